@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/key.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+class Framebuffer;
+
+// The text console of the programs: output changes the TextScreen model, a device shows
+// it. Reads block; when input has ended they throw EndOfInput.
+class Console {
+ public:
+  Console() = default;
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+  virtual ~Console() = default;
+
+  const TextScreen& screen() const { return screen_; }
+
+  void clear();
+  void setColours(int fg, int bg);
+  void locate(int row, int col);
+  void print(std::string_view utf8);
+  void newline();
+
+  // One key, without echo.
+  Key readKey();
+  // A typed line with echo at the cursor, ended by Enter; Backspace, Delete, Left, Right,
+  // Home and End edit it, Escape empties it, and it cannot grow past the last column.
+  // Afterwards the cursor stands at the start of the next line. Input that ends in the
+  // middle of a line gives that line; input that ends before it gives EndOfInput.
+  std::string readLine();
+
+  // Switches to the graphics screen, which shows `framebuffer` (the console keeps a
+  // pointer and shows its current content whenever it waits for input), and back. The
+  // text screen comes back exactly as it was.
+  void enterGraphics(const Framebuffer& framebuffer);
+  void leaveGraphics();
+  const Framebuffer* graphics() const { return graphics_; }
+
+  // Shows the model on the device now (the reads do this before they wait).
+  void refresh() { present(); }
+
+  // Gives the terminal back as it was found, before this process is replaced by another
+  // program or ends.
+  virtual void releaseTerminal() {}
+
+ protected:
+  // The next key from the device; throws EndOfInput when there is none to come.
+  virtual Key nextKey() = 0;
+  // Shows the text model, or the framebuffer while in graphics.
+  virtual void present() {}
+  // Everything written, in order, as a stream of text: '\n' for a line end, '\f' for a
+  // clear. Devices that have no screen (a transcript, a pipe) use it.
+  virtual void recordOutput(std::string_view) {}
+
+ private:
+  TextScreen screen_;
+  const Framebuffer* graphics_ = nullptr;
+};
+
+}  // namespace platform

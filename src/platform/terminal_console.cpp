@@ -1,0 +1,185 @@
+#include "platform/terminal_console.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/end_of_input.h"
+#include "platform/terminal_session.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kEscapeWaitMs = 40;
+
+std::vector<std::string> wrapWords(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    const std::string candidate = line.empty() ? word : line + " " + word;
+    // Characters, not bytes, count against the width.
+    std::size_t chars = 0;
+    for (unsigned char c : candidate) chars += (c & 0xC0) != 0x80;
+    if (static_cast<int>(chars) > width && !line.empty()) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+  inputIsTerminal_ = ::isatty(STDIN_FILENO) == 1;
+  outputIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
+  terminal_session::acquire(STDIN_FILENO, STDOUT_FILENO);
+}
+
+TerminalConsole::~TerminalConsole() { releaseTerminal(); }
+
+void TerminalConsole::releaseTerminal() {
+  terminal_session::release();
+  started_ = false;
+  renderer_.invalidate();
+}
+
+void TerminalConsole::writeOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void TerminalConsole::recordOutput(std::string_view text) {
+  if (!outputIsTerminal_) writeOut(text);
+}
+
+void TerminalConsole::ensureStarted() {
+  if (started_) return;
+  started_ = true;
+  terminal_session::enterScreen();
+  renderer_.invalidate();
+}
+
+bool TerminalConsole::windowLargeEnough(int& cols, int& rows) const {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    cols = TextScreen::kCols;
+    rows = TextScreen::kRows;
+    return true;  // a terminal that does not tell its size is taken at its word
+  }
+  cols = size.ws_col;
+  rows = size.ws_row;
+  return cols >= TextScreen::kCols && rows >= TextScreen::kRows;
+}
+
+void TerminalConsole::waitForLargeWindow() {
+  int cols = 0;
+  int rows = 0;
+  bool shownNotice = false;
+  while (!windowLargeEnough(cols, rows)) {
+    const std::string text = "La ventana es demasiado pequeña para este programa: necesita 80 columnas y 25 filas, "
+                             "y ahora tiene " + std::to_string(cols) + " columnas y " + std::to_string(rows) +
+                             " filas. Agrande la ventana para continuar.";
+    std::string out = "\x1b[0m\x1b[2J\x1b[H";
+    int row = 1;
+    for (const std::string& line : wrapWords(text, cols)) {
+      if (row > rows) break;
+      out += "\x1b[" + std::to_string(row++) + ";1H" + line;
+    }
+    writeOut(out);
+    shownNotice = true;
+    pollfd wake{terminal_session::wakeupFd(), POLLIN, 0};
+    ::poll(&wake, wake.fd >= 0 ? 1 : 0, 500);
+    terminal_session::takeWakeups();
+  }
+  if (shownNotice) renderer_.invalidate();
+}
+
+void TerminalConsole::present() {
+  if (!outputIsTerminal_) return;
+  ensureStarted();
+  if (terminal_session::takeWakeups()) renderer_.invalidate();
+  waitForLargeWindow();
+  writeOut(renderer_.update(screen()));
+}
+
+void TerminalConsole::handleWakeups() {
+  if (!outputIsTerminal_) {
+    terminal_session::takeWakeups();
+    return;
+  }
+  if (terminal_session::takeWakeups()) {
+    renderer_.invalidate();
+    present();
+  }
+}
+
+bool TerminalConsole::readByte(unsigned char& byte, int timeoutMs, bool& timedOut) {
+  timedOut = false;
+  for (;;) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_session::wakeupFd(), POLLIN, 0}};
+    const int count = fds[1].fd >= 0 ? 2 : 1;
+    const int ready = ::poll(fds, static_cast<nfds_t>(count), timeoutMs);
+    if (ready < 0) {
+      if (errno == EINTR) {
+        handleWakeups();
+        continue;
+      }
+      return false;
+    }
+    if (ready == 0) {
+      timedOut = true;
+      return true;
+    }
+    if (count == 2 && (fds[1].revents & POLLIN)) handleWakeups();
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+      const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+      if (n == 1) return true;
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      return false;  // end of file, or the terminal is gone (EIO)
+    }
+  }
+}
+
+Key TerminalConsole::nextKey() {
+  for (;;) {
+    if (decoder_.hasKey()) return decoder_.takeKey();
+    if (inputEnded_) {
+      decoder_.flush();
+      if (decoder_.hasKey()) return decoder_.takeKey();
+      throw EndOfInput();
+    }
+    const int timeout = decoder_.pending() && inputIsTerminal_ ? kEscapeWaitMs : -1;
+    unsigned char byte = 0;
+    bool timedOut = false;
+    if (!readByte(byte, timeout, timedOut)) {
+      inputEnded_ = true;
+      continue;
+    }
+    if (timedOut) {
+      decoder_.flush();
+      continue;
+    }
+    decoder_.feed(byte);
+  }
+}
+
+}  // namespace platform

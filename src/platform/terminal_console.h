@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_renderer.h"
+
+namespace platform {
+
+// The console on the process's standard input and output.
+//
+// On a terminal: raw input, the 80 x 25 model drawn in the top-left corner of the
+// alternate screen, a clear Spanish notice instead of a broken screen while the window is
+// smaller than 80 x 25, and the terminal given back on every way out.
+// Standard input that is not a terminal is read byte by byte (so that a program started
+// next finds the rest), and its end is EndOfInput. Standard output that is not a terminal
+// receives the plain text stream of what is written ('\f' for a clear).
+class TerminalConsole : public Console {
+ public:
+  TerminalConsole();
+  ~TerminalConsole() override;
+
+  void releaseTerminal() override;
+
+ protected:
+  Key nextKey() override;
+  void present() override;
+  void recordOutput(std::string_view text) override;
+
+ private:
+  // Waits for a byte of input; false when input has ended.
+  bool readByte(unsigned char& byte, int timeoutMs, bool& timedOut);
+  void writeOut(std::string_view bytes);
+  void ensureStarted();
+  bool windowLargeEnough(int& cols, int& rows) const;
+  void waitForLargeWindow();
+  void handleWakeups();
+
+  bool inputIsTerminal_ = false;
+  bool outputIsTerminal_ = false;
+  bool started_ = false;
+  bool inputEnded_ = false;
+  KeyDecoder decoder_;
+  TerminalRenderer renderer_;
+};
+
+}  // namespace platform
