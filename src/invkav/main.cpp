@@ -1,1 +1,12 @@
-int main() { return 0; }
+// INVKAV: the inverse calculator.
+#include "invkav/invkav_program.h"
+#include "platform/terminal_console.h"
+#include "shell/program_main.h"
+#include "shell/session.h"
+
+int main() {
+  platform::TerminalConsole console;
+  shell::ExecMenuStarter menu;
+  shell::Session session{console, menu};
+  return shell::runProgram(session, invkav::runInvkav);
+}

@@ -1,1 +1,25 @@
-int main() { return 0; }
+// KAV: the menu program of the suite.
+#include <cstdio>
+#include <string>
+
+#include "kav/suite_menu.h"
+#include "platform/program_start.h"
+#include "platform/terminal_console.h"
+#include "shell/session.h"
+
+int main() {
+  platform::TerminalConsole console;
+  try {
+    const auto choice = kav::runSuiteMenu(console, "TRANS");
+    console.releaseTerminal();
+    if (!choice) return 0;
+    const std::string program = platform::executableFolder() + "/" + kav::programName(choice->activity);
+    const std::string reason = platform::replaceProcess(program);
+    std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: %s\n", program.c_str(), reason.c_str());
+    return 1;
+  } catch (const shell::HandoffError& error) {
+    console.releaseTerminal();
+    std::fprintf(stderr, "Error: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,140 @@
+#include "kav/menu_screens.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "kav/distribution_catalogue.h"
+#include "platform/utf8.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kNormalFg = 7;
+constexpr int kNormalBg = 1;
+constexpr int kListTop = 6;
+constexpr int kPerColumn = 10;
+constexpr int kColumnStart[2] = {5, 43};
+constexpr int kCodeRow = 22;
+constexpr int kMessageRow = 24;
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text);
+  const std::size_t length = platform::utf8Length(text);
+  if (length < width) out.append(width - length, ' ');
+  return out;
+}
+
+std::string itemText(const Distribution& d) {
+  std::string code = std::to_string(d.code);
+  code.insert(0, 3 - code.size(), ' ');
+  return code + "  " + padded(d.name, 24) + (d.calculator ? "C" : " ") + " " + (d.plotter ? "G" : " ");
+}
+
+void printAt(platform::Console& console, int row, int col, std::string_view text) {
+  console.locate(row, col);
+  console.print(text);
+}
+
+void drawList(platform::Console& console, int selected, const std::string& typed, const std::string& message) {
+  const auto list = distributions();
+  console.setColours(kNormalFg, kNormalBg);
+  console.clear();
+  printAt(console, 2, 15, "SUITE KAV  -  DISTRIBUCIONES DE PROBABILIDAD");
+  printAt(console, 4, 5, "Elija una distribución:");
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const int column = i / kPerColumn;
+    if (i == selected) console.setColours(kNormalBg, kNormalFg);
+    printAt(console, kListTop + i % kPerColumn, kColumnStart[column], itemText(list[static_cast<std::size_t>(i)]));
+    console.setColours(kNormalFg, kNormalBg);
+  }
+  printAt(console, 17, 5, "C = calculadora inversa           G = gráfica de la función de densidad");
+  printAt(console, 19, 5, "Flechas: elegir       Enter: aceptar       S: salir del programa");
+  printAt(console, 20, 5, "También puede escribir el código de la distribución y pulsar Enter.");
+  printAt(console, kMessageRow, 5, message);
+  printAt(console, kCodeRow, 5, "Código: " + typed);
+}
+
+int indexOfCode(int code) {
+  const auto list = distributions();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].code == code) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+// The activities screen. Returns nothing when the user goes back to the list.
+std::optional<Activity> chooseActivity(platform::Console& console, const Distribution& d) {
+  console.setColours(kNormalFg, kNormalBg);
+  console.clear();
+  printAt(console, 2, 5, "Distribución: " + std::string(d.name) + " (código " + std::to_string(d.code) + ")");
+  printAt(console, 4, 1, "            DIGITA LA OPCION");
+  int row = 6;
+  if (d.calculator) {
+    printAt(console, row, 1, "    1 - Calculadora inversa: parámetros, tamaños y tablas de fractiles");
+    row += 2;
+  }
+  if (d.plotter) {
+    printAt(console, row, 1, "    2 - Gráfica de la función de densidad f(x)");
+    row += 2;
+  }
+  printAt(console, row, 1, "    C - Volver a la lista de distribuciones");
+  for (;;) {
+    const platform::Key key = console.readKey();
+    const bool character = key.kind == platform::KeyKind::Character;
+    if (d.calculator && character && key.ch == U'1') return Activity::Calculator;
+    if (d.plotter && character && key.ch == U'2') return Activity::Plotter;
+    if (platform::isLetterKey(key, 'C') || key.kind == platform::KeyKind::Escape) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<Choice> runMenu(platform::Console& console, int selectedCode) {
+  const int count = static_cast<int>(distributions().size());
+  int selected = indexOfCode(selectedCode);
+  std::string typed;
+  std::string message;
+  for (;;) {
+    drawList(console, selected, typed, message);
+    message.clear();
+    const platform::Key key = console.readKey();
+    using platform::KeyKind;
+    switch (key.kind) {
+      case KeyKind::Up: selected = std::max(0, selected - 1); typed.clear(); break;
+      case KeyKind::Down: selected = std::min(count - 1, selected + 1); typed.clear(); break;
+      case KeyKind::Left: selected = std::max(0, selected - kPerColumn); typed.clear(); break;
+      case KeyKind::Right: selected = std::min(count - 1, selected + kPerColumn); typed.clear(); break;
+      case KeyKind::Home: case KeyKind::PageUp: selected = 0; typed.clear(); break;
+      case KeyKind::End: case KeyKind::PageDown: selected = count - 1; typed.clear(); break;
+      case KeyKind::Backspace: if (!typed.empty()) typed.pop_back(); break;
+      case KeyKind::Escape: return std::nullopt;
+      case KeyKind::Enter: {
+        if (!typed.empty()) {
+          const Distribution* d = findDistribution(static_cast<float>(std::stoi(typed)));
+          if (d == nullptr) {
+            message = "No hay ninguna distribución con el código " + typed + ".";
+            typed.clear();
+            break;
+          }
+          selected = indexOfCode(d->code);
+          typed.clear();
+        }
+        const Distribution& d = distributions()[static_cast<std::size_t>(selected)];
+        if (const std::optional<Activity> activity = chooseActivity(console, d)) return Choice{d.code, *activity};
+        break;
+      }
+      case KeyKind::Character:
+        if (key.ch >= U'0' && key.ch <= U'9') {
+          if (typed.size() < 2) typed.push_back(static_cast<char>(key.ch));
+        } else if (platform::isLetterKey(key, 'S')) {
+          return std::nullopt;
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "kav/menu_screens.h"
+#include "platform/console.h"
+
+namespace kav {
+
+// One run of the menu program up to the start of the next one: reads back and deletes the
+// hand-off record the last program left (its distribution is highlighted), shows the menu,
+// and for a choice writes the hand-off record for the program chosen. Returns the choice,
+// or nothing when the user leaves the suite (or input ends). Throws shell::HandoffError when
+// the record cannot be written.
+std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath);
+
+// The program that serves a choice: INVKAV or GRAFKAV.
+const char* programName(Activity activity);
+
+}  // namespace kav

@@ -1,0 +1,58 @@
+#include "shell/dialogue.h"
+
+#include <optional>
+
+#include "shell/free_format.h"
+#include "shell/handoff.h"
+#include "shell/number_parser.h"
+#include "shell/picture_format.h"
+
+namespace shell {
+
+std::vector<std::string> standardMenuLines(std::string_view title, std::initializer_list<std::string_view> options) {
+  std::vector<std::string> lines = {"", std::string(title), "", "            DIGITA LA OPCION", ""};
+  for (std::string_view option : options) {
+    lines.emplace_back(option);
+    lines.emplace_back();
+  }
+  lines.emplace_back("    C - Cancelar");
+  return lines;
+}
+
+int optionMenu(Session& session, std::span<const std::string> lines, int lastOption) {
+  platform::Console& console = session.console;
+  console.clear();
+  for (const std::string& line : lines) printLine(console, line);
+  const platform::Key key = console.readKey();
+  const int x = platform::digitValue(key) - 1;
+  if (x <= 0) returnToMenu(session, "1");
+  const int option = x + 1;
+  return option > lastOption ? 2 : option;
+}
+
+float promptNumber(platform::Console& console, std::string_view prompt) {
+  for (;;) {
+    console.print(prompt);
+    const std::string line = console.readLine();
+    if (const std::optional<float> value = parseTypedNumber(line)) return *value;
+    printLine(console, "Redo from start");
+  }
+}
+
+void waitKey(platform::Console& console) { console.readKey(); }
+
+void printText(platform::Console& console, std::string_view text) { console.print(text); }
+
+void printLine(platform::Console& console, std::string_view text) {
+  console.print(text);
+  console.newline();
+}
+
+void printNumber(platform::Console& console, float value) { console.print(freeFormat(value)); }
+
+void printPicture(platform::Console& console, std::string_view picture, double value) {
+  console.print(formatPicture(picture, value));
+  console.newline();
+}
+
+}  // namespace shell

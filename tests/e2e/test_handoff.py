@@ -1,0 +1,119 @@
+"""The hand-off with the menu program: what each program reads, writes back and starts."""
+
+import os
+import subprocess
+import unittest
+
+from harness import SuiteTestMixin, program, record
+
+
+class CodesWithoutASection(SuiteTestMixin, unittest.TestCase):
+    """A code without a section goes straight back to the menu, written back as read."""
+
+    CASES = [
+        (b" 4            1\r\n", b" 4            1\r\n"),
+        (b" 2.5          1\r\n", b" 2.5          1\r\n"),
+        (b"-3            1\r\n", b"-3            1\r\n"),
+        (b" 23           1\r\n", b" 23           1\r\n"),
+        (b" 6.5          1\r\n", b" 6.5          1\r\n"),
+        (b"  0 , 0\r\n", b" 0            1\r\n"),
+    ]
+
+    def check(self, name, trans, expected):
+        self.ws.write_trans(trans)
+        t = self.start(name, before="echo BEFORE")
+        records = self.ws.wait_recorded()
+        self.assertEqual(records, [expected])
+        t.wait_exit()
+        self.assertEqual(t.screen()[:2], ["BEFORE", "RECORDER: menu started"],
+                         "the program wrote to the screen:\n" + "\n".join(t.screen()))
+
+    def test_calculator(self):
+        for trans, expected in self.CASES + [(b" 15           1\r\n", b" 15           1\r\n"),
+                                            (b" 16           1\r\n", b" 16           1\r\n")]:
+            with self.subTest(trans=trans):
+                self.check("INVKAV", trans, expected)
+                self.tearDown()
+                self.setUp()
+
+    def test_plotter(self):
+        for trans, expected in self.CASES:
+            with self.subTest(trans=trans):
+                self.check("GRAFKAV", trans, expected)
+                self.tearDown()
+                self.setUp()
+
+
+class MissingOrOddHandoffFile(SuiteTestMixin, unittest.TestCase):
+    def test_no_file_returns_code_zero_without_touching_the_screen(self):
+        for name in ("INVKAV", "GRAFKAV"):
+            with self.subTest(program=name):
+                t = self.start(name, before="echo BEFORE")
+                self.assertEqual(self.ws.wait_recorded(), [record(" 0")])
+                t.wait_exit()
+                self.assertEqual(t.screen()[:2], ["BEFORE", "RECORDER: menu started"])
+                self.tearDown()
+                self.setUp()
+
+    def test_two_records_first_one_counts_and_file_is_gone(self):
+        self.ws.write_trans(record(" 4") + record(" 9"))
+        t = self.start("INVKAV", recorder=False, env={"KAV_PROGRAM": "/bin/true"})
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(self.ws.trans(), record(" 4"))
+
+    def test_menu_program_that_cannot_be_started(self):
+        self.ws.write_trans(record(" 4"))
+        t = self.start("INVKAV", recorder=False, env={"KAV_PROGRAM": "/nonexistent/KAV"})
+        self.assertEqual(t.wait_exit(), 1)
+        screen = "".join(t.screen())  # the message wraps at column 80
+        self.assertIn("/nonexistent/KAV", screen)
+        self.assertIn("No such file or directory", screen)
+
+    def test_relative_menu_program_is_refused(self):
+        self.ws.write_trans(record(" 4"))
+        t = self.start("GRAFKAV", recorder=False, env={"KAV_PROGRAM": "KAV"})
+        self.assertEqual(t.wait_exit(), 1)
+        self.assertIn("ruta completa", "".join(t.screen()))
+
+
+class PlotterStop(SuiteTestMixin, unittest.TestCase):
+    def test_codes_without_a_graph_stop_and_leave_no_record(self):
+        for code in ("1", "3", "5", "20", "21", "22"):
+            with self.subTest(code=code):
+                self.ws.write_trans(record(" " + code))
+                t = self.start("GRAFKAV")
+                screen = t.wait_for("Hit any key to return to system")
+                self.assertTrue(any(line.startswith("STOP") for line in screen), "\n".join(screen))
+                self.assertIn(code, "\n".join(screen))
+                t.send_text("x")
+                self.assertEqual(t.wait_exit(), 0)
+                self.assertIsNone(self.ws.trans())
+                self.assertEqual(self.ws.recorded(), [])
+                self.tearDown()
+                self.setUp()
+
+
+class EndOfInput(SuiteTestMixin, unittest.TestCase):
+    """Standard input that ends (here /dev/null) never makes a program spin."""
+
+    def run_with_null_input(self, name, trans):
+        if trans is not None:
+            self.ws.write_trans(trans)
+        env = dict(os.environ, KAV_PROGRAM=self.ws.recorder)
+        return subprocess.run([program(name)], cwd=self.ws.path, env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=30)
+
+    def test_plotter_stop_with_no_key_to_read(self):
+        result = self.run_with_null_input("GRAFKAV", record(" 3"))
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"Hit any key to return to system", result.stdout)
+        self.assertIsNone(self.ws.trans())
+
+    def test_menu_program_leaves(self):
+        result = self.run_with_null_input("KAV", None)
+        self.assertEqual(result.returncode, 0)
+        self.assertIsNone(self.ws.trans())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,124 @@
+#include "shell/handoff.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "shell/dispatch.h"
+#include "support/scripted_session.h"
+
+namespace shell {
+namespace {
+
+using testing_support::Ending;
+using testing_support::ScriptedSession;
+
+TEST(StartSequence, ReadsTheMenuRecordAndDeletesTheFile) {
+  ScriptedSession s;
+  s.writeHandoffFile(" 9            1\r\n");
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 9.0f);
+  EXPECT_EQ(s.session.optionRead, "1");
+  EXPECT_FALSE(s.handoffFile().has_value());
+}
+
+TEST(StartSequence, MissingFileReadsTheGuardRecord) {
+  ScriptedSession s;
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 0.0f);
+  EXPECT_EQ(s.session.optionRead, "0");
+  EXPECT_FALSE(s.handoffFile().has_value());
+}
+
+TEST(StartSequence, EmptyFileReadsTheGuardRecord) {
+  ScriptedSession s;
+  s.writeHandoffFile("");
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 0.0f);
+}
+
+TEST(StartSequence, OnlyTheFirstOfTwoRecordsCounts) {
+  ScriptedSession s;
+  s.writeHandoffFile(" 5            1\r\n 9            1\r\n");
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 5.0f);
+  EXPECT_FALSE(s.handoffFile().has_value());
+}
+
+TEST(StartSequence, SetsColoursWithoutClearingOrWriting) {
+  ScriptedSession s;
+  startSequence(s.session);
+  EXPECT_EQ(s.console.screen().foreground(), 7);
+  EXPECT_EQ(s.console.screen().background(), 1);
+  EXPECT_EQ(s.console.transcript(), "");
+  EXPECT_EQ(s.console.screen().at(1, 1).bg, 0);  // not cleared
+}
+
+TEST(StartSequence, GarbageInTheFileReadsAsCodeZero) {
+  ScriptedSession s;
+  s.writeHandoffFile(std::string("\x00\xff\x01garbage", 10) + std::string(100000, 'x'));
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 0.0f);
+}
+
+TEST(StartSequence, UnusableFolderIsAHandoffError) {
+  ScriptedSession s;
+  s.session.handoffPath = s.folder.path() + "/no/such/folder/TRANS";
+  try {
+    startSequence(s.session);
+    FAIL() << "no error";
+  } catch (const HandoffError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("TRANS"), std::string::npos) << message;
+    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+  }
+}
+
+TEST(ReturnToMenu, WritesTheRecordByteExactAndStartsTheMenu) {
+  ScriptedSession s;
+  s.session.code = 7;
+  EXPECT_EQ(s.run([](Session& session) { returnToMenu(session, "1"); }), Ending::MenuStarted);
+  const auto file = s.handoffFile();
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(*file, " 7            1\r\n");
+  EXPECT_EQ(file->size(), 17u);
+  EXPECT_EQ(s.menu.starts, 1);
+}
+
+TEST(ReturnToMenu, TruncatesAnOlderFileAndKeepsTheCodeAsRead) {
+  ScriptedSession s;
+  s.writeHandoffFile(std::string(500, 'z'));
+  s.session.code = -3;
+  s.run([](Session& session) { returnToMenu(session, "0"); });
+  EXPECT_EQ(s.handoffFile(), std::string("-3            0\r\n"));
+}
+
+TEST(ReturnToMenu, UnwritableFileIsAHandoffErrorAndNoMenuStart) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  ScriptedSession s;
+  ::chmod(s.folder.path().c_str(), 0500);
+  EXPECT_THROW(s.run([](Session& session) { returnToMenu(session, "1"); }), HandoffError);
+  EXPECT_EQ(s.menu.starts, 0);
+}
+
+TEST(ReturnToMenu, MissingFolderIsAHandoffErrorAndNoMenuStart) {
+  ScriptedSession s;
+  s.session.handoffPath = s.folder.path() + "/gone/TRANS";
+  EXPECT_THROW(s.run([](Session& session) { returnToMenu(session, "1"); }), HandoffError);
+  EXPECT_EQ(s.menu.starts, 0);
+}
+
+void noop(Session&) {}
+void other(Session&) {}
+
+TEST(FindSection, ExactSinglePrecisionEquality) {
+  const SectionEntry table[] = {{6, noop}, {7, other}};
+  EXPECT_EQ(findSection(6.0f, table)->run, noop);
+  EXPECT_EQ(findSection(7.0f, table)->run, other);
+  for (float code : {6.5f, 0.0f, -6.0f, 5.9999995f, 8.0f, 6.0000005f}) {
+    EXPECT_EQ(findSection(code, table), nullptr) << code;
+  }
+}
+
+}  // namespace
+}  // namespace shell
