@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/decimal_digits.h"
+#include "shell/free_format.h"
 
 namespace {
 
@@ -111,6 +112,32 @@ TEST(NumberParser, RefusedLines) {
     for (const std::string& line : refused) {
         EXPECT_FALSE(shell::parseTypedNumber(line).has_value()) << "line \"" << line << "\"";
     }
+}
+
+TEST(NumberParser, FreeFormatReadsBack) {
+    const std::vector<float> values = {7.0f, -3.0f, 0.5f, 0.05f, 1.648721f, 12345678.0f, -0.01234567f,
+                                       1e-7f, 1.5e-7f, FLT_MAX, -FLT_MAX, FLT_MIN,
+                                       std::numeric_limits<float>::denorm_min(), 0.1f, 1.0000001f};
+    for (const float v : values) {
+        const std::string text = shell::freeFormat(v);
+        const std::optional<float> back = shell::parseTypedNumber(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(shell::freeFormat(*back), text);
+    }
+}
+
+TEST(NumberParser, NextToAPowerOfTenTheTextReadBackMayBeTheLowerOne) {
+    // Seven digits step by 1E+22 above 1E+28 and by 1E+21 below it; the float just above
+    // 1E+28 prints as 1E+28, whose nearest float lies more than half a lower step below.
+    const float above = 1.00000006e28f;
+    EXPECT_EQ(shell::freeFormat(above), " 1E+28 ");
+    const std::optional<float> back = shell::parseTypedNumber(" 1E+28 ");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_LT(*back, 1e28);
+    EXPECT_EQ(shell::freeFormat(*back), " 9.999999E+27 ");
+    const std::optional<float> again = shell::parseTypedNumber(shell::freeFormat(*back));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, *back);
 }
 
 }  // namespace
