@@ -1,0 +1,91 @@
+#include "shell/fractile_table.h"
+
+#include <cstdint>
+
+#include "shell/dialogue.h"
+#include "shell/free_format.h"
+#include "shell/picture_format.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kRowsPerPage = 15;
+
+void stopLine(platform::Console& console, float A, const std::string& reason) {
+  if (console.screen().col() > 1) console.newline();
+  if (!reason.empty()) {
+    printLine(console, reason);
+  } else if (!(A > 0)) {
+    printLine(console, "El área A =" + freeFormat(A) + "no es mayor que 0: la tabla termina aquí.");
+  } else {
+    printLine(console, "No hay valor para el área A =" + freeFormat(A) + ": la tabla termina aquí.");
+  }
+}
+
+}  // namespace
+
+void runFractileTable(Session& session, const FractileTableSpec& spec) {
+  platform::Console& console = session.console;
+
+  const float A1 = promptNumber(console, "Primer valor de área = ");
+  printLine(console);
+  if (!(A1 > 0 && A1 < 1)) return;
+
+  const float h = promptNumber(console, "Incremento h = ");
+  printLine(console);
+
+  if (spec.computeHeader) spec.computeHeader();
+  const float m = spec.referenceValue ? spec.referenceValue() : 0.0f;
+  const ColumnTemplates templates = buildColumnTemplates(A1, h, m);
+
+  const float n = promptNumber(console, spec.countPrompt);
+  if (!(n > 0)) return;
+
+  console.clear();
+  console.locate(2, 15);
+  printLine(console, spec.title);
+  printLine(console);
+  if (spec.printParameterHeader) spec.printParameterHeader(console);
+
+  const int headingRow = console.screen().row();
+  console.locate(headingRow, 3);
+  printText(console, "A");
+  for (const TableHeading& heading : spec.headings) {
+    console.locate(headingRow, heading.column);
+    printText(console, heading.text);
+  }
+  console.newline();
+  printLine(console);
+
+  // The bound is computed once, in single precision; the counter is a whole number so
+  // that a count beyond 2^24 still advances.
+  const float last = n - 1.0f;
+  int page = 0;
+  for (std::int64_t i = 0; static_cast<double>(i) <= static_cast<double>(last); ++i) {
+    const float A = A1 + static_cast<float>(i) * h;
+    if (A >= 1) break;
+    if (!(A > 0)) {
+      stopLine(console, A, {});
+      break;
+    }
+    const TableRow row = spec.row(A, templates);
+    if (!row.hasValue()) {
+      stopLine(console, A, row.noValueReason);
+      break;
+    }
+    printText(console, formatPicture(templates.area, A));
+    for (const TableCell& cell : row.cells) {
+      console.locate(console.screen().row(), cell.column);
+      printText(console, cell.text);
+    }
+    console.newline();
+    if (++page == kRowsPerPage) {
+      page = 0;
+      console.readLine();
+    }
+  }
+  waitKey(console);
+}
+
+}  // namespace shell

@@ -1,0 +1,266 @@
+#include "shell/fractile_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/free_format.h"
+#include "support/scripted_session.h"
+
+namespace shell {
+namespace {
+
+using testing_support::Ending;
+using testing_support::ScriptedSession;
+
+// A table whose value column shows the row's area doubled, so rows are easy to check.
+FractileTableSpec doublingTable() {
+  FractileTableSpec spec;
+  spec.title = "DISTRIBUCION DE PRUEBA";
+  spec.headings = {{"x", 23}};
+  spec.row = [](float A, const ColumnTemplates&) {
+    return TableRow{{{21, freeFormat(2 * A)}}, {}};
+  };
+  return spec;
+}
+
+TEST(FractileTable, ScreenLayoutAndRows) {
+  ScriptedSession s;
+  s.console.typeLine(".9");
+  s.console.typeLine(".06");
+  s.console.typeLine("10");
+  s.console.type("k");
+  ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[0], "");
+  EXPECT_EQ(rows[1], "              DISTRIBUCION DE PRUEBA");
+  EXPECT_EQ(rows[2], "");
+  EXPECT_EQ(rows[3], "  A                   x");
+  EXPECT_EQ(rows[4], "");
+  // .9 and .96; the third area, 1.02, is not below 1
+  EXPECT_EQ(rows[5], " 0.90                1.8");
+  EXPECT_EQ(rows[6], " 0.96                1.92");
+  EXPECT_EQ(rows[7], "");
+  EXPECT_EQ(s.console.keysLeft(), 0u);
+}
+
+TEST(FractileTable, DialogueLinesBeforeTheTable) {
+  ScriptedSession s;
+  FractileTableSpec spec = doublingTable();
+  spec.countPrompt = "Cantidad de valores=";
+  s.console.typeLine(".5");
+  s.console.typeLine("0");
+  s.console.typeLine("1");
+  s.console.type("k");
+  s.run([&](Session& session) { runFractileTable(session, spec); });
+  const std::string& t = s.console.transcript();
+  EXPECT_EQ(t.substr(0, t.find('\f')), "Primer valor de área = .5\n\nIncremento h = 0\n\nCantidad de valores=1\n");
+}
+
+TEST(FractileTable, ZeroIncrementRepeatsTheRow) {
+  ScriptedSession s;
+  s.console.typeLine(".5");
+  s.console.typeLine("0");
+  s.console.typeLine("3");
+  s.console.type("k");
+  s.run([](Session& session) { runFractileTable(session, doublingTable()); });
+  const auto rows = s.console.screenRows();
+  for (int i = 5; i < 8; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)], " 0.5                 1") << i;
+  EXPECT_EQ(rows[8], "");
+}
+
+TEST(FractileTable, FractionalCountGivesItsIntegerPartOfRows) {
+  ScriptedSession s;
+  s.console.typeLine(".1");
+  s.console.typeLine(".1");
+  s.console.typeLine("2.5");
+  s.console.type("k");
+  s.run([](Session& session) { runFractileTable(session, doublingTable()); });
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[5], " 0.1                 .2");
+  EXPECT_EQ(rows[6], " 0.2                 .4");
+  EXPECT_EQ(rows[7], "");
+}
+
+TEST(FractileTable, HalfCountPrintsTheFrameAndNoRow) {
+  ScriptedSession s;
+  s.console.typeLine(".1");
+  s.console.typeLine(".1");
+  s.console.typeLine(".5");
+  s.console.type("k");
+  ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[1], "              DISTRIBUCION DE PRUEBA");
+  EXPECT_EQ(rows[3], "  A                   x");
+  EXPECT_EQ(rows[5], "");
+  EXPECT_EQ(s.console.keysLeft(), 0u);  // the final key was read
+}
+
+struct RangeCase {
+  const char* A1;
+  const char* n;
+};
+
+class OutOfRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(OutOfRange, FirstAreaOrCountBackToTheMenuWithoutAMessage) {
+  ScriptedSession s;
+  s.console.typeLine(GetParam().A1);
+  s.console.typeLine(".1");
+  s.console.typeLine(GetParam().n);
+  const std::size_t keysBefore = s.console.keysLeft();
+  ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
+  EXPECT_EQ(s.console.transcript().find('\f'), std::string::npos);
+  EXPECT_LT(s.console.keysLeft(), keysBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutOfRange,
+                         ::testing::Values(RangeCase{"0", "5"}, RangeCase{"1", "5"}, RangeCase{"-.2", "5"},
+                                           RangeCase{"", "5"}, RangeCase{".5", "0"}, RangeCase{".5", "-3"}));
+
+TEST(FractileTable, FirstAreaOutOfRangeAsksNothingMore) {
+  ScriptedSession s;
+  s.console.typeLine("1");
+  s.console.typeLine(".1");
+  s.run([](Session& session) { runFractileTable(session, doublingTable()); });
+  EXPECT_EQ(s.console.keysLeft(), 3u);  // ".1" and Enter were not read
+}
+
+// Counts the pauses: each reads one typed line with no prompt.
+int pausesIn(const std::string& transcript) {
+  int pauses = 0;
+  std::size_t at = 0;
+  while ((at = transcript.find("PAUSA", at)) != std::string::npos) {
+    ++pauses;
+    ++at;
+  }
+  return pauses;
+}
+
+TEST(FractileTable, PausesAfterEveryFifteenRowsAndNotAtTheEnd) {
+  for (const auto& [count, pauses] : {std::pair{31, 2}, std::pair{30, 2}, std::pair{15, 1}, std::pair{14, 0}}) {
+    ScriptedSession s;
+    s.console.typeLine(".001");
+    s.console.typeLine(".001");
+    s.console.typeLine(std::to_string(count));
+    for (int i = 0; i < pauses; ++i) s.console.typeLine("PAUSA");
+    s.console.type("k");
+    ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned) << count;
+    EXPECT_EQ(pausesIn(s.console.transcript()), pauses) << count;
+    EXPECT_EQ(s.console.keysLeft(), 0u) << count;
+    // The pause line stands right after the 15th and 30th rows (the transcript holds
+    // the title, an empty line, the headings and an empty line before row 1).
+    const auto lines = s.console.linesSinceClear();
+    if (pauses >= 1) {
+      EXPECT_EQ(lines[3 + 15].substr(0, 6), " 0.015") << count;
+      EXPECT_EQ(lines[3 + 16], "PAUSA") << count;
+    }
+    if (pauses == 2) {
+      EXPECT_EQ(lines[3 + 31].substr(0, 6), " 0.030") << count;
+      EXPECT_EQ(lines[3 + 32], "PAUSA") << count;
+    }
+  }
+}
+
+TEST(FractileTable, ThirtyRowsPauseAfterRowThirtyAndThenWaitForTheKey) {
+  ScriptedSession s;
+  s.console.typeLine(".01");
+  s.console.typeLine(".01");
+  s.console.typeLine("30");
+  s.console.typeLine("");
+  s.console.typeLine("");
+  // no final key: the table must still be waiting for it
+  EXPECT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::InputEnded);
+  const auto lines = s.console.linesSinceClear();
+  EXPECT_EQ(lines[3 + 30 + 1].substr(0, 5), " 0.30");
+  EXPECT_EQ(lines[3 + 30 + 2], "");  // the pause line after row 30
+}
+
+TEST(FractileTable, NegativeIncrementStopsAtTheFirstAreaNotAboveZero) {
+  ScriptedSession s;
+  s.console.typeLine(".1");
+  s.console.typeLine("-.05");
+  s.console.typeLine("10");
+  s.console.type("k");
+  ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[5], "  0.10               .2");  // "-.05" gives the template "###.##"
+  EXPECT_EQ(rows[6], "  0.05               .1");
+  EXPECT_EQ(rows[7], "El área A = 0 no es mayor que 0: la tabla termina aquí.");
+  EXPECT_EQ(rows[8], "");
+}
+
+TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
+  ScriptedSession s;
+  FractileTableSpec spec = doublingTable();
+  spec.row = [](float A, const ColumnTemplates&) {
+    if (A > .25f) return TableRow{{}, {}};
+    return TableRow{{{21, freeFormat(A)}}, {}};
+  };
+  s.console.typeLine(".1");
+  s.console.typeLine(".1");
+  s.console.typeLine("9");
+  s.console.type("k");
+  s.run([&](Session& session) { runFractileTable(session, spec); });
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[6], " 0.2                 .2");
+  EXPECT_EQ(rows[7], "No hay valor para el área A = .3 : la tabla termina aquí.");
+  spec.row = [](float, const ColumnTemplates&) { return TableRow{{}, "No se encontró el fractil."}; };
+  ScriptedSession t;
+  t.console.typeLine(".1");
+  t.console.typeLine(".1");
+  t.console.typeLine("9");
+  t.console.type("k");
+  t.run([&](Session& session) { runFractileTable(session, spec); });
+  EXPECT_EQ(t.console.screenRows()[5], "No se encontró el fractil.");
+}
+
+TEST(FractileTable, HeaderComputedAfterTheIncrementAndTemplatesFromIt) {
+  ScriptedSession s;
+  float mean = 0;
+  std::string seenTemplate;
+  FractileTableSpec spec = doublingTable();
+  int calls = 0;
+  spec.computeHeader = [&] {
+    ++calls;
+    mean = 100;
+  };
+  spec.referenceValue = [&] { return mean; };
+  spec.printParameterHeader = [](platform::Console& console) {
+    console.print("µ = 100");
+    console.newline();
+    console.newline();
+  };
+  spec.row = [&](float A, const ColumnTemplates& templates) {
+    seenTemplate = templates.value;
+    return TableRow{{{21, freeFormat(A)}}, {}};
+  };
+  s.console.typeLine(".5");
+  s.console.typeLine(".1");
+  s.console.typeLine("1");
+  s.console.type("k");
+  s.run([&](Session& session) { runFractileTable(session, spec); });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seenTemplate, "####.###");
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[3], "µ = 100");
+  EXPECT_EQ(rows[4], "");
+  EXPECT_EQ(rows[5], "  A                   x");
+}
+
+TEST(FractileTable, HugeCountWithZeroIncrementStillAdvances) {
+  // A count beyond 2^24 must not freeze the row counter: with a pause line given after
+  // each page the table keeps printing until the input ends.
+  ScriptedSession s;
+  s.console.typeLine(".5");
+  s.console.typeLine("0");
+  s.console.typeLine("1E+30");
+  for (int i = 0; i < 3; ++i) s.console.typeLine("");
+  EXPECT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::InputEnded);
+  // 5 dialogue lines, 4 lines of frame, 4 pages of 15 rows and the 3 pause lines between
+  // them; input ends at the fourth pause.
+  EXPECT_EQ(std::count(s.console.transcript().begin(), s.console.transcript().end(), '\n'), 5 + 4 + 4 * 15 + 3);
+}
+
+}  // namespace
+}  // namespace shell
