@@ -38,7 +38,11 @@ inline platform::Framebuffer everyColourScreen() {
     fb.setBackgroundColour(0);
     for (int y = 0; y < platform::Framebuffer::kHeight; ++y) {
         for (int x = 0; x < platform::Framebuffer::kWidth; ++x) {
-            const int colour = ((x / 7) + (y / 5) * 3 + (x * y) % 5) % 16;
+            // A scrambled pattern that compresses badly and uses every colour.
+            unsigned h = static_cast<unsigned>(x) * 2654435761u ^ static_cast<unsigned>(y) * 40503u;
+            h ^= h >> 13;
+            h *= 0x5bd1e995u;
+            const int colour = static_cast<int>((h >> 15) % 16);
             if (colour != 0) {
                 fb.setDrawColour(colour);
                 fb.setPoint(x, y);
