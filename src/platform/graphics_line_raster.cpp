@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "platform/graphics_wide_int.h"
@@ -53,6 +54,34 @@ int firstTrue(int from, int to, Predicate holds) {
     return low;
 }
 
+// Visits positions first..last of the major axis; `minor` is the minor coordinate at `first`
+// and `remainder` = N(first) - minor D, in [0, D). Each step adds N(a + 1) - N(a) = `step`,
+// whose size is at most D, so the minor coordinate moves by at most one.
+template <typename Int>
+void stepAlongMajor(int first, int last, int minor, Int remainder, const Int& step, const Int& denominator,
+                    bool rising, bool swapped, const PixelSink& plot) {
+    for (int a = first;; ++a) {
+        if (swapped) {
+            plot(minor, a);
+        } else {
+            plot(a, minor);
+        }
+        if (a == last) {
+            break;
+        }
+        remainder = remainder + step;
+        if (rising) {
+            if (!(remainder < denominator)) {
+                remainder = remainder - denominator;
+                ++minor;
+            }
+        } else if (remainder < Int(0)) {
+            remainder = remainder + denominator;
+            --minor;
+        }
+    }
+}
+
 // Rasterises along the major axis a, with a1 <= a2 and |b2 - b1| <= a2 - a1 (ends whole
 // numbers). The minor coordinate at position a is r(a) = floor(N(a) / D) with
 // N(a) = 2(a - a1)(b2 - b1) + 2 b1 (a2 - a1) + (a2 - a1) and D = 2 (a2 - a1): the ideal value
@@ -94,28 +123,18 @@ void rasteriseAlongMajor(double a1, double b1, double a2, double b2, int majorLi
 
     // The minor coordinate at the first visible position lies on the screen by the choice of
     // `first` and `last`; find it, then step with the exact remainder N(a) - k D in [0, D).
-    int minor = firstTrue(0, minorLimit - 1, [&](int k) { return !minorAtLeast(first, k + 1); });
-    Int remainder = numerator(first) - Int(minor) * denominator;
-    for (int a = first;; ++a) {
-        if (swapped) {
-            plot(minor, a);
-        } else {
-            plot(a, minor);
-        }
-        if (a == last) {
-            break;
-        }
-        remainder = remainder + step;
-        if (rising) {
-            if (!(remainder < denominator)) {
-                remainder = remainder - denominator;
-                ++minor;
-            }
-        } else if (remainder < Int(0)) {
-            remainder = remainder + denominator;
-            --minor;
+    const int minor = firstTrue(0, minorLimit - 1, [&](int k) { return !minorAtLeast(first, k + 1); });
+    const Int remainder = numerator(first) - Int(minor) * denominator;
+    // The stepping only needs values up to D, which for ends up to 2^123 away fit 128 bits
+    // even when setting up needed the wide integer.
+    if constexpr (std::is_same_v<Int, WideInt>) {
+        if (denominator.fitsInt128Comfortably()) {
+            stepAlongMajor<Int128>(first, last, minor, remainder.toInt128(), step.toInt128(),
+                                   denominator.toInt128(), rising, swapped, plot);
+            return;
         }
     }
+    stepAlongMajor<Int>(first, last, minor, remainder, step, denominator, rising, swapped, plot);
 }
 
 template <typename Int>

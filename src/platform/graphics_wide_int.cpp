@@ -41,6 +41,19 @@ int WideInt::usedLimbs() const {
     return used;
 }
 
+bool WideInt::fitsInt128Comfortably() const {
+    const WideInt magnitude = isNegative() ? -*this : *this;
+    if (magnitude.usedLimbs() > 2) {
+        return false;
+    }
+    return (magnitude.limb_[1] >> 61) == 0 || magnitude == WideInt::fromWholeDouble(0x1p125);
+}
+
+__int128 WideInt::toInt128() const {
+    const auto bits = (static_cast<unsigned __int128>(limb_[1]) << 64) | limb_[0];
+    return static_cast<__int128>(bits);
+}
+
 WideInt WideInt::operator-() const {
     WideInt result;
     unsigned carry = 1;

@@ -22,6 +22,11 @@ public:
 
     bool isNegative() const { return (limb_[kLimbs - 1] >> 63) != 0; }
 
+    // True when the value lies in [-2^125, 2^125], where 128-bit arithmetic on it and on
+    // sums of a few such values is exact.
+    bool fitsInt128Comfortably() const;
+    __int128 toInt128() const;  // only for values that fit
+
     WideInt operator-() const;
     friend WideInt operator+(const WideInt& a, const WideInt& b);
     friend WideInt operator-(const WideInt& a, const WideInt& b);

@@ -151,6 +151,7 @@ struct ClipCase {
 std::vector<ClipCase> clipCases() {
     const double p90 = std::ldexp(1.0, 90);
     const double p100 = std::ldexp(1.0, 100);
+    const double p1000 = std::ldexp(1.0, 1000);
     return {
         {"inside", 10, 10, 100, 50, {}},
         {"inside reversed steep", 600, 300, 20, 40, {}},
@@ -193,6 +194,10 @@ std::vector<ClipCase> clipCases() {
          std::vector<double>{-600, -1400, 600, 1400}},
         {"near end, far end 2^90", -70, -30, 7 * p90, 3 * p90,
          std::vector<double>{-70, -30, 1400, 600}},
+        {"slope 3/7 2^1000", -7 * p1000, -3 * p1000, 7 * p1000, 3 * p1000,
+         std::vector<double>{-1400, -600, 1400, 600}},
+        {"near end, far end 2^1000", 1400, 600, -7 * p1000, -3 * p1000,
+         std::vector<double>{1400, 600, -1400, -600}},
         {"horizontal 1e300", 1e300, 7, -1e300, 7, std::vector<double>{2000, 7, -1000, 7}},
         {"far outside 1e30", -1e30, -5e29, 1e30, -4e29, std::vector<double>{}},
         {"NaN end", kNaN, 10, 100, 100, std::vector<double>{}},

@@ -71,4 +71,19 @@ TEST(GraphicsWideInt, ProductsOfTheLargestDoublesStayExactAndOrdered) {
     EXPECT_GT(-(big * big), -(big * big) - WideInt(1));
 }
 
+TEST(GraphicsWideInt, NarrowsTo128BitsOnlyWhereExact) {
+    const std::vector<double> fitting = {0.0, 1.0, -1.0, 1e30, -1e30, 0x1p125, -0x1p125, 0x1p124 + 0x1p70};
+    for (double v : fitting) {
+        const WideInt w = WideInt::fromWholeDouble(v);
+        EXPECT_TRUE(w.fitsInt128Comfortably()) << v;
+        EXPECT_EQ(w.toInt128(), static_cast<Int128>(v)) << v;
+    }
+    const WideInt justAbove = WideInt::fromWholeDouble(0x1p125) + WideInt(1);
+    EXPECT_FALSE(justAbove.fitsInt128Comfortably());
+    EXPECT_FALSE((-justAbove).fitsInt128Comfortably());
+    for (double v : {0x1p126, -0x1p127, 1e300}) {
+        EXPECT_FALSE(WideInt::fromWholeDouble(v).fitsInt128Comfortably()) << v;
+    }
+}
+
 }  // namespace
