@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/framebuffer.h"
+#include "platform/png_reader.h"  // readPng, to compare a written file pixel for pixel
 
 namespace platform {
 
