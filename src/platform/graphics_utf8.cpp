@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace platform::graphics_detail {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::string encodeUtf8(char32_t codePoint) {
     return bytes;
 }
 
-}  // namespace platform
+}  // namespace platform::graphics_detail
