@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/framebuffer.h"
+#include "platform/png_reader.h"  // readPng, to compare a written file pixel for pixel
+
+namespace platform {
+
+// Writes the framebuffer as a 640 x 350 PNG with a 16-colour palette (the standard palette,
+// each pixel its palette number) to `path`, replacing the file. Returns an empty string on
+// success, otherwise the reason the system or the PNG library gave. A file this call created
+// is removed again when writing fails.
+std::string writePng(const Framebuffer& framebuffer, const std::string& path);
+
+// The same PNG in memory: fills `bytes` and returns an empty string, or returns the reason
+// it failed.
+std::string encodePng(const Framebuffer& framebuffer, std::string& bytes);
+
+}  // namespace platform
