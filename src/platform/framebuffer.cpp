@@ -5,7 +5,7 @@
 
 #include "platform/bitmap_font.h"
 #include "platform/graphics_line_raster.h"
-#include "platform/graphics_utf8.h"
+#include "platform/utf8.h"
 #include "platform/palette.h"
 
 namespace platform {
@@ -66,7 +66,7 @@ void Framebuffer::locate(int row, int col) {
 }
 
 void Framebuffer::print(std::string_view utf8) {
-    for (const char32_t ch : graphics_detail::decodeUtf8(utf8)) {
+    for (const char32_t ch : decodeUtf8(utf8)) {
         if (ch == U'\n') {
             newline();
         } else {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/bitmap_font.h"
-#include "platform/graphics_utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(BitmapFont, EveryTextOfTheGraphsHasItsOwnGlyphs) {
         "Distribucion F de FISHER-SNEDECOR", "N1 = ", "  N2 = ", "X( .99 )= 2.58 ", "   X( .01 ) = ",
         "T( .99 ) = ", " 1.23E-05", "-4.56E+12", "%10.00", "0.40", "12.3", "1234", "-3 ", " 0 "};
     for (const std::string& text : texts) {
-        for (const char32_t ch : platform::graphics_detail::decodeUtf8(text)) {
+        for (const char32_t ch : platform::decodeUtf8(text)) {
             EXPECT_TRUE(hasGlyph(ch)) << text << ": U+" << std::hex << static_cast<unsigned>(ch);
         }
     }
@@ -157,12 +157,12 @@ TEST(GraphicsUtf8, DecodesAndRejectsMalformedSequences) {
         {"\x80z", U"\uFFFDz"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::graphics_detail::decodeUtf8(c.bytes), c.expected);
+        EXPECT_EQ(platform::decodeUtf8(c.bytes), c.expected);
     }
     for (const char32_t ch : {U'a', U'µ', U'∞', U'\U0001F600'}) {
-        EXPECT_EQ(platform::graphics_detail::decodeUtf8(platform::graphics_detail::encodeUtf8(ch)), std::u32string(1, ch));
+        EXPECT_EQ(platform::decodeUtf8(platform::encodeUtf8(std::u32string(1, ch))), std::u32string(1, ch));
     }
-    EXPECT_EQ(platform::graphics_detail::encodeUtf8(0xD800), "\xEF\xBF\xBD");
+    EXPECT_EQ(platform::encodeUtf8(std::u32string(1, char32_t{0xD800})), "\xEF\xBF\xBD");
 }
 
 }  // namespace
