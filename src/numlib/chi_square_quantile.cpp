@@ -37,15 +37,15 @@ Counted<float> chiSquareQuantileCounted(float Nu, float A, ChiSquareVariant vari
 
   const float shape = Nu / 2.0f;
   const double low = lowerBound(shape, A);
-  float start = x0 / 2.0f;
-  if (!(x0 > 0.0f) || !std::isfinite(x0) || (std::isfinite(low) && start < low * kSlowWalkRatio)) {
-    start = static_cast<float>(low / 2.0);
-  }
-
   QuantileSearch q;
-  q.start = start;
-  q.step = start;
+  q.start = x0 / 2.0f;
   q.tolerance = 1e-5f;
+  if (!(x0 > 0.0f) || !std::isfinite(x0) || (std::isfinite(low) && q.start < low * kSlowWalkRatio)) {
+    // Such fractiles lie near 0: the tolerance follows their size.
+    q.start = static_cast<float>(low / 2.0);
+    q.tolerance = std::fmin(1e-5f, q.start * 0x1p-20f);
+  }
+  q.step = q.start;
   q.positiveSupport = true;
   const Counted<float> x = findQuantile([shape](float u) { return gammaCdf(u, shape, 0.5f); }, A, q);
   return {x.value, evaluations + x.work};

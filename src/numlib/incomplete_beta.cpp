@@ -13,25 +13,30 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSumLimit = 1e30f;
 constexpr double kTermLimit = 1e-13f;
 
-// Sums 1 + the series whose k-th term is prod (T+i)·y/(Q+i); T and Q advance in single
-// precision. Returns the sum, or +inf when it passed the limit, or NaN when the counters
-// stopped growing while terms were still needed.
+// Sums the series whose k-th term is the previous one times (T+k)·y/(Q+k), T and Q
+// advancing in single precision. Returns the sum, +inf once it passes the limit, or NaN
+// where the counters stopped growing: a Q that no longer grows leaves the ratio constant,
+// and a sum that converges after T stopped growing rests on a + b beyond 2^24, where
+// neither the terms nor the single-precision a + b of the log-beta constant are right.
+// (The limit exit stays valid: it only says that the terms grew past every bound.)
 double seriesSum(float T, float Q, float y, long& terms) {
   double term = static_cast<double>(y) * T / Q;
   double sum = term;
+  bool stalledT = false;
   terms = 1;
   for (;;) {
     const float nextT = T + 1.0f;
     const float nextQ = Q + 1.0f;
-    const bool stalled = nextT == T || nextQ == Q;
+    stalledT = stalledT || nextT == T;
+    const bool stalledQ = nextQ == Q;
     T = nextT;
     Q = nextQ;
     term = (static_cast<double>(T) * y / Q) * term;
     sum += term;
     ++terms;
     if (sum > kSumLimit) return std::numeric_limits<double>::infinity();
-    if (!(term > kTermLimit)) return sum;
-    if (stalled) return kNaN;
+    if (!(term > kTermLimit)) return stalledT ? kNaN : sum;
+    if (stalledQ) return kNaN;
   }
 }
 

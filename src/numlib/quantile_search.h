@@ -15,10 +15,11 @@
 //     the root, the step is doubled at each trial until a trial lies above the root.
 //
 // Either way the root is then bracketed by [lo, hi] with F(lo) < A ≤ F(hi), and the
-// step-halving search is run again from lo with first step hi − lo and the quantile's own
-// tolerance; its answer is again the lower end of an interval narrower than the tolerance,
-// or, when the position is so large that u + h rounds to u, the best single-precision
-// answer below the root.
+// step-halving search is run again from lo with first step hi − lo. Its tolerance is the
+// quantile's own, or 2^−24 of the bracket where that is smaller, so that a fractile found
+// near 0 keeps its significant digits; its answer is again the lower end of an interval
+// narrower than that tolerance, or, when the position is so large that u + h rounds to u,
+// the best single-precision answer below the root.
 //
 // A quantile gives NaN only where no value exists: F undefined (NaN), or a root beyond
 // the largest single-precision number.
@@ -67,7 +68,7 @@ Counted<float> narrow(F& function, double target, const QuantileSearch& q, float
   SearchSettings s;
   s.start = lo;
   s.step = hi - lo;
-  s.tolerance = q.tolerance;
+  s.tolerance = std::fmin(q.tolerance, s.step * 0x1p-24f);
   s.stopRule = q.stopRule;
   s.differences = q.differences;
   s.trend = Trend::Rising;
