@@ -18,11 +18,9 @@ int utf8SequenceLength(unsigned char lead) {
   return 0;
 }
 
-// Key of a complete CSI sequence "ESC [ params final".
-Key csiKey(const std::string& seq) {
-  const char final = seq.back();
-  const std::string params = seq.substr(2, seq.size() - 3);
-  const int first = params.empty() ? 0 : std::atoi(params.c_str());
+// Key of the final letter that CSI ("ESC [") and SS3 ("ESC O") sequences share: cursor keys,
+// Home, End and F1..F4. Other for a letter that names no key.
+Key letterKey(char final) {
   switch (final) {
     case 'A': return Key::of(KeyKind::Up);
     case 'B': return Key::of(KeyKind::Down);
@@ -30,36 +28,6 @@ Key csiKey(const std::string& seq) {
     case 'D': return Key::of(KeyKind::Left);
     case 'H': return Key::of(KeyKind::Home);
     case 'F': return Key::of(KeyKind::End);
-    case 'P': return Key{KeyKind::Function, 0, 1};
-    case 'Q': return Key{KeyKind::Function, 0, 2};
-    case 'S': return Key{KeyKind::Function, 0, 4};
-    case '~':
-      switch (first) {
-        case 1: case 7: return Key::of(KeyKind::Home);
-        case 2: return Key::of(KeyKind::Insert);
-        case 3: return Key::of(KeyKind::Delete);
-        case 4: case 8: return Key::of(KeyKind::End);
-        case 5: return Key::of(KeyKind::PageUp);
-        case 6: return Key::of(KeyKind::PageDown);
-        case 11: case 12: case 13: case 14: case 15: return Key{KeyKind::Function, 0, first - 10};
-        case 17: case 18: case 19: case 20: case 21: return Key{KeyKind::Function, 0, first - 11};
-        case 23: case 24: return Key{KeyKind::Function, 0, first - 12};
-        default: return Key::of(KeyKind::Other);
-      }
-    default: return Key::of(KeyKind::Other);
-  }
-}
-
-// Key of "ESC O x" (keypad application mode and the xterm F1..F4).
-Key ss3Key(char final) {
-  switch (final) {
-    case 'A': return Key::of(KeyKind::Up);
-    case 'B': return Key::of(KeyKind::Down);
-    case 'C': return Key::of(KeyKind::Right);
-    case 'D': return Key::of(KeyKind::Left);
-    case 'H': return Key::of(KeyKind::Home);
-    case 'F': return Key::of(KeyKind::End);
-    case 'M': return Key::of(KeyKind::Enter);
     case 'P': return Key{KeyKind::Function, 0, 1};
     case 'Q': return Key{KeyKind::Function, 0, 2};
     case 'R': return Key{KeyKind::Function, 0, 3};
@@ -67,6 +35,32 @@ Key ss3Key(char final) {
     default: return Key::of(KeyKind::Other);
   }
 }
+
+// Key of a complete CSI sequence "ESC [ params final".
+Key csiKey(const std::string& seq) {
+  const char final = seq.back();
+  if (final != '~') {
+    // "ESC [ R" is also a cursor-position report; as a key it is F3 only in SS3 form.
+    return final == 'R' ? Key::of(KeyKind::Other) : letterKey(final);
+  }
+  const std::string params = seq.substr(2, seq.size() - 3);
+  const int first = params.empty() ? 0 : std::atoi(params.c_str());
+  switch (first) {
+    case 1: case 7: return Key::of(KeyKind::Home);
+    case 2: return Key::of(KeyKind::Insert);
+    case 3: return Key::of(KeyKind::Delete);
+    case 4: case 8: return Key::of(KeyKind::End);
+    case 5: return Key::of(KeyKind::PageUp);
+    case 6: return Key::of(KeyKind::PageDown);
+    case 11: case 12: case 13: case 14: case 15: return Key{KeyKind::Function, 0, first - 10};
+    case 17: case 18: case 19: case 20: case 21: return Key{KeyKind::Function, 0, first - 11};
+    case 23: case 24: return Key{KeyKind::Function, 0, first - 12};
+    default: return Key::of(KeyKind::Other);
+  }
+}
+
+// Key of "ESC O x" (keypad application mode and the xterm F1..F4).
+Key ss3Key(char final) { return final == 'M' ? Key::of(KeyKind::Enter) : letterKey(final); }
 
 }  // namespace
 

@@ -1,0 +1,11 @@
+# A program folder: everything but main.cpp goes into a library that the tests can drive on
+# the scripted console; main.cpp makes the program.
+function(kav_program folder program)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${folder}_lib STATIC ${sources})
+  target_include_directories(${folder}_lib PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${folder}_lib PUBLIC shell numlib)
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${folder}_lib)
+endfunction()
