@@ -1,0 +1,82 @@
+#include "invkav/student_nu_search.h"
+
+#include <cmath>
+
+#include "numlib/normal_cdf.h"
+#include "numlib/student_cdf.h"
+#include "shell/free_format.h"
+
+namespace invkav {
+
+namespace {
+
+constexpr const char* kFunction = "F(t/Nu)";
+
+// F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins).
+double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdf(t, Nu) : 0.5; }
+
+
+// The line for an A that F(t/Nu) never takes, or nothing when A lies in its range.
+std::string outOfRangeLine(float A, float t) {
+  if (t == 0.0f) {
+    return A == 0.5f ? "No hay solución única: F(0/Nu) = .5 para todo Nu."
+                     : "No hay solución: F(0/Nu) = .5 para todo Nu.";
+  }
+  const double phi = numlib::normalCdf(t);
+  const std::string phiText = shell::freeFormat(static_cast<float>(phi));
+  if (t > 0.0f && !(A > 0.5f && A < phi)) {
+    return "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) =" + phiText + ".";
+  }
+  if (t < 0.0f && !(A > phi && A < 0.5f)) {
+    return "No hay solución: F(t/Nu) está siempre entre Φ(t) =" + phiText + "y .5.";
+  }
+  return {};
+}
+
+}  // namespace
+
+DegreesOfFreedomResult searchStudentNu(float A, float t) {
+  DegreesOfFreedomResult out;
+  out.reason = outOfRangeLine(A, t);
+  if (!out.reason.empty()) return out;
+
+  const float z = startFractile(A);
+  const float z2 = z * z;
+  if (std::fabs(z) >= std::fabs(t)) {
+    out.reason = "No se encontró solución: A está tan cerca de Φ(t) que la estimación inicial de Nu no tiene valor.";
+    return out;
+  }
+  const double t2 = static_cast<double>(t) * t;
+  const double b = static_cast<double>(z2) + 1.0;
+  const float Nu0 = static_cast<float>(0.25 / (b - std::sqrt(b * b - 1.0 + z2 / t2)));
+  if (!(std::isfinite(Nu0) && Nu0 > 0.0f)) {
+    out.reason = startlessLine("Nu");
+    return out;
+  }
+
+  const float start = Nu0 / 4.0f;
+  const numlib::Trend trend = t > 0.0f ? numlib::Trend::Rising : numlib::Trend::Falling;
+  auto F = [t](float Nu) { return studentNuCdf(t, Nu); };
+
+  numlib::SearchResult r = numlib::stepHalvingSearch(F, A, degreesOfFreedomSettings(start, Nu0, trend));
+  out.evaluations = r.evaluations;
+  float walkStart = start;
+  if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
+    // F(start) is already beyond A, so the root lies between 0 and the start.
+    walkStart = 0.0f;
+    r = numlib::stepHalvingSearch(F, A, degreesOfFreedomSettings(0.0f, start, trend));
+    out.evaluations += r.evaluations;
+    if (r.usable() && r.position == 0.0f) {
+      out.reason = belowResolutionLine("Nu");
+      return out;
+    }
+  }
+  if (r.usable()) {
+    out.value = r.position;
+  } else {
+    out.reason = failedSearchLine(r, "Nu", kFunction, walkStart);
+  }
+  return out;
+}
+
+}  // namespace invkav
