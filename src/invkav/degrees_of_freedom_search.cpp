@@ -30,14 +30,13 @@ std::string failedSearchLine(const numlib::SearchResult& result, std::string_vie
   const std::string fn(function);
   const std::string letter(name);
   if (result.outcome == numlib::SearchOutcome::Undefined) {
-    return "No se encontró solución: " + fn + " no tiene valor en " + letter + " =" +
-           shell::freeFormat(result.position) + ".";
+    return "No se encontró solución: " + fn + " no se puede calcular con estos valores.";
   }
   // The walk went on without meeting A: say where it went and on which side of A the
   // function stayed.
-  const char* side = result.difference < 0 ? "por encima" : "por debajo";
-  return "No se encontró solución: de " + letter + " =" + shell::freeFormat(start) + "a " + letter + " =" +
-         shell::freeFormat(result.position) + ", " + fn + " queda " + side + " de A.";
+  const char* side = result.difference < 0 ? " > A" : " < A";
+  return "No se encontró solución: " + fn + side + " desde " + letter + " =" + shell::freeFormat(start) + "hasta " +
+         letter + " =" + shell::freeFormat(result.position) + ".";
 }
 
 std::string startlessLine(std::string_view name) {
@@ -46,7 +45,7 @@ std::string startlessLine(std::string_view name) {
 
 std::string belowResolutionLine(std::string_view name) {
   const std::string letter(name);
-  return "No se puede dar " + letter + ": la solución es menor que .002 y la búsqueda no la distingue de 0.";
+  return "No se puede dar " + letter + ": es menor que .002, la precisión de la búsqueda.";
 }
 
 }  // namespace invkav

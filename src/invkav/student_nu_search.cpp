@@ -43,7 +43,7 @@ DegreesOfFreedomResult searchStudentNu(float A, float t) {
   const float z = startFractile(A);
   const float z2 = z * z;
   if (std::fabs(z) >= std::fabs(t)) {
-    out.reason = "No se encontró solución: A está tan cerca de Φ(t) que la estimación inicial de Nu no tiene valor.";
+    out.reason = "No se encontró solución: A está demasiado cerca de Φ(t).";
     return out;
   }
   const double t2 = static_cast<double>(t) * t;
