@@ -46,4 +46,33 @@ std::string startlessLine(std::string_view name);
 // The line shown when the answer lies between 0 and the search's resolution.
 std::string belowResolutionLine(std::string_view name);
 
+// The search of a parameter whose distribution function F is monotone with the given trend
+// and takes a known limit at 0 (F(0) must give it): from `start` with first step `step`.
+// When the value at the start already lies beyond A, the root lies between 0 and the
+// start, and the search is run again from 0 with the start as its first step; an answer
+// of 0 there means the root lies below the resolution.
+template <class F>
+DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, float step, numlib::Trend trend,
+                                          std::string_view name, std::string_view functionText) {
+  DegreesOfFreedomResult out;
+  numlib::SearchResult r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(start, step, trend));
+  out.evaluations = r.evaluations;
+  float walkStart = start;
+  if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
+    walkStart = 0.0f;
+    r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(0.0f, start, trend));
+    out.evaluations += r.evaluations;
+    if (r.usable() && r.position == 0.0f) {
+      out.reason = belowResolutionLine(name);
+      return out;
+    }
+  }
+  if (r.usable()) {
+    out.value = r.position;
+  } else {
+    out.reason = failedSearchLine(r, name, functionText, walkStart);
+  }
+  return out;
+}
+
 }  // namespace invkav

@@ -10,8 +10,6 @@ namespace invkav {
 
 namespace {
 
-constexpr const char* kFunction = "F(t/Nu)";
-
 // F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins).
 double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdf(t, Nu) : 0.5; }
 
@@ -54,29 +52,9 @@ DegreesOfFreedomResult searchStudentNu(float A, float t) {
     return out;
   }
 
-  const float start = Nu0 / 4.0f;
   const numlib::Trend trend = t > 0.0f ? numlib::Trend::Rising : numlib::Trend::Falling;
   auto F = [t](float Nu) { return studentNuCdf(t, Nu); };
-
-  numlib::SearchResult r = numlib::stepHalvingSearch(F, A, degreesOfFreedomSettings(start, Nu0, trend));
-  out.evaluations = r.evaluations;
-  float walkStart = start;
-  if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
-    // F(start) is already beyond A, so the root lies between 0 and the start.
-    walkStart = 0.0f;
-    r = numlib::stepHalvingSearch(F, A, degreesOfFreedomSettings(0.0f, start, trend));
-    out.evaluations += r.evaluations;
-    if (r.usable() && r.position == 0.0f) {
-      out.reason = belowResolutionLine("Nu");
-      return out;
-    }
-  }
-  if (r.usable()) {
-    out.value = r.position;
-  } else {
-    out.reason = failedSearchLine(r, "Nu", kFunction, walkStart);
-  }
-  return out;
+  return searchFromEstimate(F, A, Nu0 / 4.0f, Nu0, trend, "Nu", "F(t/Nu)");
 }
 
 }  // namespace invkav
