@@ -16,10 +16,25 @@ namespace {
 
 constexpr double kNegligibleWeight = 1e-14;
 
+// The beta argument x = t²/(t² + NU) and its complement NU/(t² + NU), both in double.
+struct BetaArgument {
+  double x;
+  double complement;
+};
+
+// I_x(a, b). Above 0.5 it is taken as 1 − I_(1−x)(b, a) with the complement rounded to
+// single precision, so that a far tail (x near 1) keeps its relative precision.
+Counted<double> central(const BetaArgument& arg, float a, float b) {
+  if (arg.x <= 0.5) return incompleteBetaCounted(static_cast<float>(arg.x), a, b);
+  Counted<double> c = incompleteBetaCounted(static_cast<float>(arg.complement), b, a);
+  c.value = 1.0 - c.value;
+  return c;
+}
+
 // x^a·(1 − x)^b/(a·B(a, b)) = I_x(a, b) − I_x(a + 1, b).
-double betaStep(float x, float a, float b) {
-  return std::exp(a * std::log(static_cast<double>(x)) + b * std::log(1.0 - x) - std::log(static_cast<double>(a)) -
-                  logGamma(a) - logGamma(b) + logGamma(a + b));
+double betaStep(const BetaArgument& arg, float a, float b) {
+  return std::exp(a * std::log(arg.x) + b * std::log(arg.complement) - std::log(static_cast<double>(a)) - logGamma(a) -
+                  logGamma(b) + logGamma(a + b));
 }
 
 // One of the two mixtures: weights w_j times the central values I_x(j + shift, b).
@@ -32,16 +47,17 @@ struct Mixture {
 // F(t; NU, δ) for t > 0.
 Counted<double> upperSide(float t, float NU, float delta) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  const float t2 = t * t;
+  const double t2 = static_cast<double>(t) * t;
   const float d2 = delta * delta;
-  const float x = static_cast<float>(static_cast<double>(t2) / (static_cast<double>(t2) + NU));
+  const BetaArgument arg{t2 / (t2 + NU), NU / (t2 + NU)};
+  const double x = arg.x;
   const float b = NU / 2.0f;
   const double base = normalCdf(-delta);
   const float lambda = d2 / 2.0f;
 
   if (lambda == 0.0f) {
     // |δ| below about 1E−19: the terms in δ are far below the last place.
-    const Counted<double> I = incompleteBetaCounted(x, 0.5f, b);
+    const Counted<double> I = central(arg, 0.5f, b);
     return {base + 0.5 * I.value, I.work};
   }
   if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
@@ -53,14 +69,14 @@ Counted<double> upperSide(float t, float NU, float delta) {
   const float a1 = K + 0.5f;  // shapes at the mode
   const float a2 = K + 1.0f;
 
-  const Counted<double> I1 = incompleteBetaCounted(x, a1, b);
-  const Counted<double> I2 = incompleteBetaCounted(x, a2, b);
+  const Counted<double> I1 = central(arg, a1, b);
+  const Counted<double> I2 = central(arg, a2, b);
   long work = I1.work + I2.work;
   if (std::isnan(I1.value) || std::isnan(I2.value)) return {kNaN, work};
 
   // Poisson weights e^(−λ)·λ^j/j! and half-integer weights e^(−λ)·λ^(j+1/2)/Γ(j + 3/2).
-  const Mixture poisson{std::exp(mode.logWeight), I1.value, betaStep(x, a1, b)};
-  const Mixture halves{std::exp((K + 0.5) * logLambda - lambda - logGamma(K + 1.5f)), I2.value, betaStep(x, a2, b)};
+  const Mixture poisson{std::exp(mode.logWeight), I1.value, betaStep(arg, a1, b)};
+  const Mixture halves{std::exp((K + 0.5) * logLambda - lambda - logGamma(K + 1.5f)), I2.value, betaStep(arg, a2, b)};
   double sum = poisson.weight * poisson.central + sign * halves.weight * halves.central;
 
   // Downwards to index 0: weights fall, central values rise (to at most 1).
