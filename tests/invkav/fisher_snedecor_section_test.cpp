@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculator_run.h"
+
+namespace {
+
+using invkav_test::handoffRecord;
+using invkav_test::runCalculator;
+using invkav_test::script;
+using testing_support::Ending;
+using testing_support::ScriptedSession;
+
+constexpr int kCode = 19;
+
+const std::vector<std::string> kMenuRows = {
+    "",
+    "    DISTRIBUCION DE FISHER-SNEDECOR",
+    "",
+    "            DIGITA LA OPCION",
+    "",
+    "    1 - Tabla de funciones F(y) y G(y)",
+    "",
+    "    2 - Dada A = F(y/ N1, N2=α.N1), calcular N1 dados A, y  y  α",
+    "",
+    "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2",
+    "",
+    "    C - Cancelar",
+};
+
+std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
+  std::vector<std::string> rows = s.console.screenRows();
+  rows.resize(n);
+  return rows;
+}
+
+TEST(FisherSnedecorSection, MenuLayout) {
+  ScriptedSession s;
+  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+  EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
+}
+
+struct N1Case {
+  const char* A;
+  const char* y;
+  const char* alpha;
+  const char* solution;
+  const char* check;
+};
+
+TEST(FisherSnedecorSection, N1FromAYAndAlphaScreens) {
+  const N1Case cases[] = {
+      // N1 and N2 = α·N1 side by side, with only the free format's blanks between them.
+      {".95", "2", "1", "La solución es N1 =  23.45971", "es decir F( 2 / 23.45971  23.45971 ) = 0.9500"},
+      {".9", "3", "1", "La solución es N1 =  6.174551", "es decir F( 3 / 6.174551  6.174551 ) = 0.9000"},
+      {".8", "2", "3", "La solución es N1 =  2.485586", "es decir F( 2 / 2.485586  7.456758 ) = 0.8000"},
+  };
+  for (const N1Case& c : cases) {
+    SCOPED_TRACE(c.solution);
+    ScriptedSession s;
+    script(s, "2", {c.A, c.y, c.alpha});
+    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+    const std::vector<std::string> expected = {
+        "DISTRIBUCION DE FISHER-SNEDECOR.  Calcularemos N1, dados A, y y α (N2=α.N1).",
+        "",
+        std::string("Probabilidad acumulada izquierda A = F(y/N1,N2) = ") + c.A,
+        "",
+        std::string("Valor de la variable y = ") + c.y,
+        "",
+        std::string("Relación entre N2 y N1, α = ") + c.alpha,
+        "",
+        c.solution,
+        "",
+        c.check,
+        "",
+    };
+    EXPECT_EQ(firstRows(s, expected.size()), expected);
+  }
+}
+
+TEST(FisherSnedecorSection, KeySixRunsOptionTwo) {
+  ScriptedSession s;
+  script(s, "6", {});
+  runCalculator(s, kCode);
+  EXPECT_EQ(s.console.screenRows()[0], "DISTRIBUCION DE FISHER-SNEDECOR.  Calcularemos N1, dados A, y y α (N2=α.N1).");
+}
+
+TEST(FisherSnedecorSection, OtherKeysLeaveWithOptionOne) {
+  for (const char* key : {"1", "c"}) {
+    ScriptedSession s;
+    script(s, key, {});
+    EXPECT_EQ(runCalculator(s, kCode), Ending::MenuStarted);
+    EXPECT_EQ(s.handoffFile(), handoffRecord(kCode));
+  }
+}
+
+TEST(FisherSnedecorSection, RejectedValuesReturnToTheMenuWithoutAMessage) {
+  struct Case {
+    const char* key;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"2", {"0"}},           {"2", {"1"}},           {"2", {".5", "0"}},        {"2", {".5", "2", "0"}},
+      {"2", {".5", "2", "-1"}}, {"3", {"0"}},         {"3", {"5", "0"}},         {"3", {"5", "10", "0"}},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession s;
+    s.console.type(c.key);
+    for (const char* line : c.lines) s.console.typeLine(line);
+    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
+  }
+}
+
+TEST(FisherSnedecorSection, WalksThatMeetNoCrossingAreSaid) {
+  struct Case {
+    const char* A;
+    const char* y;
+    const char* alpha;
+    const char* line;
+  };
+  const Case cases[] = {
+      {".3", "2", "1", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980 ."},
+      {".5", "1", "2", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980 ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptedSession s;
+    script(s, "2", {c.A, c.y, c.alpha});
+    s.console.type("k");
+    s.console.type("C");
+    EXPECT_EQ(runCalculator(s, kCode), Ending::MenuStarted);
+    const std::string expected = std::string("Relación entre N2 y N1, α = ") + c.alpha + "\n\n" + c.line + "\n\f";
+    EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
+    EXPECT_EQ(s.handoffFile(), handoffRecord(kCode));
+  }
+}
+
+TEST(FisherSnedecorSection, FractileTable) {
+  ScriptedSession s;
+  script(s, "3", {"5", "10", ".05", ".9", "2"});
+  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+  const std::vector<std::string> expected = {
+      "",
+      "              DISTRIBUCION DE FISHER-SNEDECOR",
+      "",
+      "N1 =  5    N2 =  10",
+      "",
+      "  A                   y",
+      "",
+      " 0.05                .2111871",
+      " 0.95                3.325811",
+      "",
+  };
+  EXPECT_EQ(firstRows(s, expected.size()), expected);
+}
+
+TEST(FisherSnedecorSection, TableDialogueLines) {
+  ScriptedSession s;
+  script(s, "3", {"5", "10", ".5", "0", "1"});
+  runCalculator(s, kCode);
+  const std::string& t = s.console.transcript();
+  const std::size_t start = t.find("DISTRIBUCION DE FISHER-SNEDECOR.");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_EQ(t.substr(start, t.find('\f', start) - start),
+            "DISTRIBUCION DE FISHER-SNEDECOR.  Calcularemos y, dados A, N1 y N2.\n\n"
+            "Grados de libertad del numerador N1 = 5\n\nGrados de libertad del denominador N2 = 10\n\n"
+            "Primer valor de área = .5\n\nIncremento h = 0\n\nCantidad de valores = 1\n");
+}
+
+TEST(FisherSnedecorSection, SmallLevelWithOneNumeratorDegreeStillHasAValue) {
+  // Below F(0.01/1,10) ≈ 0.078 the search from 0.01 would never cross; the fractile still
+  // comes out (scipy: f.ppf(0.05, 1, 10) = 0.0041342516).
+  ScriptedSession s;
+  script(s, "3", {"1", "10", ".05", "0", "1"});
+  runCalculator(s, kCode);
+  const std::string row = s.console.screenRows()[7];
+  EXPECT_EQ(row.substr(0, 20), " 0.05               ");
+  EXPECT_NEAR(std::stod(row.substr(20)), 0.0041342516, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculator_run.h"
+
+namespace {
+
+using invkav_test::handoffRecord;
+using invkav_test::runCalculator;
+using invkav_test::script;
+using testing_support::Ending;
+using testing_support::ScriptedSession;
+
+constexpr int kChiSquare = 20;
+constexpr int kStudent = 21;
+constexpr int kSnedecor = 22;
+
+std::vector<std::string> menuRows(const std::string& title, const std::string& option2) {
+  return {"", title, "", "            DIGITA LA OPCION", "", "    1 - Tabla de funciones F(y) y G(y)", "", option2, "",
+          "    C - Cancelar"};
+}
+
+std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
+  std::vector<std::string> rows = s.console.screenRows();
+  rows.resize(n);
+  return rows;
+}
+
+struct SectionTexts {
+  int code;
+  std::vector<std::string> menu;
+  std::string firstScreenLine;
+};
+
+const SectionTexts kSections[] = {
+    {kChiSquare,
+     menuRows("  DISTRIBUCION CHI-CUADRADO EXCENTRICA", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"),
+     "DISTRIBUCION CHI-CUADRADO EXCENTRICA.  Calcularemos y, dados A, NU y Θ."},
+    {kStudent,
+     menuRows("   DISTRIBUCION DE STUDENT EXCENTRICA", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"),
+     "DISTRIBUCION DE STUDENT EXCENTRICA.  Calcularemos y, dados A, NU y Θ."},
+    {kSnedecor,
+     menuRows("  DISTRIBUCION DE SNEDECOR EXCENTRICA",
+              "    2 - Dada A = F(y/N1,N2,Θ), calcular y dados A, N1, N2 y Θ"),
+     "DISTRIBUCION DE SNEDECOR EXCENTRICA.  Calcularemos y, dados A, N1, N2 y Θ."},
+};
+
+TEST(NoncentralSections, MenusAndEveryKeyFromTwoToNineOpensTheDialogue) {
+  for (const SectionTexts& section : kSections) {
+    SCOPED_TRACE(section.code);
+    ScriptedSession menu;
+    EXPECT_EQ(runCalculator(menu, section.code), Ending::InputEnded);
+    EXPECT_EQ(firstRows(menu, section.menu.size()), section.menu);
+    for (char key = '2'; key <= '9'; ++key) {
+      ScriptedSession s;
+      script(s, std::string(1, key), {});
+      runCalculator(s, section.code);
+      EXPECT_EQ(s.console.screenRows()[0], section.firstScreenLine) << key;
+    }
+    for (const char* key : {"1", "C", "c", "0"}) {
+      ScriptedSession s;
+      script(s, key, {});
+      EXPECT_EQ(runCalculator(s, section.code), Ending::MenuStarted);
+      EXPECT_EQ(s.handoffFile(), handoffRecord(section.code));
+    }
+  }
+}
+
+TEST(NoncentralSections, DialogueLines) {
+  struct Case {
+    int code;
+    std::vector<const char*> lines;
+    std::string transcript;
+  };
+  const Case cases[] = {
+      {kChiSquare, {"5", "4", ".5", "0", "1"},
+       "DISTRIBUCION CHI-CUADRADO EXCENTRICA.  Calcularemos y, dados A, NU y Θ.\n\n"
+       "Número de grados de libertad NU = 5\n\nExcentricidad Θ = 4\n\n"
+       "Primer valor de área = .5\n\nIncremento h = 0\n\nCantidad de valores = 1\n"},
+      {kSnedecor, {"5", "12", "4", ".5", "0", "1"},
+       "DISTRIBUCION DE SNEDECOR EXCENTRICA.  Calcularemos y, dados A, N1, N2 y Θ.\n\n"
+       "Grados de libertad del numerador N1 = 5\n\nGrados de libertad del denominador N2 = 12\n\n"
+       "Excentricidad Θ = 4\n\nPrimer valor de área = .5\n\nIncremento h = 0\n\nCantidad de valores = 1\n"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession s;
+    s.console.type("2");
+    for (const char* line : c.lines) s.console.typeLine(line);
+    runCalculator(s, c.code);
+    const std::string& t = s.console.transcript();
+    const std::size_t start = t.find("DISTRIBUCION");
+    const std::size_t heading = t.find("DISTRIBUCION", t.find('\f', start));  // after the menu's clear
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_EQ(t.substr(heading, t.find('\f', heading) - heading), c.transcript);
+  }
+}
+
+TEST(NoncentralSections, ChiSquareTable) {
+  ScriptedSession s;
+  script(s, "2", {"5", "4", ".05", ".45", "2"});
+  EXPECT_EQ(runCalculator(s, kChiSquare), Ending::InputEnded);
+  const std::vector<std::string> expected = {
+      "",
+      "              DISTRIBUCION CHI-CUADRADO EXCENTRICA",
+      "",
+      "NU =  5    Θ =  4",
+      "",
+      "  A                   y",
+      "",
+      " 0.05                2.375954",
+      " 0.50                8.122108",
+      "",
+  };
+  EXPECT_EQ(firstRows(s, expected.size()), expected);
+}
+
+TEST(NoncentralSections, ChiSquareAcceptsZeroNoncentrality) {
+  ScriptedSession s;
+  script(s, "2", {"5", "0", ".5", "0", "1"});
+  runCalculator(s, kChiSquare);
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[3], "NU =  5    Θ =  0");
+  EXPECT_EQ(rows[7], " 0.5                 4.351433");
+}
+
+TEST(NoncentralSections, SnedecorTableAndItsRefusalOfZeroNoncentrality) {
+  ScriptedSession s;
+  script(s, "2", {"5", "12", "4", ".5", "0", "1"});
+  runCalculator(s, kSnedecor);
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[1], "              DISTRIBUCION DE SNEDECOR EXCENTRICA");
+  EXPECT_EQ(rows[3], "N1 =  5    N2 =  12    Θ =  4");
+  EXPECT_EQ(rows[5], "  A                   y");
+  EXPECT_EQ(rows[7], " 0.5                 1.71235");
+
+  ScriptedSession zero;
+  script(zero, "2", {"5", "12", "0"});
+  EXPECT_EQ(runCalculator(zero, kSnedecor), Ending::InputEnded);
+  EXPECT_EQ(firstRows(zero, kSections[2].menu.size()), kSections[2].menu);
+}
+
+TEST(NoncentralSections, RejectedParametersReturnToTheMenu) {
+  struct Case {
+    int code;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {kChiSquare, {"0"}}, {kChiSquare, {"5", "-1"}}, {kStudent, {"0"}},     {kStudent, {"-3"}},
+      {kSnedecor, {"0"}},  {kSnedecor, {"5", "0"}},   {kSnedecor, {"5", "12", "-4"}},
+      {kChiSquare, {"5", "4", "1"}},  // first area value not below 1
+      {kStudent, {"10", "1", ".5", "0", "0"}},  // count not above 0
+  };
+  for (const Case& c : cases) {
+    ScriptedSession s;
+    s.console.type("2");
+    for (const char* line : c.lines) s.console.typeLine(line);
+    EXPECT_EQ(runCalculator(s, c.code), Ending::InputEnded);
+    const auto& menu = kSections[c.code - kChiSquare].menu;
+    EXPECT_EQ(firstRows(s, menu.size()), menu);
+  }
+}
+
+// The rows of the noncentral Student table are fractiles of the noncentral t distribution.
+// References from scipy 1.10 (Debian's python3-scipy), stats.nct.ppf(A, NU, Θ). The
+// search's answer is the lower end of an interval narrower than 1E-4, so each row lies
+// below its reference by less than that (and the 7 printed digits).
+struct StudentRowCase {
+  const char* NU;
+  const char* Theta;
+  const char* A;
+  double reference;
+};
+
+TEST(NoncentralSections, StudentRowsAreTrueNoncentralFractiles) {
+  const StudentRowCase cases[] = {
+      {"10", "1", ".5", 1.0257209228280026},
+      {"10", "1", ".05", -0.6797901881826272},
+      {"10", "1", ".95", 3.0417418149697646},
+      // Any Θ is accepted, negative ones included.
+      {"10", "-1", ".5", -1.0257209228280026},
+      {"10", "-1", ".05", -3.0417418149697646},
+      // NU ≤ 1 and NU ≤ 2 with Θ ≤ 0 have fractiles too.
+      {"1", "1", ".5", 1.3202130993877093},
+      {"2", "-1", ".5", -1.1424180717802395},
+      {"1.5", "0", ".95", 3.7051808200967487},
+  };
+  for (const StudentRowCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "NU = " << c.NU << ", Θ = " << c.Theta << ", A = " << c.A);
+    ScriptedSession s;
+    script(s, "2", {c.NU, c.Theta, c.A, "0", "1"});
+    EXPECT_EQ(runCalculator(s, kStudent), Ending::InputEnded);
+    const auto rows = s.console.screenRows();
+    EXPECT_EQ(rows[3], std::string("NU =  ") + c.NU + "    Θ = " + (c.Theta[0] == '-' ? "" : " ") + c.Theta);
+    const std::string row = rows[7];
+    ASSERT_GE(row.size(), 21u);
+    const double value = std::stod(row.substr(20));
+    EXPECT_LE(value, c.reference + 2e-6);
+    EXPECT_LT(c.reference - value, 1e-4 + 2e-6);
+  }
+}
+
+TEST(NoncentralSections, RowWithoutAValueStopsTheTableWithALine) {
+  struct Case {
+    int code;
+    std::vector<const char*> lines;
+    const char* line;
+  };
+  const Case cases[] = {
+      // A level far below what the distribution function reaches above its search start.
+      {kStudent, {"10", "1", "1E-30", ".1", "2"}, "No hay valor para el área A = 1E-30 : la tabla termina aquí."},
+      // A noncentrality whose Poisson weights cannot be formed.
+      {kChiSquare, {"5", "1E30", ".5", "0", "2"}, "No hay valor para el área A = .5 : la tabla termina aquí."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    // The line stands right below the headings, where the row would have been.
+    ScriptedSession atWait;
+    atWait.console.type("2");
+    for (const char* line : c.lines) atWait.console.typeLine(line);
+    EXPECT_EQ(runCalculator(atWait, c.code), Ending::InputEnded);
+    EXPECT_EQ(atWait.console.screenRows()[7], c.line);
+    EXPECT_EQ(atWait.console.keysLeft(), 0u);
+    // Then the key wait and the menu, from which C leaves.
+    ScriptedSession s;
+    s.console.type("2");
+    for (const char* line : c.lines) s.console.typeLine(line);
+    s.console.type("k");
+    s.console.type("C");
+    EXPECT_EQ(runCalculator(s, c.code), Ending::MenuStarted);
+    EXPECT_NE(s.console.transcript().find(std::string(c.line) + "\n\f"), std::string::npos);
+    EXPECT_EQ(s.handoffFile(), handoffRecord(c.code));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculator_run.h"
+
+namespace {
+
+using invkav_test::handoffRecord;
+using invkav_test::runCalculator;
+using invkav_test::script;
+using testing_support::Ending;
+using testing_support::ScriptedSession;
+
+constexpr int kCode = 18;
+
+const std::vector<std::string> kMenuRows = {
+    "",
+    "        DISTRIBUCION DE STUDENT",
+    "",
+    "            DIGITA LA OPCION",
+    "",
+    "    1 - Tabla de funciones F(t) y G(t)",
+    "",
+    "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
+    "",
+    "    3 - Dada A = F(t/Nu), calcular t dados A y Nu",
+    "",
+    "    C - Cancelar",
+};
+
+std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
+  std::vector<std::string> rows = s.console.screenRows();
+  rows.resize(n);
+  return rows;
+}
+
+TEST(StudentSection, MenuLayout) {
+  ScriptedSession s;
+  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+  EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
+}
+
+struct NuCase {
+  const char* A;
+  const char* t;
+  const char* solution;
+  const char* check;
+};
+
+TEST(StudentSection, NuFromAAndTScreens) {
+  const NuCase cases[] = {
+      {".95", "2.015", "La solución es Nu =  5.000365", "es decir F( 2.015 / 5.000365 ) = 0.9500"},
+      {".9", "2", "La solución es Nu =  1.766987", "es decir F( 2 / 1.766987 ) = 0.9000"},
+      // Fractional degrees of freedom are printed as they are.
+      {".7", "1", "La solución es Nu =  .5062678", "es decir F( 1 / .5062678 ) = 0.6999"},
+      {".3", "-1", "La solución es Nu =  .5062692", "es decir F(-1 / .5062692 ) = 0.3001"},
+  };
+  for (const NuCase& c : cases) {
+    SCOPED_TRACE(c.solution);
+    ScriptedSession s;
+    script(s, "2", {c.A, c.t});
+    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+    const std::vector<std::string> expected = {
+        "DISTRIBUCION DE STUDENT.  Calcularemos Nu, dados A y t.",
+        "",
+        std::string("Probabilidad acumulada izquierda A = F(t/Nu) = ") + c.A,
+        "",
+        std::string("Valor de la variable t = ") + c.t,
+        "",
+        c.solution,
+        "",
+        c.check,
+        "",
+    };
+    EXPECT_EQ(firstRows(s, expected.size()), expected);
+  }
+}
+
+TEST(StudentSection, KeyFiveRunsOptionTwoAndThreeTheTable) {
+  ScriptedSession s;
+  script(s, "5", {});
+  runCalculator(s, kCode);
+  EXPECT_EQ(s.console.screenRows()[0], "DISTRIBUCION DE STUDENT.  Calcularemos Nu, dados A y t.");
+  ScriptedSession table;
+  script(table, "3", {});
+  runCalculator(table, kCode);
+  EXPECT_EQ(table.console.screenRows()[0], "DISTRIBUCION DE STUDENT.  Calcularemos t, dados A y Nu.");
+}
+
+TEST(StudentSection, OtherKeysLeaveWithOptionOne) {
+  for (const char* key : {"1", "C", "x"}) {
+    ScriptedSession s;
+    script(s, key, {});
+    EXPECT_EQ(runCalculator(s, kCode), Ending::MenuStarted);
+    EXPECT_EQ(s.handoffFile(), handoffRecord(kCode));
+  }
+}
+
+// No check is made on t: every t reaches the search, and where no Nu exists a line says
+// so, then the key wait and the menu.
+TEST(StudentSection, LevelsWithoutASolutionAreSaid) {
+  struct Case {
+    const char* A;
+    const char* t;
+    const char* line;
+  };
+  const Case cases[] = {
+      {".3", "1", "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448 ."},
+      {".9", "1", "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448 ."},
+      {".7", "-1", "No hay solución: F(t/Nu) está siempre entre Φ(t) = .1586553 y .5."},
+      {".7", "0", "No hay solución: F(0/Nu) = .5 para todo Nu."},
+      {".5", "", "No hay solución única: F(0/Nu) = .5 para todo Nu."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptedSession s;
+    script(s, "2", {c.A, c.t});
+    s.console.type("k");
+    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
+    const std::string expected = std::string("Valor de la variable t = ") + c.t + "\n\n" + c.line + "\n\f";
+    EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
+  }
+}
+
+TEST(StudentSection, RejectedValuesReturnToTheMenuWithoutAMessage) {
+  struct Case {
+    const char* key;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {{"2", {"1"}}, {"2", {"0"}}, {"3", {"0"}}, {"3", {"-2"}}, {"3", {"10", "0"}}};
+  for (const Case& c : cases) {
+    ScriptedSession s;
+    s.console.type(c.key);
+    for (const char* line : c.lines) s.console.typeLine(line);
+    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
+  }
+}
+
+TEST(StudentSection, FractileTable) {
+  ScriptedSession s;
+  script(s, "3", {"10", ".05", ".45", "3"});
+  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+  const std::vector<std::string> expected = {
+      "",
+      "              DISTRIBUCION DE STUDENT",
+      "",
+      "Nu= 10",
+      "",
+      "  A                   t",
+      "",
+      " 0.05               -1.81246",
+      " 0.50                0",
+      " 0.95                1.81246",
+      "",
+  };
+  EXPECT_EQ(firstRows(s, expected.size()), expected);
+}
+
+TEST(StudentSection, FractionalDegreesInTheTable) {
+  // scipy's t.ppf(0.975, 0.5) = 164.5577: a fractile above 128 for half a degree of
+  // freedom, still found. studentCdf rounds t²/(t² + Nu) to single precision, which this
+  // far out limits it to about three or four digits.
+  ScriptedSession s;
+  script(s, "3", {".5", ".975", "0", "1"});
+  runCalculator(s, kCode);
+  const std::string row = s.console.screenRows()[7];
+  EXPECT_EQ(row.substr(0, 20), " 0.975              ");
+  EXPECT_NEAR(std::stod(row.substr(20)), 164.5577, 0.2);
+}
+
+}  // namespace
