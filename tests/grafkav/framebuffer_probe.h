@@ -50,6 +50,28 @@ inline std::vector<int> setRowsBetween(const platform::Framebuffer& fb, int x, i
   return rows;
 }
 
+// The highest ink pixel in a box (columns x0..x1, rows y0..y1): {column, row}, or {-1, -1}.
+inline std::pair<int, int> topInk(const platform::Framebuffer& fb, int x0, int x1, int y0, int y1, int colour = 4) {
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      if (fb.pixel(x, y) == colour) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
+// The first and last ink columns of a pixel row between x0 and x1, or {-1, -1}.
+inline std::pair<int, int> inkSpanOnRow(const platform::Framebuffer& fb, int row, int x0, int x1, int colour = 4) {
+  int first = -1;
+  int last = -1;
+  for (int x = x0; x <= x1; ++x) {
+    if (fb.pixel(x, row) != colour) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return {first, last};
+}
+
 inline constexpr int kInk = 4;
 inline constexpr int kPaper = 15;
 

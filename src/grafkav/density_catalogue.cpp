@@ -1,0 +1,22 @@
+#include "grafkav/density_catalogue.h"
+
+#include <array>
+
+namespace grafkav {
+
+std::span<const DensityEntry* const> densityCatalogue() {
+  static const std::array<const DensityEntry*, 9> kEntries = {
+      &standardNormalEntry(), &normalEntry(), &logNormalEntry(), &gammaEntry(),     &weibullEntry(),
+      &gumbelMinimumEntry(),  &gumbelMaximumEntry(), &paretoEntry(), &chiSquareEntry(),
+  };
+  return kEntries;
+}
+
+const DensityEntry* findDensityEntry(float code) {
+  for (const DensityEntry* entry : densityCatalogue()) {
+    if (code == static_cast<float>(entry->code)) return entry;
+  }
+  return nullptr;
+}
+
+}  // namespace grafkav
