@@ -27,7 +27,9 @@ bool compute(Graph& g) {
   g.U = static_cast<float>(static_cast<double>(sigma(g)) * kNormal995 + mu(g));
   g.M = static_cast<float>(1.0 / (std::sqrt(2.0 * g.pi) * sigma(g)));
   g.axisLabel = g.M;
-  g.addItem({.probability = 0.99f, .closing = ")=", .value = g.U, .freeFormatValue = true});
+  // µ + 2.58σ is the 0.995 quantile (the 0.99 one is µ + 2.326σ); the legend names it so,
+  // as the gamma and chi-square legends name their 2.58 ends.
+  g.addItem({.probability = 0.995f, .closing = ")=", .value = g.U, .freeFormatValue = true});
   return true;
 }
 
