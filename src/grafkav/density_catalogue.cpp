@@ -5,9 +5,23 @@
 namespace grafkav {
 
 std::span<const DensityEntry* const> densityCatalogue() {
-  static const std::array<const DensityEntry*, 9> kEntries = {
-      &standardNormalEntry(), &normalEntry(), &logNormalEntry(), &gammaEntry(),     &weibullEntry(),
-      &gumbelMinimumEntry(),  &gumbelMaximumEntry(), &paretoEntry(), &chiSquareEntry(),
+  static const std::array<const DensityEntry*, 14> kEntries = {
+      // Ranges in closed form.
+      &standardNormalEntry(),
+      &normalEntry(),
+      &logNormalEntry(),
+      &gammaEntry(),
+      &weibullEntry(),
+      &gumbelMinimumEntry(),
+      &gumbelMaximumEntry(),
+      &paretoEntry(),
+      &chiSquareEntry(),
+      // Ranges from quantile searches.
+      &betaEntry(),
+      &invertedGammaEntry(),
+      &invertedBetaEntry(),
+      &studentEntry(),
+      &fisherSnedecorEntry(),
   };
   return kEntries;
 }

@@ -23,5 +23,10 @@ const DensityEntry& gumbelMinimumEntry();
 const DensityEntry& gumbelMaximumEntry();
 const DensityEntry& paretoEntry();
 const DensityEntry& chiSquareEntry();
+const DensityEntry& betaEntry();
+const DensityEntry& invertedGammaEntry();
+const DensityEntry& invertedBetaEntry();
+const DensityEntry& studentEntry();
+const DensityEntry& fisherSnedecorEntry();
 
 }  // namespace grafkav

@@ -45,6 +45,8 @@ struct Graph {
   float M = 0.0f;
   // The density's normalising constant, where the entry has one.
   double C = 0.0;
+  // Pixels per unit of density where the entry scales its heights itself (the beta (0;1)).
+  float heightScale = 0.0f;
   // The value shown on the vertical axis.
   float axisLabel = 0.0f;
   std::array<QuantileItem, 2> items{};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,40 @@ TEST(PlotCycle, MalformedNumberIsAskedAgainByThePrompt) {
   EXPECT_EQ(count(s.console.transcript(), "Redo from start"), 1);
 }
 
+TEST(PlotCycle, GraphWithoutValuesIsNotDrawn) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  auto graph = [](float L, float U, float M) {
+    Graph g;
+    g.L = L;
+    g.U = U;
+    g.M = M;
+    g.axisLabel = M;
+    return g;
+  };
+  EXPECT_TRUE(graphHasValues(graph(-1, 1, 0.5f)));
+  EXPECT_FALSE(graphHasValues(graph(nan, 1, 0.5f)));
+  EXPECT_FALSE(graphHasValues(graph(-1, inf, 0.5f)));
+  EXPECT_FALSE(graphHasValues(graph(-1, 1, inf)));
+  EXPECT_FALSE(graphHasValues(graph(-1, 1, 0)));
+  EXPECT_FALSE(graphHasValues(graph(1, 1, 0.5f))) << "an empty range";
+  EXPECT_FALSE(graphHasValues(graph(2, 1, 0.5f)));
+  Graph withItem = graph(-1, 1, 0.5f);
+  withItem.addItem({.probability = 0.99f, .closing = ")=", .value = inf});
+  EXPECT_FALSE(graphHasValues(withItem));
+  Graph withLabel = graph(-1, 1, 0.5f);
+  withLabel.axisLabel = nan;
+  EXPECT_FALSE(graphHasValues(withLabel));
+}
+
+TEST(PlotCycle, RangeBeyondSinglePrecisionRestartsWithoutAMessage) {
+  PlotSession s;
+  s.plotWith({"3E38", "1E38"});  // U = µ + 2.58σ overflows
+  EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+  EXPECT_TRUE(s.console.graphsShown.empty());
+  EXPECT_EQ(firstRows(s, 10), kNormalMenuScreen);
+}
+
 // ---------------------------------------------------------------------------------------
 // Pictures of the graphs
 
@@ -223,15 +258,14 @@ TEST(PlotterProgram, CodeOfADensityRunsItsSection) {
   EXPECT_EQ(s.handoffFile(), std::string(" 7            1\r\n"));
 }
 
-TEST(PlotterProgram, EveryCodeFrom6To19ButThoseWithoutAGraphHasAnEntry) {
+TEST(PlotterProgram, EveryCodeFrom6To19HasAnEntry) {
   for (int code = 6; code <= 19; ++code) {
     const DensityEntry* entry = findDensityEntry(static_cast<float>(code));
-    if (code >= 14 && code <= 16) continue;
-    if (code == 18 || code == 19) continue;
     ASSERT_NE(entry, nullptr) << code;
     EXPECT_EQ(entry->code, code);
     EXPECT_EQ(entry->menuHeading, "    " + std::string(entry->dialogueHeading));
   }
+  EXPECT_EQ(densityCatalogue().size(), 14u);
   EXPECT_EQ(findDensityEntry(6.5f), nullptr);
   EXPECT_EQ(findDensityEntry(0.0f), nullptr);
 }
