@@ -22,15 +22,25 @@ class GraphWatchingConsole : public platform::ScriptedConsole {
  public:
   std::vector<platform::Framebuffer> graphsShown;
   std::function<void()> atGraphKey;
+  // When set, the plot menu's key read of that visit (1 for the first) ends the input, so
+  // that keys meant for a dialogue that was cut short never reach the menu.
+  int endInputAtMenuVisit = 0;
 
  protected:
   platform::Key nextKey() override {
+    if (endInputAtMenuVisit > 0 && graphics() == nullptr && screen().rowText(4) == "            DIGITA LA OPCION" &&
+        screen().row() == 11 && ++menuVisits_ >= endInputAtMenuVisit) {
+      throw platform::EndOfInput();
+    }
     if (graphics() != nullptr) {
       graphsShown.push_back(*graphics());
       if (atGraphKey) atGraphKey();
     }
     return ScriptedConsole::nextKey();
   }
+
+ private:
+  int menuVisits_ = 0;
 };
 
 struct PlotSession {
