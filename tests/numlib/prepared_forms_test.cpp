@@ -184,6 +184,35 @@ numlib::Counted<float> searchOver(Cdf cdf, float A, float start, float step, flo
   return numlib::findQuantile(cdf, A, q);
 }
 
+// normalQuantile keeps Φ at the whole positions of its walk; the search must still give
+// exactly what the search over normalCdf gives, for levels on both sides of Φ at those
+// positions (where the crossing moves from one whole interval to the next), at Φ(−8), at 1
+// and at levels with no value.
+TEST(PreparedForms, NormalQuantile) {
+  std::vector<float> levels = kLevels;
+  for (int k = -8; k <= 8; ++k) {
+    const float atWhole = static_cast<float>(numlib::normalCdf(static_cast<float>(k)));
+    levels.insert(levels.end(), {atWhole, std::nextafter(atWhole, 0.0f), std::nextafter(atWhole, 2.0f)});
+  }
+  for (int i = 1; i < 1000; ++i) levels.push_back(static_cast<float>(i) / 1000.0f);
+  numlib::SearchSettings s;
+  s.start = -8.0f;
+  s.step = 1.0f;
+  s.tolerance = 1e-6f;
+  s.differences = numlib::Differences::Single;
+  s.trend = numlib::Trend::Rising;
+  s.maxEvaluations = 200;
+  for (float A : levels) {
+    if (!(A > 0.0f && A <= 1.0f)) {
+      EXPECT_TRUE(std::isnan(numlib::normalQuantile(A))) << A;
+      continue;
+    }
+    const numlib::SearchResult r = numlib::stepHalvingSearch(numlib::normalCdf, A, s);
+    const numlib::Counted<float> expected{r.usable() ? r.position : kNaN, r.evaluations};
+    EXPECT_TRUE(identical(numlib::normalQuantileCounted(A), expected)) << A;
+  }
+}
+
 TEST(PreparedForms, BetaAndSnedecorQuantiles) {
   const std::vector<float> shapes = {0.3f, 1.0f, 2.0f, 7.5f, 40.0f};
   for (float a : shapes) {
