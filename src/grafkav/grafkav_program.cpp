@@ -1,11 +1,14 @@
 #include "grafkav/grafkav_program.h"
 
+#include <cstdlib>
 #include <string>
 
-#include "grafkav/section_table.h"
+#include "grafkav/density_catalogue.h"
+#include "grafkav/distribution_section.h"
+#include "grafkav/no_graph_codes.h"
+#include "grafkav/plotter_state.h"
 #include "platform/end_of_input.h"
 #include "shell/dialogue.h"
-#include "shell/dispatch.h"
 #include "shell/free_format.h"
 #include "shell/handoff.h"
 
@@ -31,14 +34,20 @@ void stopWithoutGraph(shell::Session& session) {
 
 }  // namespace
 
+std::string pictureFolderFromEnvironment() {
+  const char* folder = std::getenv("GRAFKAV_PNG_DIR");
+  return folder != nullptr ? folder : "";
+}
+
 void runGrafkav(shell::Session& session) {
   shell::startSequence(session);
   if (hasNoGraph(session.code)) {
     stopWithoutGraph(session);
     return;
   }
-  if (const shell::SectionEntry* section = shell::findSection(session.code, sectionTable())) {
-    section->run(session);
+  PlotterState state = makePlotterState(pictureFolderFromEnvironment());
+  if (const DensityEntry* entry = findDensityEntry(session.code)) {
+    runDistributionSection(session, state, *entry);
   }
   shell::returnToMenu(session, "1");
 }

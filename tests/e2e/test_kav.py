@@ -16,8 +16,8 @@ class MenuProgram(SuiteTestMixin, unittest.TestCase):
         self.assertEqual(t.wait_exit(), 0)
 
     def test_starts_the_chosen_program_with_the_record(self):
-        # The calculator has no section for the code the test picks here, so it comes
-        # straight back; the recorder stands in for the menu it starts.
+        # The plotter reads the record and shows its plot menu; leaving it with 1 starts
+        # the recorder that stands in for the menu program.
         self.ws.write_trans(record(" 15"))
         t = self.start("KAV")
         t.wait_for("SUITE KAV")
@@ -25,6 +25,9 @@ class MenuProgram(SuiteTestMixin, unittest.TestCase):
         t.send_keys("Enter")
         t.wait_for("Distribución: Gamma invertida (código 15)")
         t.send_text("2")
+        t.wait_for("DISTRIBUCION GAMMA INVERTIDA")
+        t.wait_for("DIGITA LA OPCION")
+        t.send_text("1")
         self.assertEqual(self.ws.wait_recorded(), [record(" 15")])
 
     def test_terminal_is_given_back_on_exit(self):

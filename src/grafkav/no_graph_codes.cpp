@@ -1,4 +1,4 @@
-#include "grafkav/section_table.h"
+#include "grafkav/no_graph_codes.h"
 
 #include <array>
 
@@ -6,15 +6,9 @@ namespace grafkav {
 
 namespace {
 
-// Sections are added here as they are built; a code without a section returns to the
-// menu program at once.
-constexpr std::array<shell::SectionEntry, 0> kSections = {};
-
 constexpr std::array<int, 6> kNoGraph = {1, 3, 5, 20, 21, 22};
 
 }  // namespace
-
-std::span<const shell::SectionEntry> sectionTable() { return kSections; }
 
 bool hasNoGraph(float code) {
   for (int c : kNoGraph) {

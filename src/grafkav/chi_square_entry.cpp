@@ -1,0 +1,73 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "grafkav/density_catalogue.h"
+#include "grafkav/graph_maps.h"
+#include "grafkav/range_constants.h"
+#include "numlib/log_gamma.h"
+
+namespace grafkav {
+
+namespace {
+
+using Check = ParameterPrompt::Check;
+
+// Degrees of freedom that are not above 0 leave the formulas without a value (a root of a
+// negative number, log-gamma at a non-positive argument): they restart the cycle.
+constexpr std::array<ParameterPrompt, 1> kPrompts = {{
+    {.text = "Número de grados de libertad = ", .check = Check::Positive, .emptyLineAfter = true},
+}};
+
+constexpr std::array<std::string_view, 1> kParameterTexts = {"Número de grados de libertad = "};
+
+float freedom(const Graph& g) { return g.p[0]; }
+
+bool compute(Graph& g) {
+  const double n = freedom(g);
+  // Wilson-Hilferty values of the 0.10 and 0.995 quantiles.
+  const float c1 = static_cast<float>(std::fabs(1.0 - kNormal90Third * std::sqrt(2.0 / n) - kTwoNinths / n));
+  const float c2 = static_cast<float>(std::fabs(1.0 + kNormal995Third * std::sqrt(2.0 / n) - kTwoNinths / n));
+  g.L = static_cast<float>(std::pow(c1, 3.0) * n / kLeftEndDivisor);
+  g.U = static_cast<float>(std::pow(c2, 3.0) * n);
+  if (freedom(g) > 2.0f) {
+    // The density at the mode n − 2.
+    const float half = freedom(g) / 2.0f;
+    g.M = static_cast<float>(std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(half - 1.0) -
+                                      half + 1.0));
+  } else {
+    g.M = 0.5f;
+  }
+  g.axisLabel = g.M;
+  g.addItem({.probability = 0.995f, .closing = ") = ", .value = g.U});
+  return true;
+}
+
+float height(const Graph& g, float x) {
+  const float half = freedom(g) / 2.0f;
+  const double f = std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(x / 2.0) - x / 2.0);
+  return heightOf(f, g.M);
+}
+
+}  // namespace
+
+const DensityEntry& chiSquareEntry() {
+  static const DensityEntry kEntry{
+      .code = 17,
+      .menuHeading = "    DISTRIBUCION CHI-CUADRADO",
+      .dialogueHeading = "DISTRIBUCION CHI-CUADRADO",
+      .prompts = kPrompts,
+      .compute = compute,
+      .height = height,
+      .axes = AxesForm::Standard,
+      .curve = CurveForm::Joined,
+      .firstStep = 0,
+      .pointPass = PointPass::None,
+      .marks = MarksForm::Standard,
+      .name = "Distribucion Chi-Cuadrado",
+      .parameterTexts = kParameterTexts,
+  };
+  return kEntry;
+}
+
+}  // namespace grafkav

@@ -1,0 +1,36 @@
+#include "grafkav/density_catalogue.h"
+
+#include <array>
+
+namespace grafkav {
+
+std::span<const DensityEntry* const> densityCatalogue() {
+  static const std::array<const DensityEntry*, 14> kEntries = {
+      // Ranges in closed form.
+      &standardNormalEntry(),
+      &normalEntry(),
+      &logNormalEntry(),
+      &gammaEntry(),
+      &weibullEntry(),
+      &gumbelMinimumEntry(),
+      &gumbelMaximumEntry(),
+      &paretoEntry(),
+      &chiSquareEntry(),
+      // Ranges from quantile searches.
+      &betaEntry(),
+      &invertedGammaEntry(),
+      &invertedBetaEntry(),
+      &studentEntry(),
+      &fisherSnedecorEntry(),
+  };
+  return kEntries;
+}
+
+const DensityEntry* findDensityEntry(float code) {
+  for (const DensityEntry* entry : densityCatalogue()) {
+    if (code == static_cast<float>(entry->code)) return entry;
+  }
+  return nullptr;
+}
+
+}  // namespace grafkav

@@ -1,0 +1,100 @@
+#include "grafkav/distribution_section.h"
+
+#include <cmath>
+
+#include "grafkav/graph_axes.h"
+#include "grafkav/graph_curves.h"
+#include "grafkav/graph_legend.h"
+#include "grafkav/graph_screen.h"
+#include "grafkav/parameter_dialogue.h"
+#include "grafkav/plot_menu.h"
+#include "grafkav/scale_marks.h"
+#include "shell/dialogue.h"
+
+namespace grafkav {
+
+namespace {
+
+constexpr int kNoticeRow = 12;
+
+void drawAxes(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
+  switch (entry.axes) {
+    case AxesForm::Standard: drawStandardAxes(fb); break;
+    case AxesForm::ZeroCentred: drawZeroCentredAxes(fb, g.L, g.U); break;
+    case AxesForm::Dotted: drawDottedAxis(fb); break;
+    case AxesForm::Beta: drawBetaAxes(fb, g.L, g.U); break;
+  }
+}
+
+void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
+  const HeightFunction height = [&](float x) { return entry.height(g, x); };
+  switch (entry.curve) {
+    case CurveForm::Points: drawPointsCurve(fb, g.L, g.U, height); break;
+    case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.firstStep, height); break;
+    case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, false, height); break;
+    case CurveForm::ClippedJoinedWithPoints:
+      drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, true, height);
+      break;
+  }
+  if (entry.pointPass != PointPass::None) {
+    drawPointPass(fb, g.L, g.U, entry.pointPass == PointPass::BelowTop, height);
+  }
+}
+
+// Steps 1 and 2 of the cycle: the heading on row 2, any notice left by the last graph
+// below the menu's rows, then the plot menu.
+void headingAndMenu(shell::Session& session, PlotterState& state, const DensityEntry& entry) {
+  platform::Console& console = session.console;
+  console.clear();
+  shell::printLine(console);
+  shell::printLine(console, entry.menuHeading);
+  if (!state.pendingNotice.empty()) {
+    console.locate(kNoticeRow, 1);
+    shell::printLine(console, state.pendingNotice);
+    state.pendingNotice.clear();
+  }
+  showPlotMenu(session);
+}
+
+}  // namespace
+
+bool graphHasValues(const Graph& g) {
+  if (!std::isfinite(g.L) || !std::isfinite(g.U) || !std::isfinite(g.M) || !std::isfinite(g.axisLabel)) {
+    return false;
+  }
+  if (!(g.L < g.U) || !(g.M > 0.0f)) return false;
+  for (int k = 0; k < g.itemCount; ++k) {
+    if (!std::isfinite(g.items[static_cast<std::size_t>(k)].value)) return false;
+  }
+  return true;
+}
+
+void drawGraphAndWait(GraphScreen& screen, const DensityEntry& entry, const Graph& g) {
+  enterGraphScreen(screen);
+  platform::Framebuffer& fb = screen.fb();
+  drawAxes(fb, entry, g);
+  drawCurve(fb, entry, g);
+  drawLegend(fb, entry, g);
+  switch (entry.marks) {
+    case MarksForm::Standard: drawStandardMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
+    case MarksForm::Integer: drawIntegerMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
+    case MarksForm::Beta: drawBetaMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
+  }
+}
+
+void runDistributionSection(shell::Session& session, PlotterState& state, const DensityEntry& entry) {
+  platform::Console& console = session.console;
+  for (;;) {
+    headingAndMenu(session, state, entry);
+    shell::printLine(console, entry.dialogueHeading);
+    shell::printLine(console);
+    Graph g;
+    g.pi = state.pi;
+    if (!askParameters(console, entry, g)) continue;
+    if (!entry.compute(g) || !graphHasValues(g)) continue;
+    GraphScreen screen{console, state};
+    drawGraphAndWait(screen, entry, g);
+  }
+}
+
+}  // namespace grafkav

@@ -1,0 +1,77 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "grafkav/density_catalogue.h"
+#include "grafkav/graph_maps.h"
+#include "grafkav/range_constants.h"
+#include "numlib/log_gamma.h"
+
+namespace grafkav {
+
+namespace {
+
+using Check = ParameterPrompt::Check;
+
+// The formulas have no value for a shape or a rate that is not above 0 (a root or a
+// logarithm of a negative number): those restart the cycle like the checked entries do.
+constexpr std::array<ParameterPrompt, 2> kPrompts = {{
+    {.text = "Número prefijado de fallas = ", .check = Check::Positive, .emptyLineAfter = true},
+    {.text = "Tasa de fallas lambda = ", .check = Check::Positive, .emptyLineAfter = true},
+}};
+
+constexpr std::array<std::string_view, 2> kParameterTexts = {"r = ", "  Lambda = "};
+
+float shape(const Graph& g) { return g.p[0]; }
+float rate(const Graph& g) { return g.p[1]; }
+
+bool compute(Graph& g) {
+  const double r = shape(g);
+  const double lambda = rate(g);
+  // Wilson-Hilferty values of the 0.10 and 0.995 quantiles.
+  const float c1 = static_cast<float>(std::fabs(1.0 - kNormal90Third / std::sqrt(r) - kOneNinth / r));
+  const float c2 = static_cast<float>(std::fabs(1.0 + kNormal995Third / std::sqrt(r) - kOneNinth / r));
+  g.L = static_cast<float>(std::pow(c1, 3.0) / (kLeftEndDivisor * lambda) * r);
+  g.U = static_cast<float>(std::pow(c2, 3.0) * r / lambda);
+  if (shape(g) > 1.0f) {
+    // The density at the mode (r − 1)/λ.
+    g.M = static_cast<float>(
+        std::exp(std::log(lambda) - numlib::logGamma(shape(g)) + (r - 1.0) * std::log(r - 1.0) - r + 1.0));
+  } else {
+    g.M = rate(g);
+  }
+  g.axisLabel = g.M;
+  g.addItem({.probability = 0.995f, .closing = ") = ", .value = g.U});
+  return true;
+}
+
+float height(const Graph& g, float x) {
+  const double r = shape(g);
+  const double lambda = rate(g);
+  const double f =
+      std::exp(std::log(lambda) - numlib::logGamma(shape(g)) + (r - 1.0) * std::log(lambda * x) - lambda * x);
+  return heightOf(f, g.M);
+}
+
+}  // namespace
+
+const DensityEntry& gammaEntry() {
+  static const DensityEntry kEntry{
+      .code = 9,
+      .menuHeading = "    DISTRIBUCION GAMMA",
+      .dialogueHeading = "DISTRIBUCION GAMMA",
+      .prompts = kPrompts,
+      .compute = compute,
+      .height = height,
+      .axes = AxesForm::Standard,
+      .curve = CurveForm::Joined,
+      .firstStep = 1,
+      .pointPass = PointPass::BelowTop,
+      .marks = MarksForm::Standard,
+      .name = "Distribucion Gamma",
+      .parameterTexts = kParameterTexts,
+  };
+  return kEntry;
+}
+
+}  // namespace grafkav

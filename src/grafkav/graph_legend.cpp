@@ -1,0 +1,47 @@
+#include "grafkav/graph_legend.h"
+
+#include <string>
+
+#include "grafkav/label_picture.h"
+#include "shell/free_format.h"
+#include "shell/picture_format.h"
+
+namespace grafkav {
+
+namespace {
+
+constexpr int kLegendColumn = 10;
+
+}  // namespace
+
+void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
+  fb.locate(15, kLegendColumn);
+  fb.print(entry.name);
+  fb.newline();
+
+  if (!entry.parameterTexts.empty()) {
+    fb.locate(16, kLegendColumn);
+    for (std::size_t j = 0; j < entry.parameterTexts.size(); ++j) {
+      fb.print(entry.parameterTexts[j]);
+      fb.print(shell::freeFormat(g.p[j]));
+    }
+    fb.newline();
+  }
+
+  if (g.itemCount > 0) {
+    fb.locate(17, kLegendColumn);
+    for (int k = 0; k < g.itemCount; ++k) {
+      const QuantileItem& item = g.items[static_cast<std::size_t>(k)];
+      if (k > 0) fb.print("   ");
+      fb.print(entry.itemOpening);
+      fb.print(shell::freeFormat(item.probability));
+      fb.print(item.closing);
+      // The picture is chosen just before the item is printed.
+      fb.print(item.freeFormatValue ? shell::freeFormat(item.value)
+                                    : shell::formatPicture(chooseLabelPicture(item.value), item.value));
+    }
+    fb.newline();
+  }
+}
+
+}  // namespace grafkav

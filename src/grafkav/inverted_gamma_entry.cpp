@@ -1,0 +1,93 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "grafkav/density_catalogue.h"
+#include "grafkav/graph_maps.h"
+#include "numlib/chi_square_quantile.h"
+#include "numlib/log_gamma.h"
+
+namespace grafkav {
+
+namespace {
+
+using Check = ParameterPrompt::Check;
+
+// A shape below 0.3 is answered and asked for again in place. A scale that is not above
+// 0 has no logarithm: it restarts the cycle like the checked entries do.
+constexpr std::array<ParameterPrompt, 2> kPrompts = {{
+    {.text = "Número prefijado de fallas (Parámetro de forma) r = ",
+     .check = Check::AskAgainBelow,
+     .emptyLineAfter = true,
+     .limit = 0.3f,
+     .noticeLabel = "r=",
+     .notice = " es un valor infrecuente"},
+    {.text = "Tasa de fallas lambda (Parámetro de escala) = ", .check = Check::Positive, .emptyLineAfter = true},
+}};
+
+constexpr std::array<std::string_view, 2> kParameterTexts = {"r = ", "  Lambda = "};
+
+// Up to this shape the right tail is so long that the range ends at the 0.8 quantile.
+constexpr float kLongTailShape = 2.0f;
+
+float shape(const Graph& g) { return g.p[0]; }
+float scale(const Graph& g) { return g.p[1]; }
+
+// The variable is λ/G for G gamma with shape r and rate 1, so its p quantile is
+// 2λ over the 1 − p quantile of a chi-square with 2r degrees of freedom.
+float rangeEnd(const Graph& g, float nu, float chiSquareLevel) {
+  const float q = numlib::chiSquareQuantile(nu, chiSquareLevel, numlib::ChiSquareVariant::Plotter);
+  return static_cast<float>(static_cast<double>(scale(g)) / q * 2.0);
+}
+
+bool compute(Graph& g) {
+  const float nu = 2.0f * shape(g);
+  g.L = rangeEnd(g, nu, 0.99f);
+  float pU = 0.99f;
+  if (shape(g) <= kLongTailShape) {
+    g.U = rangeEnd(g, nu, 0.2f);
+    pU = 0.8f;
+  } else {
+    g.U = rangeEnd(g, nu, 0.01f);
+  }
+  const double r = shape(g);
+  // The density at the mode λ/(r + 1).
+  g.M = static_cast<float>(
+      std::exp(-std::log(static_cast<double>(scale(g))) - numlib::logGamma(shape(g)) + (r + 1.0) * std::log(r + 1.0) -
+               r - 1.0));
+  g.axisLabel = g.M;
+  g.addItem({.probability = 0.01f, .closing = ")= ", .value = g.L});
+  g.addItem({.probability = pU, .closing = ") = ", .value = g.U});
+  return true;
+}
+
+float height(const Graph& g, float x) {
+  const double r = shape(g);
+  const double lambda = scale(g);
+  const double f =
+      std::exp(-std::log(lambda) - numlib::logGamma(shape(g)) + (r + 1.0) * std::log(lambda / x) - lambda / x);
+  return heightOf(f, g.M);
+}
+
+}  // namespace
+
+const DensityEntry& invertedGammaEntry() {
+  static const DensityEntry kEntry{
+      .code = 15,
+      .menuHeading = "    DISTRIBUCION GAMMA INVERTIDA",
+      .dialogueHeading = "DISTRIBUCION GAMMA INVERTIDA",
+      .prompts = kPrompts,
+      .compute = compute,
+      .height = height,
+      .axes = AxesForm::Dotted,
+      .curve = CurveForm::Joined,
+      .firstStep = 0,
+      .pointPass = PointPass::None,
+      .marks = MarksForm::Standard,
+      .name = "Distribucion Gamma invertida",
+      .parameterTexts = kParameterTexts,
+  };
+  return kEntry;
+}
+
+}  // namespace grafkav

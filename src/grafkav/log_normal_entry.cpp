@@ -1,0 +1,69 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "grafkav/density_catalogue.h"
+#include "grafkav/graph_maps.h"
+#include "grafkav/range_constants.h"
+
+namespace grafkav {
+
+namespace {
+
+using Check = ParameterPrompt::Check;
+
+constexpr std::array<ParameterPrompt, 2> kPrompts = {{
+    {.text = "Media de los logaritmos µ* = ", .emptyLineAfter = true},
+    {.text = "Desvío estándar de los logaritmos σ* = ", .check = Check::Positive},
+}};
+
+constexpr std::array<std::string_view, 2> kParameterTexts = {"µ* = ", "  σ* = "};
+
+// Above this σ* the range ends at the median e^µ*: the right tail would flatten the curve.
+constexpr float kWideSigma = 2.0f;
+
+float mu(const Graph& g) { return g.p[0]; }
+float sigma(const Graph& g) { return g.p[1]; }
+
+bool compute(Graph& g) {
+  const double m = mu(g);
+  const double s = sigma(g);
+  g.L = static_cast<float>(std::exp(m - kNormal995 * s) / kLeftEndDivisor);
+  const bool wide = sigma(g) > kWideSigma;
+  g.U = static_cast<float>(wide ? std::exp(m) : std::exp(m + kNormal90 * s));
+  // The density at the mode e^(µ* − σ*²).
+  g.M = static_cast<float>(std::exp(std::pow(s, 2.0) / 2.0 - m) / (std::sqrt(2.0 * g.pi) * s));
+  g.axisLabel = g.M;
+  g.addItem({.probability = wide ? 0.5f : 0.9f, .closing = ") = ", .value = g.U});
+  return true;
+}
+
+float height(const Graph& g, float x) {
+  const double s = sigma(g);
+  const double f = std::exp(-std::pow(std::log(static_cast<double>(x)) - mu(g), 2.0) / (2.0 * std::pow(s, 2.0))) /
+                   (std::sqrt(2.0 * g.pi) * x * s);
+  return heightOf(f, g.M);
+}
+
+}  // namespace
+
+const DensityEntry& logNormalEntry() {
+  static const DensityEntry kEntry{
+      .code = 8,
+      .menuHeading = "    DISTRIBUCION LOG-NORMAL",
+      .dialogueHeading = "DISTRIBUCION LOG-NORMAL",
+      .prompts = kPrompts,
+      .compute = compute,
+      .height = height,
+      .axes = AxesForm::Standard,
+      .curve = CurveForm::Joined,
+      .firstStep = 1,
+      .pointPass = PointPass::None,
+      .marks = MarksForm::Standard,
+      .name = "Distribucion log-normal",
+      .parameterTexts = kParameterTexts,
+  };
+  return kEntry;
+}
+
+}  // namespace grafkav

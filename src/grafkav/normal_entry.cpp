@@ -1,0 +1,64 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "grafkav/density_catalogue.h"
+#include "grafkav/graph_maps.h"
+#include "grafkav/range_constants.h"
+
+namespace grafkav {
+
+namespace {
+
+using Check = ParameterPrompt::Check;
+
+constexpr std::array<ParameterPrompt, 2> kPrompts = {{
+    {.text = "Media µ = ", .emptyLineAfter = true},
+    {.text = "Desvío estándar σ = ", .check = Check::Positive},
+}};
+
+constexpr std::array<std::string_view, 2> kParameterTexts = {"µ = ", "  σ = "};
+
+float mu(const Graph& g) { return g.p[0]; }
+float sigma(const Graph& g) { return g.p[1]; }
+
+bool compute(Graph& g) {
+  g.L = static_cast<float>(mu(g) - static_cast<double>(sigma(g)) * kNormal995);
+  g.U = static_cast<float>(static_cast<double>(sigma(g)) * kNormal995 + mu(g));
+  g.M = static_cast<float>(1.0 / (std::sqrt(2.0 * g.pi) * sigma(g)));
+  g.axisLabel = g.M;
+  // µ + 2.58σ is the 0.995 quantile (the 0.99 one is µ + 2.326σ); the legend names it so,
+  // as the gamma and chi-square legends name their 2.58 ends.
+  g.addItem({.probability = 0.995f, .closing = ")=", .value = g.U, .freeFormatValue = true});
+  return true;
+}
+
+float height(const Graph& g, float x) {
+  const double s = sigma(g);
+  const double f = std::exp(-std::pow(x - static_cast<double>(mu(g)), 2.0) / (2.0 * std::pow(s, 2.0))) /
+                   (std::sqrt(2.0 * g.pi) * s);
+  return heightOf(f, g.M);
+}
+
+}  // namespace
+
+const DensityEntry& normalEntry() {
+  static const DensityEntry kEntry{
+      .code = 7,
+      .menuHeading = "    DISTRIBUCION NORMAL",
+      .dialogueHeading = "DISTRIBUCION NORMAL",
+      .prompts = kPrompts,
+      .compute = compute,
+      .height = height,
+      .axes = AxesForm::Standard,
+      .curve = CurveForm::Points,
+      .firstStep = 1,
+      .pointPass = PointPass::None,
+      .marks = MarksForm::Standard,
+      .name = "Distribucion normal",
+      .parameterTexts = kParameterTexts,
+  };
+  return kEntry;
+}
+
+}  // namespace grafkav

@@ -1,0 +1,61 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "grafkav/density_catalogue.h"
+#include "grafkav/graph_maps.h"
+
+namespace grafkav {
+
+namespace {
+
+using Check = ParameterPrompt::Check;
+
+constexpr std::array<ParameterPrompt, 2> kPrompts = {{
+    {.text = "Valor mínimo de la variable Θ = ", .check = Check::Positive},
+    {.text = "Parámetro de forma b = ", .check = Check::Positive},
+}};
+
+constexpr std::array<std::string_view, 2> kParameterTexts = {"Θ = ", "  b = "};
+
+float minimum(const Graph& g) { return g.p[0]; }
+float shape(const Graph& g) { return g.p[1]; }
+
+bool compute(Graph& g) {
+  const double theta = minimum(g);
+  const double b = shape(g);
+  g.L = minimum(g);
+  g.U = static_cast<float>(theta / std::pow(0.01f, 1.0 / b));
+  g.M = static_cast<float>(b / theta);
+  g.axisLabel = g.M;
+  g.addItem({.probability = 0.99f, .closing = ")=", .value = g.U});
+  return true;
+}
+
+float height(const Graph& g, float x) {
+  const double b = shape(g);
+  return heightOf(b * std::pow(minimum(g) / static_cast<double>(x), b) / x, g.M);
+}
+
+}  // namespace
+
+const DensityEntry& paretoEntry() {
+  static const DensityEntry kEntry{
+      .code = 13,
+      .menuHeading = "    DISTRIBUCION DE PARETO",
+      .dialogueHeading = "DISTRIBUCION DE PARETO",
+      .prompts = kPrompts,
+      .compute = compute,
+      .height = height,
+      .axes = AxesForm::Standard,
+      .curve = CurveForm::Joined,
+      .firstStep = 1,
+      .pointPass = PointPass::None,
+      .marks = MarksForm::Standard,
+      .name = "Distribucion de PARETO",
+      .parameterTexts = kParameterTexts,
+  };
+  return kEntry;
+}
+
+}  // namespace grafkav
