@@ -1,6 +1,6 @@
 #include "invkav/section_table.h"
 
-#include <array>
+#include "invkav/binomial_section.h"
 
 namespace invkav {
 
@@ -8,7 +8,9 @@ namespace {
 
 // Sections are added here as they are built; a code without a section returns to the
 // menu program at once.
-constexpr std::array<shell::SectionEntry, 0> kSections = {};
+constexpr shell::SectionEntry kSections[] = {
+    {1, runBinomialSection},
+};
 
 }  // namespace
 
