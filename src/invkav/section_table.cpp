@@ -1,6 +1,7 @@
 #include "invkav/section_table.h"
 
 #include "invkav/binomial_section.h"
+#include "invkav/hypergeometric_section.h"
 
 namespace invkav {
 
@@ -10,6 +11,7 @@ namespace {
 // menu program at once.
 constexpr shell::SectionEntry kSections[] = {
     {1, runBinomialSection},
+    {3, runHypergeometricSection},
 };
 
 }  // namespace

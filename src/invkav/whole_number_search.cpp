@@ -37,6 +37,7 @@ WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, doubl
   const bool belowAtStart = A > f0;
   const int direction = (trend == Trend::Rising) == belowAtStart ? 1 : -1;
   result.direction = direction;
+  result.belowAtStart = belowAtStart;
 
   auto position = [&](std::int64_t k) { return walkPosition(s, direction, k, limits.lowest, limits.highest); };
   auto side = [&](float v) {

@@ -42,6 +42,8 @@ SectionScript run(char key, const std::vector<std::string>& lines, const std::st
 }
 
 TEST(BinomialSection, ProbabilityDialogueScreen) {
+  // The root of Fb(3/10,p) = 0.5 is p = 0.35509997 (mpmath, I_(1−p)(7, 4) = 0.5); the scan
+  // prints the left end of its last bracket, within 1E-6 below it.
   const SectionScript t = run('2', {"0.5", "10", "3"});
   EXPECT_EQ(t.ending, Ending::InputEnded);
   expectScreen(t.rows(), {"",
