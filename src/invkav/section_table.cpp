@@ -2,6 +2,7 @@
 
 #include "invkav/binomial_section.h"
 #include "invkav/hypergeometric_section.h"
+#include "invkav/poisson_section.h"
 
 namespace invkav {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr shell::SectionEntry kSections[] = {
     {1, runBinomialSection},
     {3, runHypergeometricSection},
+    {5, runPoissonSection},
 };
 
 }  // namespace
