@@ -75,4 +75,67 @@ Counted<double> incompleteBetaCounted(float x, float a, float b) {
 
 double incompleteBeta(float x, float a, float b) { return incompleteBetaCounted(x, a, b).value; }
 
+PreparedIncompleteBeta prepareIncompleteBeta(float a, float b) {
+  PreparedIncompleteBeta beta;
+  beta.a = a;
+  beta.b = b;
+  beta.shapesValid = a > 0.0f && b > 0.0f && !std::isinf(a) && !std::isinf(b);
+  if (!beta.shapesValid) return beta;
+  beta.sum = a + b;
+  beta.sumFinite = !std::isinf(beta.sum);
+  if (!beta.sumFinite) return beta;
+  beta.logGammaA = logGamma(a);
+  beta.logGammaB = logGamma(b);
+  beta.logGammaSum = logGamma(beta.sum);
+  beta.logBeta = beta.logGammaB - beta.logGammaSum + beta.logGammaA;
+  beta.logA = std::log(static_cast<double>(a));
+  beta.logB = std::log(static_cast<double>(b));
+  return beta;
+}
+
+PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta) {
+  PreparedIncompleteBeta e = beta;
+  e.a = beta.b;
+  e.b = beta.a;
+  e.logGammaA = beta.logGammaB;
+  e.logGammaB = beta.logGammaA;
+  e.logA = beta.logB;
+  e.logB = beta.logA;
+  if (e.shapesValid && e.sumFinite) {
+    e.sum = e.a + e.b;
+    e.logBeta = e.logGammaB - e.logGammaSum + e.logGammaA;
+  }
+  return e;
+}
+
+// The steps of incompleteBetaCounted with the constants of the shapes taken from `beta`.
+Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x) {
+  if (std::isnan(x) || !beta.shapesValid) return {kNaN, 0};
+  if (x <= 0.0f) return {0.0, 0};
+  if (x >= 1.0f) return {1.0, 0};
+  if (!beta.sumFinite) return {kNaN, 0};
+
+  const float a = beta.a;
+  const float b = beta.b;
+  const double logPower = a * std::log(static_cast<double>(x)) + b * std::log(1.0 - x) - beta.logBeta;
+
+  long terms = 0;
+  double P;
+  if (x <= 0.5f) {
+    const double sum = seriesSum(beta.sum, a + 1.0f, x, terms);
+    if (std::isnan(sum)) return {kNaN, terms};
+    if (std::isinf(sum)) return {1.0, terms};
+    P = std::exp(logPower - beta.logA + std::log(1.0 + sum));
+  } else {
+    const float W = 1.0f - x;
+    const double sum = seriesSum(beta.sum, b + 1.0f, W, terms);
+    if (std::isnan(sum)) return {kNaN, terms};
+    if (std::isinf(sum)) return {0.0, terms};
+    P = 1.0 - std::exp(logPower - beta.logB + std::log(1.0 + sum));
+  }
+  if (P < 0.0) return {0.0, terms};
+  if (P > 1.0) return {1.0, terms};
+  return {P, terms};
+}
+
 }  // namespace numlib

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "numlib/counted.h"
+#include "numlib/incomplete_beta.h"
+#include "numlib/poisson_mode.h"
+#include "numlib/student_cdf.h"
 
 namespace numlib {
 
@@ -16,5 +19,38 @@ namespace numlib {
 double noncentralStudentCdf(float t, float NU, float delta);
 
 Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta);
+
+// The noncentral Student distribution function with NU and δ fixed, prepared once for
+// evaluation at many t (its quantile's search): Φ(∓δ), the Poisson mode and both weights
+// at the mode, and the incomplete beta functions at the mode's shapes (both ways round)
+// with their log-gamma values are computed once.
+// evaluate(prepareNoncentralStudentCdf(NU, δ), t) gives exactly
+// noncentralStudentCdfCounted(t, NU, δ).
+struct PreparedNoncentralStudentCdf {
+  // What differs between t > 0 (the sums for δ) and t < 0 (the sums for −δ at −t).
+  struct Side {
+    double base = 0.0;  // Φ(−δ) for the δ of the side
+    double sign = 0.0;  // the sign of that δ
+  };
+
+  float NU = 0.0f;
+  float delta = 0.0f;
+  bool parametersValid = false;
+  PreparedStudentCdf central;              // for δ = 0
+  Side positive;
+  Side negative;
+  float lambda = 0.0f;                     // δ²/2
+  PoissonMode mode{};                      // set for 0 < λ < kLargestPoissonMean
+  double poissonWeight = 0.0;              // e^(−λ)·λ^K/K!
+  double halfIntegerWeight = 0.0;          // e^(−λ)·λ^(K+1/2)/Γ(K + 3/2)
+  PreparedIncompleteBeta first;            // shapes K + 1/2 (1/2 for λ = 0) and NU/2
+  PreparedIncompleteBeta firstExchanged;   // the same shapes exchanged
+  PreparedIncompleteBeta second;           // shapes K + 1 and NU/2
+  PreparedIncompleteBeta secondExchanged;
+};
+
+PreparedNoncentralStudentCdf prepareNoncentralStudentCdf(float NU, float delta);
+
+Counted<double> evaluate(const PreparedNoncentralStudentCdf& student, float t);
 
 }  // namespace numlib

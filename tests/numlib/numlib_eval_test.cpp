@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -18,7 +19,11 @@ struct ToolRun {
 };
 
 ToolRun run(const std::string& arguments, const std::string& input = "") {
-  const std::string inputFile = ::testing::TempDir() + "numlib_eval_input.txt";
+  // A file of this call's own: tests of this program run in parallel.
+  std::string inputFile = ::testing::TempDir() + "numlib_eval_input_XXXXXX";
+  const int fd = ::mkstemp(inputFile.data());
+  if (fd < 0) return ToolRun{"", -1};
+  ::close(fd);
   std::ofstream(inputFile) << input;
   const std::string command = std::string(NUMLIB_EVAL_PATH) + " " + arguments + " < " + inputFile + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
@@ -27,6 +32,7 @@ ToolRun run(const std::string& arguments, const std::string& input = "") {
   char buffer[512];
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
   const int status = pclose(pipe);
+  std::remove(inputFile.c_str());
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
