@@ -143,7 +143,8 @@ void registerProbabilitySearch() {
       s.step = 0.1f;
       s.tolerance = 1e-6f;
       s.trend = numlib::Trend::Falling;
-      return numlib::stepHalvingSearch([&](float p) { return numlib::binomialCdf(r, n, p); }, A, s);
+      const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
+      return numlib::stepHalvingSearch([&](float p) { return numlib::evaluate(Fb, p).value; }, A, s);
     };
     const numlib::SearchResult first = search();
     char buffer[64];

@@ -78,8 +78,10 @@ void probabilityDialogue(Console& console) {
   settings.stopRule = numlib::StopRule::Below;
   settings.differences = numlib::Differences::Double;
   settings.trend = numlib::Trend::Falling;
+  // r and n stay fixed during the scan: what depends on them alone is computed once.
+  const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
   const numlib::SearchResult found =
-      numlib::stepHalvingSearch([&](float p) { return numlib::binomialCdf(r, n, p); }, A, settings);
+      numlib::stepHalvingSearch([&](float p) { return numlib::evaluate(Fb, p).value; }, A, settings);
   if (found.outcome == numlib::SearchOutcome::Undefined) return endWith(console, kNoValueLine);
   if (!found.usable()) return endWith(console, "No hay solución: Fb(r/n,p) no llega a A para ningún p.");
 
@@ -89,7 +91,7 @@ void probabilityDialogue(Console& console) {
   console.newline();
   printLine(console);
   printText(console, "es decir " + fbText(r, n, p));
-  printPicture(console, "#.#####", numlib::binomialCdf(r, n, p));
+  printPicture(console, "#.#####", numlib::evaluate(Fb, p).value);
   shell::waitKey(console);
 }
 
