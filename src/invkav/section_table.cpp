@@ -1,19 +1,24 @@
 #include "invkav/section_table.h"
 
+#include "invkav/binomial_section.h"
 #include "invkav/chi_square_section.h"
 #include "invkav/fisher_snedecor_section.h"
+#include "invkav/hypergeometric_section.h"
 #include "invkav/noncentral_chi_square_section.h"
 #include "invkav/noncentral_snedecor_section.h"
 #include "invkav/noncentral_student_section.h"
+#include "invkav/poisson_section.h"
 #include "invkav/student_section.h"
 
 namespace invkav {
 
 namespace {
 
-// Sections are added here as they are built; a code without a section returns to the
-// menu program at once.
+// A code without a section returns to the menu program at once.
 constexpr shell::SectionEntry kSections[] = {
+    {1, runBinomialSection},
+    {3, runHypergeometricSection},
+    {5, runPoissonSection},
     {17, runChiSquareSection},
     {18, runStudentSection},
     {19, runFisherSnedecorSection},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numlib/counted.h"
+#include "numlib/incomplete_beta.h"
 
 namespace numlib {
 
@@ -11,5 +12,19 @@ namespace numlib {
 double binomialCdf(float r, float n, float p);
 
 Counted<double> binomialCdfCounted(float r, float n, float p);
+
+// The binomial distribution function with r and n fixed, prepared once for evaluation at
+// many p (a search for the success probability): the incomplete beta function with shapes
+// r + 1 and n − r is prepared once. evaluate(prepareBinomialCdf(r, n), p) gives exactly
+// binomialCdfCounted(r, n, p).
+struct PreparedBinomialCdf {
+  float r = 0.0f;
+  float n = 0.0f;
+  PreparedIncompleteBeta beta;  // shapes r + 1 and n − r
+};
+
+PreparedBinomialCdf prepareBinomialCdf(float r, float n);
+
+Counted<double> evaluate(const PreparedBinomialCdf& binomial, float p);
 
 }  // namespace numlib

@@ -12,6 +12,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSumLimit = 1e30f;
 constexpr double kTermLimit = 1e-13f;
+constexpr double kUncheckedBelow = 16777216.0 - 4.0;  // 2^24 with a margin
 
 // Sums the series whose k-th term is the previous one times (T+k)·y/(Q+k), T and Q
 // advancing in single precision. Returns the sum, +inf once it passes the limit, or NaN
@@ -22,8 +23,23 @@ constexpr double kTermLimit = 1e-13f;
 double seriesSum(float T, float Q, float y, long& terms) {
   double term = static_cast<double>(y) * T / Q;
   double sum = term;
-  bool stalledT = false;
   terms = 1;
+  // Below 2^24 − 1 a unit in the last place is at most 1, so adding 1 to a positive
+  // single-precision counter moves it up by at least ½ and at most 1½. For this many steps
+  // neither counter can reach 2^24, where adding 1 may leave it where it is, and the steps
+  // need no check for it.
+  const double highest = T > Q ? T : Q;
+  const long unchecked = highest < kUncheckedBelow ? static_cast<long>((kUncheckedBelow - highest) / 1.5) : 0;
+  while (terms <= unchecked) {
+    T += 1.0f;
+    Q += 1.0f;
+    term = (static_cast<double>(T) * y / Q) * term;
+    sum += term;
+    ++terms;
+    if (sum > kSumLimit) return std::numeric_limits<double>::infinity();
+    if (!(term > kTermLimit)) return sum;
+  }
+  bool stalledT = false;
   for (;;) {
     const float nextT = T + 1.0f;
     const float nextQ = Q + 1.0f;

@@ -50,16 +50,24 @@ Counted<double> central(const BetaArgument& arg, const PreparedIncompleteBeta& b
   return c;
 }
 
+// ln x and ln(1 − x) of a beta argument, shared by the increments of both mixtures.
+struct BetaLogs {
+  double x;
+  double complement;
+};
+
+BetaLogs betaLogs(const BetaArgument& arg) { return {std::log(arg.x), std::log(arg.complement)}; }
+
 // x^a·(1 − x)^b/(a·B(a, b)) = I_x(a, b) − I_x(a + 1, b).
-double betaStep(const BetaArgument& arg, float a, float b) {
-  return std::exp(a * std::log(arg.x) + b * std::log(arg.complement) - std::log(static_cast<double>(a)) - logGamma(a) -
-                  logGamma(b) + logGamma(a + b));
+double betaStep(const BetaLogs& logs, float a, float b) {
+  return std::exp(a * logs.x + b * logs.complement - std::log(static_cast<double>(a)) - logGamma(a) - logGamma(b) +
+                  logGamma(a + b));
 }
 
 // The same with the logarithms of the shapes prepared.
-double betaStep(const BetaArgument& arg, const PreparedIncompleteBeta& beta) {
-  return std::exp(beta.a * std::log(arg.x) + beta.b * std::log(arg.complement) - beta.logA - beta.logGammaA -
-                  beta.logGammaB + beta.logGammaSum);
+double betaStep(const BetaLogs& logs, const PreparedIncompleteBeta& beta) {
+  return std::exp(beta.a * logs.x + beta.b * logs.complement - beta.logA - beta.logGammaA - beta.logGammaB +
+                  beta.logGammaSum);
 }
 
 // One of the two mixtures: weights w_j times the central values I_x(j + shift, b).
@@ -142,8 +150,9 @@ Counted<double> upperSide(float t, float NU, float delta) {
   if (std::isnan(I1.value) || std::isnan(I2.value)) return {kNaN, work};
 
   // Poisson weights e^(−λ)·λ^j/j! and half-integer weights e^(−λ)·λ^(j+1/2)/Γ(j + 3/2).
-  const Mixture poisson{std::exp(mode.logWeight), I1.value, betaStep(arg, a1, b)};
-  const Mixture halves{halfIntegerWeight(K, lambda), I2.value, betaStep(arg, a2, b)};
+  const BetaLogs logs = betaLogs(arg);
+  const Mixture poisson{std::exp(mode.logWeight), I1.value, betaStep(logs, a1, b)};
+  const Mixture halves{halfIntegerWeight(K, lambda), I2.value, betaStep(logs, a2, b)};
   return sumFromMode(base, sign, K, lambda, arg.x, b, poisson, halves, work);
 }
 
@@ -161,8 +170,9 @@ Counted<double> upperSide(float t, const PreparedNoncentralStudentCdf& p, const 
   const long work = I1.work + I2.work;
   if (std::isnan(I1.value) || std::isnan(I2.value)) return {kNaN, work};
 
-  const Mixture poisson{p.poissonWeight, I1.value, betaStep(arg, p.first)};
-  const Mixture halves{p.halfIntegerWeight, I2.value, betaStep(arg, p.second)};
+  const BetaLogs logs = betaLogs(arg);
+  const Mixture poisson{p.poissonWeight, I1.value, betaStep(logs, p.first)};
+  const Mixture halves{p.halfIntegerWeight, I2.value, betaStep(logs, p.second)};
   return sumFromMode(side.base, side.sign, p.mode.K, p.lambda, arg.x, p.first.b, poisson, halves, work);
 }
 

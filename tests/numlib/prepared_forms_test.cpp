@@ -69,6 +69,20 @@ TEST(PreparedForms, IncompleteBetaBothWaysRound) {
   }
 }
 
+TEST(PreparedForms, Binomial) {
+  const std::vector<float> counts = {-1.0f, 0.0f, 0.5f, 1.0f, 3.0f, 7.5f, 10.0f, 200.0f, 499500.0f, 1e6f, 3e7f,
+                                     1e38f, kInf, kNaN};
+  for (float r : counts) {
+    for (float n : counts) {
+      const numlib::PreparedBinomialCdf binomial = numlib::prepareBinomialCdf(r, n);
+      for (float p : kUnitPositions) {
+        EXPECT_TRUE(identical(numlib::evaluate(binomial, p), numlib::binomialCdfCounted(r, n, p)))
+            << r << " " << n << " " << p;
+      }
+    }
+  }
+}
+
 TEST(PreparedForms, StudentAndSnedecor) {
   for (float Nu : kShapes) {
     const numlib::PreparedStudentCdf student = numlib::prepareStudentCdf(Nu);

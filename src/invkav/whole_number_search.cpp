@@ -1,0 +1,113 @@
+#include "invkav/whole_number_search.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace invkav {
+
+namespace {
+
+// Single steps before the search starts to stride: most searches end within them.
+constexpr std::int64_t kSingleSteps = 8;
+
+enum class Side { Start, Other, NoValue };
+
+}  // namespace
+
+WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, double A, Trend trend, float start,
+                                    WholeSearchLimits limits) {
+  WholeSearchResult result;
+  if (std::isnan(start)) {
+    result.start = result.value = start;
+    return result;
+  }
+  const float s = std::fmin(std::fmax(start, limits.lowest), limits.highest);
+  result.start = s;
+
+  auto evaluate = [&](float v) {
+    ++result.evaluations;
+    return F(v);
+  };
+  const double f0 = evaluate(s);
+  if (std::isnan(f0)) {
+    result.value = s;
+    return result;
+  }
+  const bool belowAtStart = A > f0;
+  const int direction = (trend == Trend::Rising) == belowAtStart ? 1 : -1;
+  result.direction = direction;
+  result.belowAtStart = belowAtStart;
+
+  auto position = [&](std::int64_t k) { return walkPosition(s, direction, k, limits.lowest, limits.highest); };
+  auto side = [&](float v) {
+    const double f = evaluate(v);
+    if (std::isnan(f)) return Side::NoValue;
+    return (A > f) == belowAtStart ? Side::Start : Side::Other;
+  };
+  auto finish = [&](WholeSearchOutcome outcome, float value, float neighbour) {
+    result.outcome = outcome;
+    result.value = value;
+    result.neighbour = neighbour;
+    return result;
+  };
+
+  // known: a step count whose value is on the start's side; first: the smallest step count
+  // known not to be (with its side), once one has been met.
+  std::int64_t known = 0;
+  std::int64_t first = 0;
+  Side firstSide = Side::Other;
+
+  for (std::int64_t k = 1; k <= kSingleSteps && first == 0; ++k) {
+    const std::optional<float> v = position(k);
+    if (!v) return finish(WholeSearchOutcome::OutOfRange, *position(known), 0.0f);
+    const Side at = side(*v);
+    if (at == Side::Start) {
+      known = k;
+    } else {
+      first = k;
+      firstSide = at;
+    }
+  }
+
+  for (std::int64_t stride = kSingleSteps; first == 0; stride *= 2) {
+    std::int64_t probe = known + stride;
+    if (!position(probe)) {
+      // The stride passes the limit: probe the last value within it instead.
+      std::int64_t inside = known;
+      std::int64_t outside = probe;
+      while (outside - inside > 1) {
+        const std::int64_t mid = inside + (outside - inside) / 2;
+        (position(mid) ? inside : outside) = mid;
+      }
+      if (inside == known) return finish(WholeSearchOutcome::OutOfRange, *position(known), 0.0f);
+      probe = inside;
+    }
+    const Side at = side(*position(probe));
+    if (at == Side::Start) {
+      known = probe;
+      if (!position(known + 1)) return finish(WholeSearchOutcome::OutOfRange, *position(known), 0.0f);
+    } else {
+      first = probe;
+      firstSide = at;
+    }
+  }
+
+  while (first - known > 1) {
+    const std::int64_t mid = known + (first - known) / 2;
+    const Side at = side(*position(mid));
+    if (at == Side::Start) {
+      known = mid;
+    } else {
+      first = mid;
+      firstSide = at;
+    }
+  }
+
+  const float value = *position(first);
+  const float neighbour = *position(first - 1);
+  if (firstSide == Side::NoValue) return finish(WholeSearchOutcome::Undefined, value, neighbour);
+  return finish(WholeSearchOutcome::Found, value, neighbour);
+}
+
+}  // namespace invkav

@@ -1,0 +1,257 @@
+#include "invkav/binomial_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "discrete_section_script.h"
+#include "invkav/discrete_starts.h"
+#include "numlib/binomial_cdf.h"
+#include "numlib/normal_quantile.h"
+#include "shell/free_format.h"
+#include "shell/picture_format.h"
+
+namespace invkav {
+namespace {
+
+using invkav_test::expectScreen;
+using invkav_test::nonEmptyRows;
+using invkav_test::SectionScript;
+using testing_support::Ending;
+
+const std::vector<std::string> kMenu = {"",
+                                        "          DISTRIBUCION BINOMIAL",
+                                        "",
+                                        "            DIGITA LA OPCION",
+                                        "",
+                                        "    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
+                                        "",
+                                        "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
+                                        "",
+                                        "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
+                                        "",
+                                        "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p",
+                                        "",
+                                        "    C - Cancelar",
+                                        ""};  // the cursor's line after the last one
+
+SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
+  return SectionScript(1, runBinomialSection, key, lines, keysAfter);
+}
+
+TEST(BinomialSection, ProbabilityDialogueScreen) {
+  // The root of Fb(3/10,p) = 0.5 is p = 0.35509997 (mpmath, I_(1−p)(7, 4) = 0.5); the scan
+  // prints the left end of its last bracket, within 1E-6 below it.
+  const SectionScript t = run('2', {"0.5", "10", "3"});
+  EXPECT_EQ(t.ending, Ending::InputEnded);
+  expectScreen(t.rows(), {"",
+                      "",
+                      "DISTRIBUCION BINOMIAL.  Calcularemos p, dados A, n y r.",
+                      "",
+                      "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.5",
+                      "",
+                      "Tamaño dado de la muestra n = 10",
+                      "",
+                      "Número dado de éxitos r = 3",
+                      "",
+                      "La solución es p =  .3550995",
+                      "",
+                      "es decir Fb( 3 / 10 ; .3550995 ) = 0.50000"});
+}
+
+TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
+  struct Case {
+    float A, n, r;
+  };
+  for (const Case c : {Case{0.5f, 10, 3}, Case{0.05f, 1, 0}, Case{0.9f, 50, 10}, Case{0.3f, 7.5f, 2.25f}}) {
+    SCOPED_TRACE(testing::Message() << "A " << c.A << " n " << c.n << " r " << c.r);
+    const SectionScript t = run('2', {shell::freeFormatText(c.A), shell::freeFormatText(c.n), shell::freeFormatText(c.r)});
+    const std::vector<std::string> rows = t.rows();
+    const std::string prefix = "La solución es p = ";
+    ASSERT_EQ(rows[10].rfind(prefix, 0), 0u) << rows[10];
+    const float p = std::stof(rows[10].substr(prefix.size()));
+    // Fb falls with p: the printed p still has Fb above A, and the root lies within 1E-6.
+    EXPECT_GT(numlib::binomialCdf(c.r, c.n, p), c.A);
+    EXPECT_LE(numlib::binomialCdf(c.r, c.n, p + 1e-6f), c.A);
+    EXPECT_EQ(rows[12], "es decir Fb(" + shell::freeFormat(c.r) + "/" + shell::freeFormat(c.n) + ";" +
+                            shell::freeFormat(p) + ") = " +
+                            shell::formatPicture("#.#####", numlib::binomialCdf(c.r, c.n, p)));
+  }
+}
+
+TEST(BinomialSection, ProbabilityForNoSuccessInOneTrialIsJustBelowOneMinusA) {
+  // The scan passes 0.9000001 and evaluates Fb just above 1, where it is 0.
+  const std::vector<std::string> rows = run('2', {"0.05", "1", "0"}).rows();
+  EXPECT_EQ(rows[10], "La solución es p =  .9499993");
+  EXPECT_EQ(rows[12], "es decir Fb( 0 / 1 ; .9499993 ) = 0.05000");
+}
+
+TEST(BinomialSection, AllSuccessesHaveNoProbabilityToSolveFor) {
+  const SectionScript t = run('2', {"0.5", "10", "10"}, "x");
+  // The line, the key wait (x), then the menu again.
+  EXPECT_EQ(t.ending, Ending::InputEnded);
+  EXPECT_EQ(t.s.console.keysLeft(), 0u);
+  EXPECT_EQ(t.linesSinceClear(), kMenu);
+  const std::string transcript = t.s.console.transcript();
+  EXPECT_NE(transcript.find("Número dado de éxitos r = 10\n\nNo hay solución: Fb(r/n,p) = 1 para todo p cuando r = n.\n"),
+            std::string::npos);
+}
+
+TEST(BinomialSection, SuccessesDialogueWithANegativeStart) {
+  // The estimate is INT(1 − 1.2816·0.9487) = −1, where Fb is 0: one step up.
+  EXPECT_EQ(binomialSuccessesStart(numlib::normalQuantile(0.1f), 10, 0.1f), -1.0f);
+  expectScreen(run('4', {"0.1", "10", "0.1"}).rows(), {"",
+                                                       "",
+                                                       "DISTRIBUCION BINOMIAL.  Calcularemos r, dados A, n y p.",
+                                                       "",
+                                                       "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.1",
+                                                       "",
+                                                       "Tamaño dado de la muestra n = 10",
+                                                       "",
+                                                       "Probabilidad dada de éxito p = 0.1",
+                                                       "",
+                                                       "La solución es",
+                                                       "",
+                                                       "Fb( 0 / 10 ; .1 ) = 0.3487",
+                                                       "Fb(-1 / 10 ; .1 ) = 0.0000"});
+}
+
+TEST(BinomialSection, SampleSizeWithNoSuccessBracketsLogAOverLogOneMinusP) {
+  // Fb(0/n,p) = (1 − p)^n = A at n = ln 0.5 / ln 0.9 = 6.58.
+  expectScreen(run('3', {"0.5", "0", "0.1"}).rows(), {"",
+                                                      "",
+                                                      "DISTRIBUCION BINOMIAL.  Calcularemos n, dados A, r y p.",
+                                                      "",
+                                                      "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.5",
+                                                      "",
+                                                      "Número dado de éxitos r = 0",
+                                                      "",
+                                                      "Probabilidad dada de éxito p = 0.1",
+                                                      "",
+                                                      "La solución es",
+                                                      "",
+                                                      "Fb( 0 / 7 ; .1 ) = 0.4783",
+                                                      "Fb( 0 / 6 ; .1 ) = 0.5314"});
+}
+
+// The pair lines that the step-by-step walk from the section's start gives.
+std::vector<std::string> walkedPair(bool searchN, float A, float given, float p) {
+  const float z = numlib::normalQuantile(A);
+  auto F = [&](float v) { return searchN ? numlib::binomialCdf(given, v, p) : numlib::binomialCdf(v, given, p); };
+  float v = searchN ? binomialSampleSizeStart(z, given, p) : binomialSuccessesStart(z, given, p);
+  const bool below = A > F(v);
+  const float step = (below == !searchN) ? 1.0f : -1.0f;  // n: Fb falls with n; r: Fb rises with r
+  while ((A > F(v + step)) == below) v += step;
+  auto line = [&](float x) {
+    const float r = searchN ? given : x;
+    const float n = searchN ? x : given;
+    return "Fb(" + shell::freeFormat(r) + "/" + shell::freeFormat(n) + ";" + shell::freeFormat(p) + ") = " +
+           shell::formatPicture("#.####", F(x));
+  };
+  return {line(v + step), line(v)};
+}
+
+TEST(BinomialSection, IntegerSearchesGiveTheStepByStepPair) {
+  struct Case {
+    char key;
+    float A, given, p;
+  };
+  // Small and large counts, both directions of each search.
+  const std::vector<Case> cases = {{'3', 0.5f, 3, 0.3f},       {'3', 0.05f, 3, 0.3f},       {'3', 0.95f, 12, 0.02f},
+                                   {'3', 0.5f, 5000, 0.001f},  {'3', 0.2f, 20000, 0.004f},  {'4', 0.5f, 10, 0.3f},
+                                   {'4', 0.99f, 10, 0.3f},     {'4', 0.5f, 3000000, 0.4f},  {'4', 0.001f, 1000000, 0.01f},
+                                   {'3', 0.3f, 2.5f, 0.25f},   {'4', 0.7f, 9.5f, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << " A " << c.A << " given " << c.given << " p " << c.p);
+    const std::vector<std::string> rows =
+        run(c.key, {shell::freeFormatText(c.A), shell::freeFormatText(c.given), shell::freeFormatText(c.p)}).rows();
+    EXPECT_EQ(rows[10], "La solución es");
+    EXPECT_EQ((std::vector<std::string>{rows[12], rows[13]}), walkedPair(c.key == '3', c.A, c.given, c.p));
+  }
+}
+
+TEST(BinomialSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
+  struct Case {
+    char key;
+    std::vector<std::string> lines;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      // Below the smallest value of the normal distribution function: no start.
+      {'3', {"1e-17", "3", "0.3"}, "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
+      {'4', {"1e-17", "10", "0.3"}, "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
+      // n beyond 2^24: r itself is already there.
+      {'3', {"0.5", "2e7", "0.5"}, "No se puede resolver: n pasaría de 16777216 (límite de la simple precisión)."},
+      // (1 − 1E-9)^n stays above 0.5 up to n = 2^24.
+      {'3', {"0.5", "0", "1e-9"}, "No se puede resolver: n pasaría de 16777216 (límite de la simple precisión)."},
+      // The incomplete beta function has no value for n + 1 beyond 2^24.
+      {'3', {"0.5", "100", "1e-6"}, "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
+      {'4', {"0.5", "2e7", "0.5"}, "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
+      {'2', {"0.5", "16777216", "8000000"},
+       "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[0] + " " + c.lines[1] + " " + c.lines[2]);
+    const SectionScript t = run(c.key, c.lines);
+    EXPECT_EQ(t.ending, Ending::InputEnded);
+    const std::vector<std::string> rows = t.rows();
+    EXPECT_EQ(rows[10], c.message);
+    EXPECT_EQ(nonEmptyRows(rows).size(), 5u);
+  }
+}
+
+TEST(BinomialSection, FailedChecksReturnToTheMenuAtOnce) {
+  struct Case {
+    char key;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {'2', {""}},                {'2', {"0"}},                {'2', {"1"}},
+      {'2', {"0.5", "0"}},        {'2', {"0.5", "10", "-1"}},  {'2', {"0.5", "10", "10.5"}},
+      {'3', {"-0.5"}},            {'3', {"0.5", "-1"}},        {'3', {"0.5", "1", "0"}},
+      {'3', {"0.5", "1", "1"}},   {'4', {"1.5"}},              {'4', {"0.5", "0"}},
+      {'4', {"0.5", "10", "0"}},  {'4', {"0.5", "10", "1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << " last " << c.lines.back());
+    const SectionScript t = run(c.key, c.lines);
+    EXPECT_EQ(t.ending, Ending::InputEnded);
+    EXPECT_EQ(t.linesSinceClear(), kMenu);
+  }
+  // A typed as 0.999 passes.
+  EXPECT_EQ(run('2', {"0.999", "10", "3"}).rows()[10].rfind("La solución es p = ", 0), 0u);
+}
+
+TEST(BinomialSection, KeysChooseTheDialogueOrLeave) {
+  struct Case {
+    char key;
+    const char* firstLine;  // nullptr: the program leaves
+  };
+  for (const Case c : {Case{'2', "  Calcularemos p, dados A, n y r."}, Case{'3', "  Calcularemos n, dados A, r y p."},
+                       Case{'4', "  Calcularemos r, dados A, n y p."}, Case{'5', "  Calcularemos p, dados A, n y r."},
+                       Case{'7', "  Calcularemos p, dados A, n y r."}, Case{'9', "  Calcularemos p, dados A, n y r."},
+                       Case{'0', nullptr}, Case{'1', nullptr}, Case{'C', nullptr}, Case{'c', nullptr}}) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key);
+    const SectionScript t = run(c.key, {});
+    if (c.firstLine == nullptr) {
+      EXPECT_EQ(t.ending, Ending::MenuStarted);
+      EXPECT_EQ(t.s.handoffFile(), std::string(" 1            1\r\n"));
+    } else {
+      EXPECT_EQ(t.ending, Ending::InputEnded);
+      EXPECT_EQ(t.rows()[2], "DISTRIBUCION BINOMIAL." + std::string(c.firstLine));
+      EXPECT_FALSE(t.s.handoffFile().has_value());
+    }
+  }
+}
+
+TEST(BinomialSection, AnyKeyAfterTheResultBringsTheMenuBackAndCLeaves) {
+  const SectionScript t = run('4', {"0.1", "10", "0.1"}, "CC");
+  EXPECT_EQ(t.ending, Ending::MenuStarted);
+  EXPECT_EQ(t.linesSinceClear(), kMenu);
+  EXPECT_EQ(t.s.handoffFile(), std::string(" 1            1\r\n"));
+}
+
+}  // namespace
+}  // namespace invkav

@@ -1,0 +1,204 @@
+#include "invkav/poisson_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "discrete_section_script.h"
+#include "invkav/discrete_starts.h"
+#include "numlib/chi_square_quantile.h"
+#include "numlib/gamma_cdf.h"
+#include "numlib/normal_quantile.h"
+#include "shell/free_format.h"
+#include "shell/picture_format.h"
+
+namespace invkav {
+namespace {
+
+using invkav_test::expectScreen;
+using invkav_test::SectionScript;
+using testing_support::Ending;
+
+const std::vector<std::string> kMenu = {"",
+                                        "        DISTRIBUCION DE POISSON",
+                                        "",
+                                        "            DIGITA LA OPCION",
+                                        "",
+                                        "    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
+                                        "",
+                                        "    2 - Dada A = Fpo(r/m), calcular m dados A y r",
+                                        "",
+                                        "    3 - Dada A = Fpo(r/m), calcular r dados A y m",
+                                        "",
+                                        "    C - Cancelar",
+                                        ""};  // the cursor's line after the last one
+
+SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
+  return SectionScript(5, runPoissonSection, key, lines, keysAfter);
+}
+
+double poisson(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.0f); }
+
+TEST(PoissonSection, CountWorkedExamples) {
+  // m = 4, A = 0.9: the estimate INT(4 + 2·1.2816) = 6 has Fpo 0.8893 < A: one step up.
+  EXPECT_EQ(poissonCountStart(numlib::normalQuantile(0.9f), 4), 6.0f);
+  expectScreen(run('3', {"0.9", "4"}).rows(), {"DISTRIBUCION DE POISSON.  Calcularemos r, dados A y m.",
+                                               "",
+                                               "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.9",
+                                               "",
+                                               "Media de la variable m = 4",
+                                               "",
+                                               "La solución es",
+                                               "",
+                                               "Fpo( 7 / 4 ) = 0.9489",
+                                               "Fpo( 6 / 4 ) = 0.8893"});
+  // m = 0.5, A = 0.5: the estimate 0 has Fpo 0.6065 ≥ A: one step down, to a gamma shape of 0.
+  EXPECT_EQ(poissonCountStart(numlib::normalQuantile(0.5f), 0.5f), 0.0f);
+  expectScreen(run('3', {"0.5", ".5"}).rows(), {"DISTRIBUCION DE POISSON.  Calcularemos r, dados A y m.",
+                                                "",
+                                                "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.5",
+                                                "",
+                                                "Media de la variable m = .5",
+                                                "",
+                                                "La solución es",
+                                                "",
+                                                "Fpo(-1 / .5 ) = 0.0000",
+                                                "Fpo( 0 / .5 ) = 0.6065"});
+}
+
+TEST(PoissonSection, MeanWithNoEventIsMinusLogA) {
+  // −ln 0.1 = 2.302585; the chi-square search lies below the fractile by less than its
+  // tolerance, 1E-5 on 2m.
+  expectScreen(run('2', {"0.1", "0"}).rows(), {"DISTRIBUCION DE POISSON.  Calcularemos m, dados A y r.",
+                                               "",
+                                               "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.1",
+                                               "",
+                                               "Número dado de fallas r = 0",
+                                               "",
+                                               "La solución es m =  2.302583",
+                                               "",
+                                               "es decir Fpo( 0 / 2.302583 ) = 0.1000"});
+}
+
+TEST(PoissonSection, MeanLiesWithinTheSearchToleranceOfTheSolution) {
+  struct Case {
+    std::string A, r;
+    double exact;  // the mean that solves it, where known in closed form (0: not used)
+  };
+  for (const Case& c : {Case{"0.5", "0", 0.6931472}, Case{"0.1", "0", 2.302585}, Case{"0.5", "2.5", 0},
+                        Case{"0.95", "10", 0}, Case{"0.05", "60", 0}}) {
+    SCOPED_TRACE(c.A + " " + c.r);
+    const std::vector<std::string> rows = run('2', {c.A, c.r}).rows();
+    const std::string prefix = "La solución es m = ";
+    ASSERT_EQ(rows[6].rfind(prefix, 0), 0u) << rows[6];
+    const float A = std::stof(c.A);
+    const float r = std::stof(c.r);
+    // Half the chi-square fractile of 1 − A with 2r + 2 degrees of freedom (7 for r = 2.5).
+    const float m = numlib::chiSquareQuantile(2 * r + 2, 1 - A, numlib::ChiSquareVariant::Calculator) / 2;
+    EXPECT_EQ(rows[6], prefix + " " + shell::freeFormatText(m));
+    if (c.exact != 0) {
+      EXPECT_NEAR(m, c.exact, 1e-5);
+    }
+    EXPECT_EQ(rows[8], "es decir Fpo(" + shell::freeFormat(r) + "/" + shell::freeFormat(m) +
+                           ") = " + shell::formatPicture("#.####", poisson(r, m)));
+    EXPECT_EQ(shell::formatPicture("#.####", poisson(r, m)), shell::formatPicture("#.####", A));
+  }
+}
+
+TEST(PoissonSection, CountSearchGivesTheStepByStepPair) {
+  struct Case {
+    float A, m;
+  };
+  for (const Case c : {Case{0.5f, 3}, Case{0.01f, 10}, Case{0.999f, 2.5f}, Case{0.3f, 40000}, Case{0.9f, 2000000}}) {
+    SCOPED_TRACE(testing::Message() << "A " << c.A << " m " << c.m);
+    float r = poissonCountStart(numlib::normalQuantile(c.A), c.m);
+    const bool below = poisson(r, c.m) < c.A;
+    const float step = below ? 1.0f : -1.0f;
+    while ((poisson(r + step, c.m) < c.A) == below) r += step;
+    auto line = [&](float x) {
+      return "Fpo(" + shell::freeFormat(x) + "/" + shell::freeFormat(c.m) + ") = " +
+             shell::formatPicture("#.####", poisson(x, c.m));
+    };
+    const std::vector<std::string> rows = run('3', {shell::freeFormatText(c.A), shell::freeFormatText(c.m)}).rows();
+    EXPECT_EQ(rows[8], line(r + step));
+    EXPECT_EQ(rows[9], line(r));
+  }
+}
+
+TEST(PoissonSection, ComputationsWithoutAValueSaySoAndWaitForTheKey) {
+  struct Case {
+    char key;
+    std::vector<std::string> lines;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {'2', {"1e-9", "0"}, "No se puede calcular: A es tan pequeña que 1 - A vale 1 en simple precisión."},
+      {'2', {"0.5", "3e38"}, "No se puede calcular: 2r + 2 pasa del mayor número de simple precisión."},
+      {'3', {"1e-17", "4"}, "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
+      // The count that solves it lies beyond 2^24, where the gamma series has no value.
+      {'3', {"0.5", "1e9"}, "No se puede calcular Fpo(r/m): r es demasiado grande para la simple precisión."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[0] + " " + c.lines[1]);
+    const SectionScript t = run(c.key, c.lines, "x");
+    EXPECT_EQ(t.ending, Ending::InputEnded);
+    EXPECT_EQ(t.linesSinceClear(), kMenu);
+    EXPECT_NE(t.s.console.transcript().find(c.lines[1] + "\n\n" + c.message + "\n\f"), std::string::npos);
+  }
+}
+
+TEST(PoissonSection, AMeanTooLargeToCheckIsShownWithoutItsCheckLine) {
+  // Beyond 100 degrees of freedom the calculator takes the Wilson–Hilferty value; the
+  // gamma series then has no value for a shape of 1E+08.
+  const std::vector<std::string> rows = run('2', {"0.5", "1e8"}).rows();
+  const float m = numlib::chiSquareQuantile(2e8f + 2, 0.5f, numlib::ChiSquareVariant::Calculator) / 2;
+  EXPECT_EQ(rows[6], "La solución es m =  " + shell::freeFormatText(m));
+  EXPECT_EQ(rows[8], "No se puede comprobar: Fpo(r/m) no tiene valor para r tan grande.");
+}
+
+TEST(PoissonSection, FailedChecksReturnToTheMenuAtOnce) {
+  struct Case {
+    char key;
+    std::vector<std::string> lines;
+  };
+  for (const Case& c : {Case{'2', {""}}, Case{'2', {"1"}}, Case{'2', {"0.5", "-1"}}, Case{'3', {"-0.2"}},
+                        Case{'3', {"0.5", "0"}}, Case{'3', {"0.5", "-4"}}}) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << " last " << c.lines.back());
+    const SectionScript t = run(c.key, c.lines);
+    EXPECT_EQ(t.ending, Ending::InputEnded);
+    EXPECT_EQ(t.linesSinceClear(), kMenu);
+  }
+}
+
+TEST(PoissonSection, KeysChooseTheDialogueOrLeave) {
+  struct Case {
+    char key;
+    const char* firstLine;  // nullptr: the program leaves
+  };
+  for (const Case c : {Case{'2', "  Calcularemos m, dados A y r."}, Case{'3', "  Calcularemos r, dados A y m."},
+                       Case{'4', "  Calcularemos m, dados A y r."}, Case{'5', "  Calcularemos m, dados A y r."},
+                       Case{'9', "  Calcularemos m, dados A y r."}, Case{'0', nullptr}, Case{'1', nullptr},
+                       Case{'C', nullptr}}) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key);
+    const SectionScript t = run(c.key, {});
+    if (c.firstLine == nullptr) {
+      EXPECT_EQ(t.ending, Ending::MenuStarted);
+      EXPECT_EQ(t.s.handoffFile(), std::string(" 5            1\r\n"));
+    } else {
+      EXPECT_EQ(t.ending, Ending::InputEnded);
+      EXPECT_EQ(t.rows()[0], "DISTRIBUCION DE POISSON." + std::string(c.firstLine));
+    }
+  }
+}
+
+TEST(PoissonSection, AnyKeyAfterTheResultBringsTheMenuBackAndCLeaves) {
+  const SectionScript t = run('3', {"0.9", "4"}, "C1");
+  EXPECT_EQ(t.ending, Ending::MenuStarted);
+  EXPECT_EQ(t.linesSinceClear(), kMenu);
+  EXPECT_EQ(t.s.handoffFile(), std::string(" 5            1\r\n"));
+}
+
+}  // namespace
+}  // namespace invkav
