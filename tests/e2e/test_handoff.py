@@ -44,6 +44,46 @@ class CodesWithoutASection(SuiteTestMixin, unittest.TestCase):
                 self.setUp()
 
 
+class OptionWrittenOnEachExit(SuiteTestMixin, unittest.TestCase):
+    """Every way out of a section writes the code back with its option."""
+
+    def leave(self, name, code, key, option, ready):
+        self.ws.write_trans(record(" " + code))
+        t = self.start(name)
+        t.wait_for(ready)
+        if key in ("Enter", "Escape", "Space", "F1", "Up"):
+            t.send_keys(key)
+        else:
+            t.send_text(key)
+        self.assertEqual(self.ws.wait_recorded(), [record(" " + code, option)])
+
+    def test_calculator_option_menu_keys_other_than_2_to_9(self):
+        for code in ("17", "1"):
+            for key in ("1", "0", "C", "c", "x", "Enter", "Escape", "Space", "F1", "Up"):
+                with self.subTest(code=code, key=key):
+                    self.leave("INVKAV", code, key, "1", "DIGITA LA OPCION")
+                    self.tearDown()
+                    self.setUp()
+
+    def test_plotter_menu_1_and_c(self):
+        for key, option in (("1", "1"), ("C", "0"), ("c", "0")):
+            with self.subTest(key=key):
+                self.leave("GRAFKAV", "7", key, option, "C - Cancelar")
+                self.tearDown()
+                self.setUp()
+
+    def test_plotter_menu_other_keys_reprint_it_in_place(self):
+        self.ws.write_trans(record(" 7"))
+        t = self.start("GRAFKAV")
+        before = t.wait_for("C - Cancelar")
+        for key in ("3", "0", "x"):
+            t.send_text(key)
+        t.send_keys("Enter", "Escape", "F2")
+        t.send_text("1")
+        self.assertEqual(self.ws.wait_recorded(), [record(" 7", "1")])
+        self.assertEqual(before[1], "    DISTRIBUCION NORMAL")
+
+
 class MissingOrOddHandoffFile(SuiteTestMixin, unittest.TestCase):
     def test_no_file_returns_code_zero_without_touching_the_screen(self):
         for name in ("INVKAV", "GRAFKAV"):
