@@ -1,1 +1,178 @@
-int main() { return 0; }
+// numlib-eval: evaluates operations of the numerical library from the command line or,
+// one call per line, from standard input. See usage() for the format.
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numlib/numlib.h"
+
+namespace {
+
+// How one operation is called: its number of arguments and a function from the parsed
+// arguments to the output line.
+struct Operation {
+  const char* name;
+  int arity;
+  std::function<std::string(std::vector<float>&)> run;
+};
+
+std::string formatDouble(double v) {
+  if (std::isnan(v)) return "nan";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  return buffer;
+}
+
+std::string formatFloat(float v) {
+  if (std::isnan(v)) return "nan";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
+  return buffer;
+}
+
+template <class Fn>
+Operation doubleResult(const char* name, int arity, Fn fn) {
+  return {name, arity, [fn](std::vector<float>& a) { return formatDouble(fn(a)); }};
+}
+
+template <class Fn>
+Operation floatResult(const char* name, int arity, Fn fn) {
+  return {name, arity, [fn](std::vector<float>& a) { return formatFloat(fn(a)); }};
+}
+
+const std::vector<Operation>& operations() {
+  using V = std::vector<float>;
+  static const std::vector<Operation> table = {
+      doubleResult("logGamma", 1, [](V& a) { return numlib::logGamma(a[0]); }),
+      doubleResult("incompleteBeta", 3, [](V& a) { return numlib::incompleteBeta(a[0], a[1], a[2]); }),
+      doubleResult("binomialCdf", 3, [](V& a) { return numlib::binomialCdf(a[0], a[1], a[2]); }),
+      doubleResult("normalCdf", 1, [](V& a) { return numlib::normalCdf(a[0]); }),
+      floatResult("normalQuantile", 1, [](V& a) { return numlib::normalQuantile(a[0]); }),
+      doubleResult("gammaCdf", 3, [](V& a) { return numlib::gammaCdf(a[0], a[1], a[2]); }),
+      floatResult("chiSquareQuantile", 2,
+                  [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::Calculator); }),
+      floatResult("chiSquareQuantilePlotter", 2,
+                  [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::Plotter); }),
+      {"hypergeometricCdf", 4,
+       [](V& a) {
+         const double v = numlib::hypergeometricCdf(a[0], a[1], a[2], a[3]);
+         return formatDouble(v) + " " + formatFloat(a[0]) + " " + formatFloat(a[1]) + " " + formatFloat(a[3]);
+       }},
+      doubleResult("studentCdf", 2, [](V& a) { return numlib::studentCdf(a[0], a[1]); }),
+      floatResult("studentQuantile", 2, [](V& a) { return numlib::studentQuantile(a[0], a[1]); }),
+      doubleResult("snedecorCdf", 3, [](V& a) { return numlib::snedecorCdf(a[0], a[1], a[2]); }),
+      floatResult("snedecorQuantile", 3, [](V& a) { return numlib::snedecorQuantile(a[0], a[1], a[2]); }),
+      doubleResult("betaQuantile", 3, [](V& a) { return numlib::betaQuantile(a[0], a[1], a[2]); }),
+      doubleResult("noncentralChiSquareCdf", 3,
+                   [](V& a) { return numlib::noncentralChiSquareCdf(a[0], a[1], a[2]); }),
+      doubleResult("noncentralSnedecorCdf", 4,
+                   [](V& a) { return numlib::noncentralSnedecorCdf(a[0], a[1], a[2], a[3]); }),
+      doubleResult("noncentralStudentCdf", 3, [](V& a) { return numlib::noncentralStudentCdf(a[0], a[1], a[2]); }),
+      floatResult("noncentralChiSquareQuantile", 3,
+                  [](V& a) { return numlib::noncentralChiSquareQuantile(a[0], a[1], a[2]); }),
+      floatResult("noncentralStudentQuantile", 3,
+                  [](V& a) { return numlib::noncentralStudentQuantile(a[0], a[1], a[2]); }),
+      floatResult("noncentralSnedecorQuantile", 4,
+                  [](V& a) { return numlib::noncentralSnedecorQuantile(a[0], a[1], a[2], a[3]); }),
+  };
+  return table;
+}
+
+void usage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: numlib-eval NAME ARG...   evaluate one operation\n"
+               "       numlib-eval               read calls \"NAME ARG...\" from standard input, one per line\n"
+               "       numlib-eval --help        show this text\n"
+               "\n"
+               "Arguments are read as single-precision numbers (nan and inf are accepted), in the\n"
+               "library's order. A double result is printed with %%.17g, a single result with %%.9g;\n"
+               "\"nan\" means that no value was found. hypergeometricCdf prints its result followed by\n"
+               "the floored r, n and K. In batch mode a bad call gives a line starting with \"error:\"\n"
+               "and the next lines are still read; the exit status is 0. On the command line a bad\n"
+               "call exits with status 2.\n"
+               "\n"
+               "chiSquareQuantile is the calculator's variant (the Wilson-Hilferty value itself for\n"
+               "Nu > 100); chiSquareQuantilePlotter is the plotter's (always searched).\n"
+               "\n"
+               "operations:\n");
+  for (const Operation& op : operations()) std::fprintf(out, "  %s (%d)\n", op.name, op.arity);
+}
+
+bool parseFloat(const std::string& text, float& value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtof(text.c_str(), &end);
+  // Values beyond the single-precision range come back as ±inf or 0 with ERANGE; they are
+  // taken as the nearest single-precision value, as a float variable would hold them.
+  return end == text.c_str() + text.size();
+}
+
+// Evaluates one call; on success returns true and the output line, else false and the error.
+bool evaluate(const std::vector<std::string>& words, std::string& output) {
+  if (words.empty()) {
+    output = "error: empty call";
+    return false;
+  }
+  for (const Operation& op : operations()) {
+    if (words[0] != op.name) continue;
+    if (static_cast<int>(words.size()) - 1 != op.arity) {
+      output = "error: " + words[0] + " takes " + std::to_string(op.arity) + " argument" + (op.arity == 1 ? "" : "s");
+      return false;
+    }
+    std::vector<float> args(op.arity);
+    for (int i = 0; i < op.arity; ++i) {
+      if (!parseFloat(words[i + 1], args[i])) {
+        output = "error: not a number: " + words[i + 1];
+        return false;
+      }
+    }
+    output = op.run(args);
+    return true;
+  }
+  output = "error: unknown operation: " + words[0];
+  return false;
+}
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    usage(stdout);
+    return 0;
+  }
+  if (argc > 1) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    std::string output;
+    if (!evaluate(words, output)) {
+      std::fprintf(stderr, "%s\n", output.c_str());
+      return 2;
+    }
+    std::printf("%s\n", output.c_str());
+    return 0;
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::string output;
+    evaluate(split(line), output);
+    std::printf("%s\n", output.c_str());
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,78 @@
+#include "numlib/incomplete_beta.h"
+
+#include <cmath>
+#include <limits>
+
+#include "numlib/log_gamma.h"
+
+namespace numlib {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSumLimit = 1e30f;
+constexpr double kTermLimit = 1e-13f;
+
+// Sums the series whose k-th term is the previous one times (T+k)·y/(Q+k), T and Q
+// advancing in single precision. Returns the sum, +inf once it passes the limit, or NaN
+// where the counters stopped growing: a Q that no longer grows leaves the ratio constant,
+// and a sum that converges after T stopped growing rests on a + b beyond 2^24, where
+// neither the terms nor the single-precision a + b of the log-beta constant are right.
+// (The limit exit stays valid: it only says that the terms grew past every bound.)
+double seriesSum(float T, float Q, float y, long& terms) {
+  double term = static_cast<double>(y) * T / Q;
+  double sum = term;
+  bool stalledT = false;
+  terms = 1;
+  for (;;) {
+    const float nextT = T + 1.0f;
+    const float nextQ = Q + 1.0f;
+    stalledT = stalledT || nextT == T;
+    const bool stalledQ = nextQ == Q;
+    T = nextT;
+    Q = nextQ;
+    term = (static_cast<double>(T) * y / Q) * term;
+    sum += term;
+    ++terms;
+    if (sum > kSumLimit) return std::numeric_limits<double>::infinity();
+    if (!(term > kTermLimit)) return stalledT ? kNaN : sum;
+    if (stalledQ) return kNaN;
+  }
+}
+
+}  // namespace
+
+Counted<double> incompleteBetaCounted(float x, float a, float b) {
+  if (std::isnan(x) || !(a > 0.0f) || !(b > 0.0f) || std::isinf(a) || std::isinf(b)) {
+    return {kNaN, 0};
+  }
+  if (x <= 0.0f) return {0.0, 0};
+  if (x >= 1.0f) return {1.0, 0};
+
+  const float T = a + b;
+  if (std::isinf(T)) return {kNaN, 0};
+  const double L = logGamma(b) - logGamma(T) + logGamma(a);
+  const double logPower = a * std::log(static_cast<double>(x)) + b * std::log(1.0 - x) - L;
+
+  long terms = 0;
+  double P;
+  if (x <= 0.5f) {
+    const double sum = seriesSum(T, a + 1.0f, x, terms);
+    if (std::isnan(sum)) return {kNaN, terms};
+    if (std::isinf(sum)) return {1.0, terms};
+    P = std::exp(logPower - std::log(static_cast<double>(a)) + std::log(1.0 + sum));
+  } else {
+    const float W = 1.0f - x;
+    const double sum = seriesSum(T, b + 1.0f, W, terms);
+    if (std::isnan(sum)) return {kNaN, terms};
+    if (std::isinf(sum)) return {0.0, terms};
+    P = 1.0 - std::exp(logPower - std::log(static_cast<double>(b)) + std::log(1.0 + sum));
+  }
+  if (P < 0.0) return {0.0, terms};
+  if (P > 1.0) return {1.0, terms};
+  return {P, terms};
+}
+
+double incompleteBeta(float x, float a, float b) { return incompleteBetaCounted(x, a, b).value; }
+
+}  // namespace numlib

@@ -1,0 +1,84 @@
+#include "numlib/noncentral_quantiles.h"
+
+#include <cmath>
+#include <limits>
+
+#include "numlib/log_gamma.h"
+#include "numlib/noncentral_chi_square_cdf.h"
+#include "numlib/noncentral_snedecor_cdf.h"
+#include "numlib/noncentral_student_cdf.h"
+#include "numlib/quantile_search.h"
+
+namespace numlib {
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+bool isProbability(float A) { return A > 0.0f && A < 1.0f; }
+
+// Start 0.001, first step 10, tolerance 1E−4, on the positive half-line.
+QuantileSearch positiveSearch() {
+  QuantileSearch q;
+  q.start = 0.001f;
+  q.step = 10.0f;
+  q.tolerance = 1e-4f;
+  q.positiveSupport = true;
+  return q;
+}
+
+}  // namespace
+
+Counted<float> noncentralChiSquareQuantileCounted(float NU, float Theta, float A) {
+  if (!isProbability(A) || std::isnan(noncentralChiSquareCdf(1.0f, NU, Theta))) return {kNaN, 0};
+  return findQuantile([NU, Theta](float y) { return noncentralChiSquareCdf(y, NU, Theta); }, A, positiveSearch());
+}
+
+Counted<float> noncentralSnedecorQuantileCounted(float N1, float N2, float Theta, float A) {
+  if (!isProbability(A) || std::isnan(noncentralSnedecorCdf(1.0f, N1, N2, Theta))) return {kNaN, 0};
+  return findQuantile([N1, N2, Theta](float y) { return noncentralSnedecorCdf(y, N1, N2, Theta); }, A,
+                      positiveSearch());
+}
+
+Counted<float> noncentralStudentQuantileCounted(float NU, float delta, float A) {
+  if (!isProbability(A) || std::isnan(noncentralStudentCdf(1.0f, NU, delta))) return {kNaN, 0};
+
+  float start;
+  float step;
+  if (NU > 1.0f) {
+    const float c = static_cast<float>(std::exp(logGamma((NU - 1.0f) / 2.0f) - logGamma(NU / 2.0f)));
+    const double mean = std::sqrt(NU / 2.0) * delta * c;
+    if (NU <= 2.0f) {
+      start = static_cast<float>(-10.0 * mean);
+      step = std::fabs(start);
+    } else {
+      const double ratio = NU / (NU - 2.0);
+      const float V = static_cast<float>(ratio + (NU / 2.0) * delta * delta * (ratio - static_cast<double>(c) * c));
+      start = static_cast<float>(mean - 10.0 * std::sqrt(static_cast<double>(V)));
+      step = static_cast<float>(10.0 * std::sqrt(static_cast<double>(V)));
+    }
+  } else {
+    const double spread = 1.0 + std::fabs(static_cast<double>(delta));
+    start = static_cast<float>(delta - 10.0 * spread);
+    step = static_cast<float>(10.0 * spread);
+  }
+
+  QuantileSearch q;
+  q.start = start;
+  q.step = step;
+  q.tolerance = 1e-4f;
+  q.minimumStep = 1.0f;
+  return findQuantile([NU, delta](float t) { return noncentralStudentCdf(t, NU, delta); }, A, q);
+}
+
+float noncentralChiSquareQuantile(float NU, float Theta, float A) {
+  return noncentralChiSquareQuantileCounted(NU, Theta, A).value;
+}
+float noncentralStudentQuantile(float NU, float delta, float A) {
+  return noncentralStudentQuantileCounted(NU, delta, A).value;
+}
+float noncentralSnedecorQuantile(float N1, float N2, float Theta, float A) {
+  return noncentralSnedecorQuantileCounted(N1, N2, Theta, A).value;
+}
+
+}  // namespace numlib

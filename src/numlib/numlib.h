@@ -1,0 +1,25 @@
+#pragma once
+
+// The numerical library: special functions, distribution functions, quantiles and the
+// step-halving search. Arguments are single precision; distribution functions return
+// double, quantiles single (betaQuantile a double holding a single value). Quantiles give
+// NaN where no value exists.
+
+#include "numlib/beta_quantile.h"
+#include "numlib/binomial_cdf.h"
+#include "numlib/chi_square_quantile.h"
+#include "numlib/gamma_cdf.h"
+#include "numlib/hypergeometric_cdf.h"
+#include "numlib/incomplete_beta.h"
+#include "numlib/log_gamma.h"
+#include "numlib/noncentral_chi_square_cdf.h"
+#include "numlib/noncentral_quantiles.h"
+#include "numlib/noncentral_snedecor_cdf.h"
+#include "numlib/noncentral_student_cdf.h"
+#include "numlib/normal_cdf.h"
+#include "numlib/normal_quantile.h"
+#include "numlib/snedecor_cdf.h"
+#include "numlib/snedecor_quantile.h"
+#include "numlib/step_halving_search.h"
+#include "numlib/student_cdf.h"
+#include "numlib/student_quantile.h"

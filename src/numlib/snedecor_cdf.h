@@ -1,0 +1,18 @@
+#pragma once
+
+#include "numlib/counted.h"
+
+namespace numlib {
+
+// Fisher-Snedecor distribution function with N1 numerator and N2 denominator degrees of
+// freedom: the incomplete beta function at N1·y/(N1·y + N2) (rounded to single precision)
+// with shapes N1/2 and N2/2. y ≤ 0 gives 0. NaN for a NaN argument or N1, N2 not positive.
+double snedecorCdf(float y, float N1, float N2);
+
+Counted<double> snedecorCdfCounted(float y, float N1, float N2);
+
+// The beta argument N1·y/(N1·y + N2), formed as N1/(y·N1 + N2)·y and rounded to single
+// precision; shared with the noncentral Snedecor distribution.
+float snedecorBetaArgument(float y, float N1, float N2);
+
+}  // namespace numlib

@@ -1,0 +1,30 @@
+#include "numlib/student_quantile.h"
+
+#include <limits>
+
+#include "numlib/normal_quantile.h"
+#include "numlib/quantile_search.h"
+#include "numlib/student_cdf.h"
+
+namespace numlib {
+
+Counted<float> studentQuantileCounted(float Nu, float A) {
+  if (!(Nu > 0.0f) || !(A > 0.0f) || !(A < 1.0f)) return {std::numeric_limits<float>::quiet_NaN(), 0};
+  if (A == 0.5f) return {0.0f, 0};
+
+  const float B = A < 0.5f ? 1.0f - A : A;
+  const Counted<float> t0 = normalQuantileCounted(B);
+  QuantileSearch q;
+  q.start = t0.value;
+  q.step = t0.value;
+  q.tolerance = 1e-5f;
+  q.minimumStep = 1e-5f;
+  const Counted<float> t = findQuantile([Nu](float u) { return studentCdf(u, Nu); }, B, q);
+  // 0.0f + keeps a zero result from coming back as −0.
+  const float value = A > 0.5f ? t.value : 0.0f + -t.value;
+  return {value, t0.work + t.work};
+}
+
+float studentQuantile(float Nu, float A) { return studentQuantileCounted(Nu, A).value; }
+
+}  // namespace numlib

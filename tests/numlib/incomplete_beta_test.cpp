@@ -1,0 +1,85 @@
+#include "numlib/incomplete_beta.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "stated_digits.h"
+
+namespace {
+
+using numlib_test::matchesDigits;
+using numlib_test::within;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(IncompleteBeta, StatedValues) {
+  EXPECT_TRUE(within(numlib::incompleteBeta(0.5f, 5.0f, 5.0f), 0.5, 1e-12));
+  EXPECT_TRUE(matchesDigits(numlib::incompleteBeta(0.3f, 2.0f, 3.0f), "0.3483000"));
+  EXPECT_TRUE(matchesDigits(numlib::incompleteBeta(0.7f, 2.0f, 3.0f), "0.9163000"));
+}
+
+TEST(IncompleteBeta, EndsOfTheUnitIntervalSkipTheSeries) {
+  struct Case {
+    float x;
+    double value;
+  };
+  const Case cases[] = {{0.0f, 0.0}, {-0.5f, 0.0}, {-kInf, 0.0}, {1.0f, 1.0}, {1.5f, 1.0}, {kInf, 1.0}};
+  for (const Case& c : cases) {
+    const numlib::Counted<double> r = numlib::incompleteBetaCounted(c.x, 2.0f, 3.0f);
+    EXPECT_EQ(r.value, c.value) << c.x;
+    EXPECT_EQ(r.work, 0) << c.x;
+  }
+}
+
+TEST(IncompleteBeta, GrowingSumsReturnTheirLimitExactly) {
+  EXPECT_EQ(numlib::incompleteBeta(0.5f, 1.0f, 1000.0f), 1.0);
+  EXPECT_EQ(numlib::incompleteBeta(0.6f, 1000.0f, 1.0f), 0.0);
+  // a + b beyond 2^24: the counter T stops growing, but the sum still passes 1E30.
+  EXPECT_EQ(numlib::incompleteBeta(0.5f, 1.0f, 3e7f), 1.0);
+}
+
+// Reference: mpmath betainc(a, b, 0, x, regularized=True) at the single-precision x, a, b
+// (40 digits). The series stops at terms below 1E−13 and the result passes through
+// exp(ln …) of values up to a few hundred, so about 1E−12 absolute is what it reaches with
+// whole shapes. A fractional shape below 8 brings log-gamma values whose shift product was
+// rounded to single precision (up to 6E−7, see log-gamma), which bounds the relative error.
+TEST(IncompleteBeta, AgreesWithMpmath) {
+  struct Case {
+    float x, a, b;
+    double value;
+  };
+  const Case cases[] = {
+      {0.3f, 2, 3, 0.34830002102851874},     {0.7f, 2, 3, 0.91629999098777743},
+      {0.01f, 2, 3, 0.00059202997371166973}, {0.2f, 0.5f, 0.5f, 0.29516723767246},
+      {0.5f, 10, 10, 0.5},                   {0.8f, 3, 30, 1.0},
+      {0.95f, 50, 2, 0.26930729036316517},   {0.001f, 0.5f, 5, 0.077718009739817253},
+      {0.999f, 2, 0.3f, 0.83637810769281227}, {0.4f, 100, 150, 0.50343568696336207},
+      {0.6f, 0.3f, 0.7f, 0.7773849482764881}, {0.05f, 1, 1, 0.05000000074505806},
+      {0.3f, 25, 8, 2.6475256335638826e-8},  {0.7f, 7.5f, 12.5f, 0.99864491698592204},
+  };
+  auto smallFraction = [](float v) { return v < 8.0f && v != std::floor(v); };
+  for (const Case& c : cases) {
+    const bool rounded = smallFraction(c.a) || smallFraction(c.b) || smallFraction(c.a + c.b);
+    const double allowed = 1e-12 + (rounded ? 6e-7 : 1e-11) * c.value;
+    EXPECT_TRUE(within(numlib::incompleteBeta(c.x, c.a, c.b), c.value, allowed)) << c.x << " " << c.a << " " << c.b;
+  }
+}
+
+TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrWhenCountersStall) {
+  struct Case {
+    float x, a, b;
+  };
+  const Case cases[] = {{0.3f, 0, 3},    {0.3f, 2, 0},      {0.3f, -1, 3},   {0.3f, 2, -1},  {kNaN, 2, 3},
+                        {0.3f, kNaN, 3}, {0.3f, 2, kNaN},   {0.3f, kInf, 3}, {0.3f, 2, kInf}, {0.5f, 3e38f, 3e38f},
+                        // a + b and both counters past 2^24 while the series still needs terms
+                        {0.5f, 2e7f, 2e7f}, {0.6f, 3e7f, 2e7f}};
+  for (const Case& c : cases) {
+    const numlib::Counted<double> r = numlib::incompleteBetaCounted(c.x, c.a, c.b);
+    EXPECT_TRUE(std::isnan(r.value)) << c.x << " " << c.a << " " << c.b << " gave " << r.value;
+  }
+}
+
+}  // namespace
