@@ -2,13 +2,21 @@
 
 #include <array>
 
+#include "invkav/log_normal_section.h"
+#include "invkav/normal_section.h"
+#include "invkav/standard_normal_section.h"
+
 namespace invkav {
 
 namespace {
 
-// Sections are added here as they are built; a code without a section returns to the
-// menu program at once.
-constexpr std::array<shell::SectionEntry, 0> kSections = {};
+// Sections are added here as they are built, one line each, by code; a code without a
+// section returns to the menu program at once.
+constexpr auto kSections = std::to_array<shell::SectionEntry>({
+    {6, runStandardNormalSection},
+    {7, runNormalSection},
+    {8, runLogNormalSection},
+});
 
 }  // namespace
 
