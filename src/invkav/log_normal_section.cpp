@@ -27,13 +27,12 @@ struct LogNormalMoments {
 LogNormalMoments momentsOf(float muStar, float sigmaStar) {
   const double s2 = static_cast<double>(sigmaStar) * sigmaStar;
   const double lnMean = muStar + s2 / 2;
-  double mean = std::exp(lnMean);
-  if (fitsSingle(mean)) mean = static_cast<float>(mean);
+  const double mean = singleOrWide(std::exp(lnMean));
   LogNormalMoments out;
-  out.meanText = std::isfinite(mean) ? shell::freeFormatWide(mean) : freeFormatFromLog(lnMean);
+  out.meanText = std::isfinite(mean) && mean != 0 ? freeFormatQuantity(mean) : freeFormatFromLog(lnMean);
   const double sigma = mean * std::sqrt(std::exp(s2) - 1);
-  if (std::isfinite(sigma)) {
-    out.sigmaText = shell::freeFormatWide(sigma);
+  if (std::isfinite(sigma) && (sigma != 0 || s2 == 0)) {
+    out.sigmaText = freeFormatQuantity(sigma);
   } else {
     const double lnMeanHeld = std::isfinite(mean) && mean > 0 ? std::log(mean) : lnMean;
     out.sigmaText = freeFormatFromLog(lnMeanHeld + logExpMinusOne(s2) / 2);

@@ -93,6 +93,12 @@ TEST(LogNormalSection, MeansBeyondTheSingleAndTheDoubleRange) {
   EXPECT_EQ(rows[7].substr(33, 9), "% 18.3158");
   EXPECT_EQ(rows[7].substr(rows[7].size() - 4), "E+21");
 
+  // A mean below the double range keeps its digits: exp(-799.5) = 6.0473028...E-348 and σ = 7.9270011...E-348 (Python decimal).
+  SectionRun tiny = logNormal();
+  tiny.key("2").lines({"-800", "1", ".5", "0", "1"});
+  EXPECT_EQ(tiny.run(), Ending::InputEnded);
+  EXPECT_EQ(tiny.rows()[3], "µ* = -800      σ* =  1     µ =  6.047303E-348     σ =  7.927001E-348");
+
   // x beyond the double range: exp(1000·z) with z = 1.2815513610839844 (the multiple of
   // 2^-20 below the fractile of .9) is 3.721212E+556; it keeps the overflow mark.
   SectionRun huge = logNormal();
