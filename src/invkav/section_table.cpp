@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "invkav/gamma_section.h"
 #include "invkav/log_normal_section.h"
 #include "invkav/normal_section.h"
 #include "invkav/standard_normal_section.h"
@@ -16,6 +17,7 @@ constexpr auto kSections = std::to_array<shell::SectionEntry>({
     {6, runStandardNormalSection},
     {7, runNormalSection},
     {8, runLogNormalSection},
+    {9, runGammaSection},
 });
 
 }  // namespace
