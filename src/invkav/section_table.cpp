@@ -6,6 +6,7 @@
 #include "invkav/log_normal_section.h"
 #include "invkav/normal_section.h"
 #include "invkav/standard_normal_section.h"
+#include "invkav/weibull_section.h"
 
 namespace invkav {
 
@@ -18,6 +19,7 @@ constexpr auto kSections = std::to_array<shell::SectionEntry>({
     {7, runNormalSection},
     {8, runLogNormalSection},
     {9, runGammaSection},
+    {10, runWeibullSection},
 });
 
 }  // namespace
