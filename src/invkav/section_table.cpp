@@ -3,6 +3,7 @@
 #include <array>
 
 #include "invkav/gamma_section.h"
+#include "invkav/gumbel_section.h"
 #include "invkav/log_normal_section.h"
 #include "invkav/normal_section.h"
 #include "invkav/standard_normal_section.h"
@@ -20,6 +21,8 @@ constexpr auto kSections = std::to_array<shell::SectionEntry>({
     {8, runLogNormalSection},
     {9, runGammaSection},
     {10, runWeibullSection},
+    {11, runGumbelMinimumSection},
+    {12, runGumbelMaximumSection},
 });
 
 }  // namespace
