@@ -6,6 +6,7 @@
 #include "invkav/gumbel_section.h"
 #include "invkav/log_normal_section.h"
 #include "invkav/normal_section.h"
+#include "invkav/pareto_section.h"
 #include "invkav/standard_normal_section.h"
 #include "invkav/weibull_section.h"
 
@@ -23,6 +24,7 @@ constexpr auto kSections = std::to_array<shell::SectionEntry>({
     {10, runWeibullSection},
     {11, runGumbelMinimumSection},
     {12, runGumbelMaximumSection},
+    {13, runParetoSection},
 });
 
 }  // namespace

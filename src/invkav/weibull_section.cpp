@@ -49,21 +49,23 @@ void scaleOption(platform::Console& console) {
   // ß = x / (−ln(1 − A))^(1/w).
   const double t = minusLogOfComplement(*A);
   const double beta = singleOrWide(*x / std::pow(t, 1.0 / *w));
-  std::string betaText;
-  double check = 0;
   if (std::isfinite(beta) && beta != 0) {
-    betaText = freeFormatQuantity(beta);
-    check = weibullCdf(*x, *w, beta);
+    printSolution(console, "La solución es ß = ", freeFormatQuantity(beta));
+    shell::printLine(console);
+    printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*w), freeFormatQuantity(beta),
+                   weibullCdf(*x, *w, beta));
   } else {
-    // ß outside the double range: ln ß = ln x − ln(t)/w, and (x/ß)^w = t.
+    // ß outside the double range: ln ß = ln x − ln(t)/w, and (x/ß)^w = t. The check line
+    // needs the digits of ß.
     const double lnX = std::log(static_cast<double>(*x));
     const double lnBeta = lnX - std::log(t) / *w;
-    betaText = freeFormatFromLog(lnBeta);
-    check = 1 - std::exp(-std::exp(*w * (lnX - lnBeta)));
+    printSolution(console, "La solución es ß = ", freeFormatFromLog(lnBeta));
+    shell::printLine(console);
+    if (printableFromLog(lnBeta)) {
+      printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*w), freeFormatFromLog(lnBeta),
+                     1 - std::exp(-std::exp(*w * (lnX - lnBeta))));
+    }
   }
-  printSolution(console, "La solución es ß = ", betaText);
-  shell::printLine(console);
-  printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*w), betaText, check);
   shell::waitKey(console);
 }
 

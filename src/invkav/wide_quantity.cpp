@@ -51,15 +51,19 @@ std::string freeFormatQuantity(double v) {
   return exponentForm(digits, digits.exponent, v < 0);
 }
 
+bool printableFromLog(double lnMagnitude) {
+  return lnMagnitude == -std::numeric_limits<double>::infinity() ||
+         std::fabs(lnMagnitude / std::numbers::ln10) < kLargestExponent;
+}
+
 std::string freeFormatFromLog(double lnMagnitude, bool negative) {
-  if (std::isnan(lnMagnitude)) return kOutOfRange;
+  if (!printableFromLog(lnMagnitude)) return kOutOfRange;
   if (lnMagnitude == -std::numeric_limits<double>::infinity()) return " 0 ";
   if (lnMagnitude < std::log(DBL_MAX) && lnMagnitude > std::log(DBL_MIN)) {
     const double magnitude = std::exp(lnMagnitude);
     return freeFormatQuantity(negative ? -magnitude : magnitude);
   }
   const double exponent10 = lnMagnitude / std::numbers::ln10;
-  if (!(std::fabs(exponent10) < kLargestExponent)) return kOutOfRange;
 
   const double power = std::floor(exponent10);
   const double mantissa = std::exp((exponent10 - power) * std::numbers::ln10);

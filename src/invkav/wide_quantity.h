@@ -33,6 +33,9 @@ std::string freeFormatQuantity(double v);
 // longer fixes 7 digits, the text is " fuera de rango ".
 std::string freeFormatFromLog(double lnMagnitude, bool negative = false);
 
+// True when freeFormatFromLog shows digits for this logarithm (not " fuera de rango ").
+bool printableFromLog(double lnMagnitude);
+
 // A free-format text without its leading and trailing blanks ("1.5E+50", "-3").
 std::string withoutBlanks(const std::string& text);
 

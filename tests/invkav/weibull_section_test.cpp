@@ -166,6 +166,13 @@ TEST(WeibullSection, QuantitiesOutsideTheSingleAndDoubleRange) {
   EXPECT_EQ(scale.rows()[10], "La solución es ß =  1.000154E+3000");
   EXPECT_EQ(scale.rows()[12], "es decir F( 1 / .01 ; 1.000154E+3000 ) = 0.0000");
 
+  // Beyond any printable exponent the solution has no digits and no check line.
+  SectionRun none = weibull();
+  none.key("2").lines({".5", "1", "1E-10"});
+  EXPECT_EQ(none.run(), Ending::InputEnded);
+  EXPECT_EQ(none.rows()[10], "La solución es ß =  fuera de rango");
+  EXPECT_EQ(none.rows()[12], "");
+
   // and one below the smallest float: 1/(−ln .01)^100 = 4.736102E-67.
   SectionRun small = weibull();
   small.key("2").lines({".99", "1", ".01"});

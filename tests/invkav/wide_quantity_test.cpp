@@ -68,6 +68,11 @@ TEST(FreeFormatFromLog, NoDigitsWhereTheLogarithmCannotFixThem) {
   EXPECT_EQ(freeFormatFromLog(std::nan("")), " fuera de rango ");
   EXPECT_EQ(freeFormatFromLog(1e9 * std::log(10.0)), " fuera de rango ");
   EXPECT_EQ(freeFormatFromLog(-1e9 * std::log(10.0)), " fuera de rango ");
+  EXPECT_TRUE(printableFromLog(800));
+  EXPECT_TRUE(printableFromLog(-std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(printableFromLog(1e9 * std::log(10.0)));
+  EXPECT_FALSE(printableFromLog(std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(printableFromLog(std::nan("")));
   // Just below the limit of 10^8 decimal exponents the digits are still there.
   EXPECT_EQ(freeFormatFromLog(99999999 * std::log(10.0)).substr(0, 3), " 1E");
 }
