@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "invkav/beta_section.h"
 #include "invkav/gamma_section.h"
 #include "invkav/gumbel_section.h"
 #include "invkav/log_normal_section.h"
@@ -25,6 +26,7 @@ constexpr auto kSections = std::to_array<shell::SectionEntry>({
     {11, runGumbelMinimumSection},
     {12, runGumbelMaximumSection},
     {13, runParetoSection},
+    {14, runBetaSection},
 });
 
 }  // namespace
