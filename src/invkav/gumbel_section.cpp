@@ -50,8 +50,9 @@ void scaleOption(platform::Console& console, const GumbelFormulas& f) {
   if (!theta) return;
 
   // A log term of 0 is the area F takes at x = Θ for every ß, so with x ≠ Θ no scale
-  // gives it: the quotient is then not finite and falls under the same error line.
-  const double beta = singleOrWide(f.scale(*x, *theta, f.logTerm(*A)));
+  // gives it; it falls under the same error line.
+  const double logTerm = f.logTerm(*A);
+  const double beta = logTerm != 0 ? singleOrWide(f.scale(*x, *theta, logTerm)) : 0.0;
   if (!(beta > 0) || !std::isfinite(beta)) {
     shell::printLine(console, "ERROR: No existe parámetro ß");
     shell::waitKey(console);

@@ -48,7 +48,8 @@ void scaleOption(platform::Console& console) {
 
   // ß = x / (−ln(1 − A))^(1/w).
   const double t = minusLogOfComplement(*A);
-  const double beta = singleOrWide(*x / std::pow(t, 1.0 / *w));
+  const double power = std::pow(t, 1.0 / *w);
+  const double beta = power > 0 ? singleOrWide(*x / power) : std::numeric_limits<double>::infinity();
   if (std::isfinite(beta) && beta != 0) {
     printSolution(console, "La solución es ß = ", freeFormatQuantity(beta));
     shell::printLine(console);
@@ -79,9 +80,11 @@ void shapeOption(platform::Console& console) {
   const std::optional<float> beta = readValue(console, kPromptBeta, 1, isPositive);
   if (!beta) return;
 
-  // w = ln(−ln(1 − A)) / ln(x/ß). x = ß divides by 0: F(ß) = 1 − 1/e for every w, so no
-  // shape gives any other A there, and the quotient is not finite.
-  const double w = std::log(minusLogOfComplement(*A)) / std::log(static_cast<double>(*x) / *beta);
+  // w = ln(−ln(1 − A)) / ln(x/ß). At x = ß, F(ß) = 1 − 1/e for every w, so no shape
+  // gives any other A there (and the single A next to 1 − 1/e still differs from it).
+  const double numerator = std::log(minusLogOfComplement(*A));
+  const double denominator = std::log(static_cast<double>(*x) / *beta);
+  const double w = denominator != 0 ? numerator / denominator : 0.0;
   if (!(w > 0) || !std::isfinite(w)) {
     shell::printLine(console, "ERROR: No existe parámetro w");
     shell::waitKey(console);
