@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -59,9 +58,6 @@ inline std::string recordFor(int code) {
   field.resize(14, ' ');
   return field + "1\r\n";
 }
-
-// The number in a free-format text such as " 1.648721 " or "-2.5E+07 ".
-inline double numberIn(const std::string& text) { return std::stod(text); }
 
 // The keys that leave every calculator menu for the menu program, and the ones beyond the
 // last option (they run option 2).

@@ -101,6 +101,27 @@ TEST(StandardNormalSection, AreaTooSmallForTheQuantileEndsTheTable) {
   EXPECT_EQ(rows[6], "");
 }
 
+TEST(StandardNormalSection, NegativeIncrementStopsBeforeTheFirstAreaNotAboveZero) {
+  SectionRun r = standardNormal();
+  r.key("2").lines({".1", "-.05", "5"});
+  EXPECT_EQ(r.run(), Ending::InputEnded);
+  const auto rows = r.rows();
+  // "-.05" gives the area template "###.##".
+  EXPECT_EQ(rows[5], placed({{1, "  0.10"}, {21, "-1.28155"}}));
+  EXPECT_EQ(rows[6], placed({{1, "  0.05"}, {21, "-1.64485"}}));
+  EXPECT_EQ(rows[7], "El área A = 0 no es mayor que 0: la tabla termina aquí.");
+  EXPECT_EQ(rows[8], "");
+}
+
+TEST(StandardNormalSection, LettersAtAPromptAskAgain) {
+  SectionRun r = standardNormal();
+  r.key("2").lines({"abc", ".5", "0", "1"});
+  EXPECT_EQ(r.run(), Ending::InputEnded);
+  EXPECT_NE(r.transcript().find("Primer valor de área = abc\nRedo from start\nPrimer valor de área = .5\n"),
+            std::string::npos);
+  EXPECT_EQ(r.rows()[5], placed({{1, " 0.5"}, {21, " 0.00000"}}));
+}
+
 TEST(StandardNormalSection, RejectedFirstAreaOrCountShowsTheMenuAgain) {
   for (const auto& typed : {std::vector<std::string>{"0"}, {"1"}, {".5", ".1", "0"}}) {
     SectionRun r = standardNormal();
