@@ -17,7 +17,8 @@ Counted<double> betaQuantileCounted(float a, float b, float A) {
   q.tolerance = 1e-6f;
   q.stopRule = StopRule::AtOrBelow;
   q.positiveSupport = true;
-  const Counted<float> x = findQuantile([a, b](float u) { return incompleteBeta(u, a, b); }, A, q);
+  const PreparedIncompleteBeta beta = prepareIncompleteBeta(a, b);
+  const Counted<float> x = findQuantile([&beta](float u) { return evaluate(beta, u).value; }, A, q);
   return {static_cast<double>(x.value), x.work};
 }
 

@@ -47,7 +47,8 @@ Counted<float> chiSquareQuantileCounted(float Nu, float A, ChiSquareVariant vari
   }
   q.step = q.start;
   q.positiveSupport = true;
-  const Counted<float> x = findQuantile([shape](float u) { return gammaCdf(u, shape, 0.5f); }, A, q);
+  const PreparedGammaCdf F = prepareGammaCdf(shape, 0.5f);
+  const Counted<float> x = findQuantile([&F](float u) { return evaluate(F, u).value; }, A, q);
   return {x.value, evaluations + x.work};
 }
 

@@ -7,14 +7,22 @@
 
 namespace numlib {
 
-Counted<double> gammaCdfCounted(float x, float r, float L) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  if (std::isnan(x) || std::isnan(r) || std::isnan(L)) return {kNaN, 0};
-  const float u = L * x;
-  if (u <= 0.0f) return {0.0, 0};
-  if (r <= 0.0f) return {1.0, 0};
-  if (std::isinf(r)) return {kNaN, 0};
+namespace {
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// How the power series ended: converged (sum valid), grown past 1E25 (the function is 1),
+// or still needing terms when its single-precision denominator had stopped growing.
+enum class SeriesEnd { Converged, Overflow, Stalled };
+
+struct Series {
+  double sum;
+  long terms;
+  SeriesEnd end;
+};
+
+// Σ u^k/(r·(r + 1)···(r + k)) for k ≥ 0, the denominator advancing in single precision.
+Series powerSeries(float u, float r) {
   float a = r;
   double term = 1.0 / r;
   double sum = term;
@@ -26,14 +34,49 @@ Counted<double> gammaCdfCounted(float x, float r, float L) {
     term = (static_cast<double>(u) / a) * term;
     sum += term;
     ++terms;
-    if (sum > static_cast<double>(1e25f)) return {1.0, terms};
+    if (sum > static_cast<double>(1e25f)) return {sum, terms, SeriesEnd::Overflow};
     if (!(term > static_cast<double>(1e-12f))) break;
-    if (stalled) return {kNaN, terms};
+    if (stalled) return {sum, terms, SeriesEnd::Stalled};
   }
-  const double value = std::exp(r * std::log(static_cast<double>(u)) - u - logGamma(r) + std::log(sum));
-  return {value, terms};
+  return {sum, terms, SeriesEnd::Converged};
+}
+
+// The value from the converged series, with ln Γ(r) given.
+Counted<double> fromSeries(float u, float r, double logGammaR, const Series& s) {
+  if (s.end == SeriesEnd::Overflow) return {1.0, s.terms};
+  if (s.end == SeriesEnd::Stalled) return {kNaN, s.terms};
+  const double value = std::exp(r * std::log(static_cast<double>(u)) - u - logGammaR + std::log(s.sum));
+  return {value, s.terms};
+}
+
+}  // namespace
+
+Counted<double> gammaCdfCounted(float x, float r, float L) {
+  if (std::isnan(x) || std::isnan(r) || std::isnan(L)) return {kNaN, 0};
+  const float u = L * x;
+  if (u <= 0.0f) return {0.0, 0};
+  if (r <= 0.0f) return {1.0, 0};
+  if (std::isinf(r)) return {kNaN, 0};
+  const Series s = powerSeries(u, r);
+  if (s.end != SeriesEnd::Converged) return fromSeries(u, r, 0.0, s);
+  return fromSeries(u, r, logGamma(r), s);
 }
 
 double gammaCdf(float x, float r, float L) { return gammaCdfCounted(x, r, L).value; }
+
+PreparedGammaCdf prepareGammaCdf(float r, float L) {
+  const bool series = r > 0.0f && !std::isinf(r);
+  return {r, L, series ? logGamma(r) : kNaN};
+}
+
+Counted<double> evaluate(const PreparedGammaCdf& gamma, float x) {
+  const float r = gamma.r;
+  if (std::isnan(x) || std::isnan(r) || std::isnan(gamma.L)) return {kNaN, 0};
+  const float u = gamma.L * x;
+  if (u <= 0.0f) return {0.0, 0};
+  if (r <= 0.0f) return {1.0, 0};
+  if (std::isinf(r)) return {kNaN, 0};
+  return fromSeries(u, r, gamma.logGammaR, powerSeries(u, r));
+}
 
 }  // namespace numlib

@@ -13,4 +13,17 @@ double gammaCdf(float x, float r, float L);
 
 Counted<double> gammaCdfCounted(float x, float r, float L);
 
+// The gamma distribution function with r and L fixed, prepared once for evaluation at many
+// x (the chi-square searches): ln Γ(r) is computed once. evaluate(prepareGammaCdf(r, L), x)
+// gives exactly gammaCdfCounted(x, r, L).
+struct PreparedGammaCdf {
+  float r = 0.0f;
+  float L = 0.0f;
+  double logGammaR = 0.0;  // ln Γ(r) where the series is used (r positive and finite)
+};
+
+PreparedGammaCdf prepareGammaCdf(float r, float L);
+
+Counted<double> evaluate(const PreparedGammaCdf& gamma, float x);
+
 }  // namespace numlib

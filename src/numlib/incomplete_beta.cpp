@@ -12,6 +12,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSumLimit = 1e30f;
 constexpr double kTermLimit = 1e-13f;
+constexpr double kUncheckedBelow = 16777216.0 - 4.0;  // 2^24 with a margin
 
 // Sums the series whose k-th term is the previous one times (T+k)·y/(Q+k), T and Q
 // advancing in single precision. Returns the sum, +inf once it passes the limit, or NaN
@@ -22,8 +23,23 @@ constexpr double kTermLimit = 1e-13f;
 double seriesSum(float T, float Q, float y, long& terms) {
   double term = static_cast<double>(y) * T / Q;
   double sum = term;
-  bool stalledT = false;
   terms = 1;
+  // Below 2^24 − 1 a unit in the last place is at most 1, so adding 1 to a positive
+  // single-precision counter moves it up by at least ½ and at most 1½. For this many steps
+  // neither counter can reach 2^24, where adding 1 may leave it where it is, and the steps
+  // need no check for it.
+  const double highest = T > Q ? T : Q;
+  const long unchecked = highest < kUncheckedBelow ? static_cast<long>((kUncheckedBelow - highest) / 1.5) : 0;
+  while (terms <= unchecked) {
+    T += 1.0f;
+    Q += 1.0f;
+    term = (static_cast<double>(T) * y / Q) * term;
+    sum += term;
+    ++terms;
+    if (sum > kSumLimit) return std::numeric_limits<double>::infinity();
+    if (!(term > kTermLimit)) return sum;
+  }
+  bool stalledT = false;
   for (;;) {
     const float nextT = T + 1.0f;
     const float nextQ = Q + 1.0f;
@@ -74,5 +90,68 @@ Counted<double> incompleteBetaCounted(float x, float a, float b) {
 }
 
 double incompleteBeta(float x, float a, float b) { return incompleteBetaCounted(x, a, b).value; }
+
+PreparedIncompleteBeta prepareIncompleteBeta(float a, float b) {
+  PreparedIncompleteBeta beta;
+  beta.a = a;
+  beta.b = b;
+  beta.shapesValid = a > 0.0f && b > 0.0f && !std::isinf(a) && !std::isinf(b);
+  if (!beta.shapesValid) return beta;
+  beta.sum = a + b;
+  beta.sumFinite = !std::isinf(beta.sum);
+  if (!beta.sumFinite) return beta;
+  beta.logGammaA = logGamma(a);
+  beta.logGammaB = logGamma(b);
+  beta.logGammaSum = logGamma(beta.sum);
+  beta.logBeta = beta.logGammaB - beta.logGammaSum + beta.logGammaA;
+  beta.logA = std::log(static_cast<double>(a));
+  beta.logB = std::log(static_cast<double>(b));
+  return beta;
+}
+
+PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta) {
+  PreparedIncompleteBeta e = beta;
+  e.a = beta.b;
+  e.b = beta.a;
+  e.logGammaA = beta.logGammaB;
+  e.logGammaB = beta.logGammaA;
+  e.logA = beta.logB;
+  e.logB = beta.logA;
+  if (e.shapesValid && e.sumFinite) {
+    e.sum = e.a + e.b;
+    e.logBeta = e.logGammaB - e.logGammaSum + e.logGammaA;
+  }
+  return e;
+}
+
+// The steps of incompleteBetaCounted with the constants of the shapes taken from `beta`.
+Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x) {
+  if (std::isnan(x) || !beta.shapesValid) return {kNaN, 0};
+  if (x <= 0.0f) return {0.0, 0};
+  if (x >= 1.0f) return {1.0, 0};
+  if (!beta.sumFinite) return {kNaN, 0};
+
+  const float a = beta.a;
+  const float b = beta.b;
+  const double logPower = a * std::log(static_cast<double>(x)) + b * std::log(1.0 - x) - beta.logBeta;
+
+  long terms = 0;
+  double P;
+  if (x <= 0.5f) {
+    const double sum = seriesSum(beta.sum, a + 1.0f, x, terms);
+    if (std::isnan(sum)) return {kNaN, terms};
+    if (std::isinf(sum)) return {1.0, terms};
+    P = std::exp(logPower - beta.logA + std::log(1.0 + sum));
+  } else {
+    const float W = 1.0f - x;
+    const double sum = seriesSum(beta.sum, b + 1.0f, W, terms);
+    if (std::isnan(sum)) return {kNaN, terms};
+    if (std::isinf(sum)) return {0.0, terms};
+    P = 1.0 - std::exp(logPower - beta.logB + std::log(1.0 + sum));
+  }
+  if (P < 0.0) return {0.0, terms};
+  if (P > 1.0) return {1.0, terms};
+  return {P, terms};
+}
 
 }  // namespace numlib

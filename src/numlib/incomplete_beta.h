@@ -15,4 +15,31 @@ double incompleteBeta(float x, float a, float b);
 // The same, with the number of series terms it took.
 Counted<double> incompleteBetaCounted(float x, float a, float b);
 
+// The incomplete beta function with its shapes fixed, for evaluation at many x (the
+// searches of the quantiles): what depends only on a and b, the log-beta constant
+// ln Γ(b) − ln Γ(a + b) + ln Γ(a) and the logarithms of a and b, is computed once by
+// prepareIncompleteBeta. evaluate(prepareIncompleteBeta(a, b), x) gives exactly the value
+// and the term count of incompleteBetaCounted(x, a, b).
+struct PreparedIncompleteBeta {
+  float a = 0.0f;
+  float b = 0.0f;
+  float sum = 0.0f;          // a + b in single precision
+  double logGammaA = 0.0;    // ln Γ(a), ln Γ(b), ln Γ(a + b): also used by the noncentral sums
+  double logGammaB = 0.0;
+  double logGammaSum = 0.0;
+  double logBeta = 0.0;      // ln Γ(b) − ln Γ(a + b) + ln Γ(a), summed in that order
+  double logA = 0.0;
+  double logB = 0.0;
+  bool shapesValid = false;  // a and b positive and finite
+  bool sumFinite = false;    // a + b finite in single precision
+};
+
+PreparedIncompleteBeta prepareIncompleteBeta(float a, float b);
+
+// The same function with the shapes exchanged, I_x(b, a), built from the values already
+// prepared (no further log-gamma).
+PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta);
+
+Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x);
+
 }  // namespace numlib

@@ -9,30 +9,25 @@
 
 namespace numlib {
 
-Counted<double> noncentralChiSquareCdfCounted(float y, float NU, float Theta) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  constexpr double kSmall = 1e-12f;
-  if (std::isnan(y) || !(NU > 0.0f) || !(Theta >= 0.0f) || std::isinf(NU) || std::isinf(Theta)) return {kNaN, 0};
-  const float lambda = Theta / 2.0f;
-  if (lambda == 0.0f) return gammaCdfCounted(y, NU / 2.0f, 0.5f);
-  if (y <= 0.0f) return {0.0, 0};
-  if (std::isinf(y)) return {1.0, 0};
-  if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
+namespace {
 
-  const PoissonMode mode = poissonMode(lambda);
-  if (mode.logWeight < -30.0) return {0.0, 0};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSmall = 1e-12f;
+
+// The parameters are such that the mixture has a value for every y.
+bool parametersValid(float NU, float Theta) {
+  return NU > 0.0f && Theta >= 0.0f && !std::isinf(NU) && !std::isinf(Theta);
+}
+
+// The mixture summed from the mode K outwards, given the central value G = P(NU/2 + K, x)
+// at the mode, the weight W_K and D = P(NU/2 + K − 1, x) − P(NU/2 + K, x), with x = y/2.
+Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, double x, Counted<double> G, double D) {
+  const float lambda = mode.lambda;
   const float K = mode.K;
   const double halfNu = NU / 2.0f;
-  const double x = y / 2.0;
-
-  const float shape = NU / 2.0f + K;
-  const Counted<double> G = gammaCdfCounted(y, shape, 0.5f);
   long work = G.work;
-  const double weight = std::exp(mode.logWeight);
   double p = weight * G.value;
   double S = p;
-  // P(a − 1, x) − P(a, x) = x^(a−1)·e^(−x)/Γ(a) at a = NU/2 + K.
-  const double D = std::exp((static_cast<double>(shape) - 1.0) * std::log(x) - x - logGamma(shape));
 
   double Gd = G.value;
   double Dd = D;
@@ -63,6 +58,60 @@ Counted<double> noncentralChiSquareCdfCounted(float y, float NU, float Theta) {
   return {S + T, work};
 }
 
+}  // namespace
+
+Counted<double> noncentralChiSquareCdfCounted(float y, float NU, float Theta) {
+  if (std::isnan(y) || !parametersValid(NU, Theta)) return {kNaN, 0};
+  const float lambda = Theta / 2.0f;
+  if (lambda == 0.0f) return gammaCdfCounted(y, NU / 2.0f, 0.5f);
+  if (y <= 0.0f) return {0.0, 0};
+  if (std::isinf(y)) return {1.0, 0};
+  if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
+
+  const PoissonMode mode = poissonMode(lambda);
+  if (mode.logWeight < -30.0) return {0.0, 0};
+  const double x = y / 2.0;
+
+  const float shape = NU / 2.0f + mode.K;
+  const Counted<double> G = gammaCdfCounted(y, shape, 0.5f);
+  // P(a − 1, x) − P(a, x) = x^(a−1)·e^(−x)/Γ(a) at a = NU/2 + K.
+  const double D = std::exp((static_cast<double>(shape) - 1.0) * std::log(x) - x - logGamma(shape));
+  return mixtureSum(mode, std::exp(mode.logWeight), NU, x, G, D);
+}
+
 double noncentralChiSquareCdf(float y, float NU, float Theta) { return noncentralChiSquareCdfCounted(y, NU, Theta).value; }
+
+PreparedNoncentralChiSquareCdf prepareNoncentralChiSquareCdf(float NU, float Theta) {
+  PreparedNoncentralChiSquareCdf p;
+  p.NU = NU;
+  p.lambda = Theta / 2.0f;
+  p.parametersValid = parametersValid(NU, Theta);
+  if (!p.parametersValid) return p;
+  if (p.lambda == 0.0f) {
+    p.central = prepareGammaCdf(NU / 2.0f, 0.5f);
+    return p;
+  }
+  if (!(p.lambda < kLargestPoissonMean)) return p;
+  p.mode = poissonMode(p.lambda);
+  p.weight = std::exp(p.mode.logWeight);
+  p.shape = NU / 2.0f + p.mode.K;
+  p.central = prepareGammaCdf(p.shape, 0.5f);
+  return p;
+}
+
+Counted<double> evaluate(const PreparedNoncentralChiSquareCdf& p, float y) {
+  if (std::isnan(y) || !p.parametersValid) return {kNaN, 0};
+  if (p.lambda == 0.0f) return evaluate(p.central, y);
+  if (y <= 0.0f) return {0.0, 0};
+  if (std::isinf(y)) return {1.0, 0};
+  if (!(p.lambda < kLargestPoissonMean)) return {kNaN, 0};
+  if (p.mode.logWeight < -30.0) return {0.0, 0};
+  const double x = y / 2.0;
+
+  const float shape = p.shape;
+  const Counted<double> G = evaluate(p.central, y);
+  const double D = std::exp((static_cast<double>(shape) - 1.0) * std::log(x) - x - p.central.logGammaR);
+  return mixtureSum(p.mode, p.weight, p.NU, x, G, D);
+}
 
 }  // namespace numlib

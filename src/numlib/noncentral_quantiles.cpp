@@ -27,21 +27,32 @@ QuantileSearch positiveSearch() {
   return q;
 }
 
+// The distribution function F of a prepared form, as the searches call it.
+template <class Prepared>
+auto valueOf(const Prepared& F) {
+  return [&F](float u) { return evaluate(F, u).value; };
+}
+
 }  // namespace
 
 Counted<float> noncentralChiSquareQuantileCounted(float NU, float Theta, float A) {
-  if (!isProbability(A) || std::isnan(noncentralChiSquareCdf(1.0f, NU, Theta))) return {kNaN, 0};
-  return findQuantile([NU, Theta](float y) { return noncentralChiSquareCdf(y, NU, Theta); }, A, positiveSearch());
+  if (!isProbability(A)) return {kNaN, 0};
+  const PreparedNoncentralChiSquareCdf F = prepareNoncentralChiSquareCdf(NU, Theta);
+  if (std::isnan(evaluate(F, 1.0f).value)) return {kNaN, 0};
+  return findQuantile(valueOf(F), A, positiveSearch());
 }
 
 Counted<float> noncentralSnedecorQuantileCounted(float N1, float N2, float Theta, float A) {
-  if (!isProbability(A) || std::isnan(noncentralSnedecorCdf(1.0f, N1, N2, Theta))) return {kNaN, 0};
-  return findQuantile([N1, N2, Theta](float y) { return noncentralSnedecorCdf(y, N1, N2, Theta); }, A,
-                      positiveSearch());
+  if (!isProbability(A)) return {kNaN, 0};
+  const PreparedNoncentralSnedecorCdf F = prepareNoncentralSnedecorCdf(N1, N2, Theta);
+  if (std::isnan(evaluate(F, 1.0f).value)) return {kNaN, 0};
+  return findQuantile(valueOf(F), A, positiveSearch());
 }
 
 Counted<float> noncentralStudentQuantileCounted(float NU, float delta, float A) {
-  if (!isProbability(A) || std::isnan(noncentralStudentCdf(1.0f, NU, delta))) return {kNaN, 0};
+  if (!isProbability(A)) return {kNaN, 0};
+  const PreparedNoncentralStudentCdf F = prepareNoncentralStudentCdf(NU, delta);
+  if (std::isnan(evaluate(F, 1.0f).value)) return {kNaN, 0};
 
   float start;
   float step;
@@ -68,7 +79,7 @@ Counted<float> noncentralStudentQuantileCounted(float NU, float delta, float A) 
   q.step = step;
   q.tolerance = 1e-4f;
   q.minimumStep = 1.0f;
-  return findQuantile([NU, delta](float t) { return noncentralStudentCdf(t, NU, delta); }, A, q);
+  return findQuantile(valueOf(F), A, q);
 }
 
 float noncentralChiSquareQuantile(float NU, float Theta, float A) {

@@ -14,12 +14,52 @@ namespace numlib {
 
 namespace {
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kNegligibleWeight = 1e-14;
 
+bool parametersValid(float NU, float delta) {
+  return NU > 0.0f && !std::isinf(NU) && !std::isnan(delta) && !std::isinf(delta);
+}
+
+// The beta argument x = t²/(t² + NU) and its complement NU/(t² + NU), both in double.
+struct BetaArgument {
+  double x;
+  double complement;
+};
+
+BetaArgument betaArgument(float t, float NU) {
+  const double t2 = static_cast<double>(t) * t;
+  return {t2 / (t2 + NU), NU / (t2 + NU)};
+}
+
+// I_x(a, b). Above 0.5 it is taken as 1 − I_(1−x)(b, a) with the complement rounded to
+// single precision, so that a far tail (x near 1) keeps its relative precision.
+Counted<double> central(const BetaArgument& arg, float a, float b) {
+  if (arg.x <= 0.5) return incompleteBetaCounted(static_cast<float>(arg.x), a, b);
+  Counted<double> c = incompleteBetaCounted(static_cast<float>(arg.complement), b, a);
+  c.value = 1.0 - c.value;
+  return c;
+}
+
+// The same with the shapes prepared: `beta` for I(a, b), `exchanged` for I(b, a).
+Counted<double> central(const BetaArgument& arg, const PreparedIncompleteBeta& beta,
+                        const PreparedIncompleteBeta& exchanged) {
+  if (arg.x <= 0.5) return evaluate(beta, static_cast<float>(arg.x));
+  Counted<double> c = evaluate(exchanged, static_cast<float>(arg.complement));
+  c.value = 1.0 - c.value;
+  return c;
+}
+
 // x^a·(1 − x)^b/(a·B(a, b)) = I_x(a, b) − I_x(a + 1, b).
-double betaStep(float x, float a, float b) {
-  return std::exp(a * std::log(static_cast<double>(x)) + b * std::log(1.0 - x) - std::log(static_cast<double>(a)) -
-                  logGamma(a) - logGamma(b) + logGamma(a + b));
+double betaStep(const BetaArgument& arg, float a, float b) {
+  return std::exp(a * std::log(arg.x) + b * std::log(arg.complement) - std::log(static_cast<double>(a)) - logGamma(a) -
+                  logGamma(b) + logGamma(a + b));
+}
+
+// The same with the logarithms of the shapes prepared.
+double betaStep(const BetaArgument& arg, const PreparedIncompleteBeta& beta) {
+  return std::exp(beta.a * std::log(arg.x) + beta.b * std::log(arg.complement) - beta.logA - beta.logGammaA -
+                  beta.logGammaB + beta.logGammaSum);
 }
 
 // One of the two mixtures: weights w_j times the central values I_x(j + shift, b).
@@ -29,38 +69,10 @@ struct Mixture {
   double step;      // I_x(j + shift, b) − I_x(j + shift + 1, b)
 };
 
-// F(t; NU, δ) for t > 0.
-Counted<double> upperSide(float t, float NU, float delta) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  const float t2 = t * t;
-  const float d2 = delta * delta;
-  const float x = static_cast<float>(static_cast<double>(t2) / (static_cast<double>(t2) + NU));
-  const float b = NU / 2.0f;
-  const double base = normalCdf(-delta);
-  const float lambda = d2 / 2.0f;
-
-  if (lambda == 0.0f) {
-    // |δ| below about 1E−19: the terms in δ are far below the last place.
-    const Counted<double> I = incompleteBetaCounted(x, 0.5f, b);
-    return {base + 0.5 * I.value, I.work};
-  }
-  if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
-
-  const PoissonMode mode = poissonMode(lambda);
-  const float K = mode.K;
-  const double sign = delta > 0.0f ? 1.0 : -1.0;
-  const double logLambda = std::log(static_cast<double>(lambda));
-  const float a1 = K + 0.5f;  // shapes at the mode
-  const float a2 = K + 1.0f;
-
-  const Counted<double> I1 = incompleteBetaCounted(x, a1, b);
-  const Counted<double> I2 = incompleteBetaCounted(x, a2, b);
-  long work = I1.work + I2.work;
-  if (std::isnan(I1.value) || std::isnan(I2.value)) return {kNaN, work};
-
-  // Poisson weights e^(−λ)·λ^j/j! and half-integer weights e^(−λ)·λ^(j+1/2)/Γ(j + 3/2).
-  const Mixture poisson{std::exp(mode.logWeight), I1.value, betaStep(x, a1, b)};
-  const Mixture halves{std::exp((K + 0.5) * logLambda - lambda - logGamma(K + 1.5f)), I2.value, betaStep(x, a2, b)};
+// base + half the sum of both mixtures over every index, from their values at the mode K
+// outwards; sign is that of δ, b is NU/2.
+Counted<double> sumFromMode(double base, double sign, float K, float lambda, double x, float b, const Mixture& poisson,
+                            const Mixture& halves, long work) {
   double sum = poisson.weight * poisson.central + sign * halves.weight * halves.central;
 
   // Downwards to index 0: weights fall, central values rise (to at most 1).
@@ -98,22 +110,122 @@ Counted<double> upperSide(float t, float NU, float delta) {
   return {base + 0.5 * sum, work};
 }
 
-}  // namespace
+// Half-integer weight e^(−λ)·λ^(K+1/2)/Γ(K + 3/2) at the mode.
+double halfIntegerWeight(float K, float lambda) {
+  return std::exp((K + 0.5) * std::log(static_cast<double>(lambda)) - lambda - logGamma(K + 1.5f));
+}
 
-Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta) {
-  if (std::isnan(t) || !(NU > 0.0f) || std::isinf(NU) || std::isnan(delta) || std::isinf(delta)) {
-    return {std::numeric_limits<double>::quiet_NaN(), 0};
+// F(t; NU, δ) for t > 0.
+Counted<double> upperSide(float t, float NU, float delta) {
+  const BetaArgument arg = betaArgument(t, NU);
+  const float d2 = delta * delta;
+  const float b = NU / 2.0f;
+  const double base = normalCdf(-delta);
+  const float lambda = d2 / 2.0f;
+
+  if (lambda == 0.0f) {
+    // |δ| below about 1E−19: the terms in δ are far below the last place.
+    const Counted<double> I = central(arg, 0.5f, b);
+    return {base + 0.5 * I.value, I.work};
   }
-  if (delta == 0.0f) return studentCdfCounted(t, NU);
-  if (t == 0.0f) return {normalCdf(-delta), 0};
-  if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
+  if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
 
-  Counted<double> F = t > 0.0f ? upperSide(t, NU, delta) : upperSide(-t, NU, -delta);
+  const PoissonMode mode = poissonMode(lambda);
+  const float K = mode.K;
+  const double sign = delta > 0.0f ? 1.0 : -1.0;
+  const float a1 = K + 0.5f;  // shapes at the mode
+  const float a2 = K + 1.0f;
+
+  const Counted<double> I1 = central(arg, a1, b);
+  const Counted<double> I2 = central(arg, a2, b);
+  const long work = I1.work + I2.work;
+  if (std::isnan(I1.value) || std::isnan(I2.value)) return {kNaN, work};
+
+  // Poisson weights e^(−λ)·λ^j/j! and half-integer weights e^(−λ)·λ^(j+1/2)/Γ(j + 3/2).
+  const Mixture poisson{std::exp(mode.logWeight), I1.value, betaStep(arg, a1, b)};
+  const Mixture halves{halfIntegerWeight(K, lambda), I2.value, betaStep(arg, a2, b)};
+  return sumFromMode(base, sign, K, lambda, arg.x, b, poisson, halves, work);
+}
+
+// F(t; NU, δ) for t > 0 with the constants of one sign of δ prepared.
+Counted<double> upperSide(float t, const PreparedNoncentralStudentCdf& p, const PreparedNoncentralStudentCdf::Side& side) {
+  const BetaArgument arg = betaArgument(t, p.NU);
+  if (p.lambda == 0.0f) {
+    const Counted<double> I = central(arg, p.first, p.firstExchanged);
+    return {side.base + 0.5 * I.value, I.work};
+  }
+  if (!(p.lambda < kLargestPoissonMean)) return {kNaN, 0};
+
+  const Counted<double> I1 = central(arg, p.first, p.firstExchanged);
+  const Counted<double> I2 = central(arg, p.second, p.secondExchanged);
+  const long work = I1.work + I2.work;
+  if (std::isnan(I1.value) || std::isnan(I2.value)) return {kNaN, work};
+
+  const Mixture poisson{p.poissonWeight, I1.value, betaStep(arg, p.first)};
+  const Mixture halves{p.halfIntegerWeight, I2.value, betaStep(arg, p.second)};
+  return sumFromMode(side.base, side.sign, p.mode.K, p.lambda, arg.x, p.first.b, poisson, halves, work);
+}
+
+// F for t ≠ 0 and finite, from the side of t.
+template <class UpperSide>
+Counted<double> fromUpperSide(float t, UpperSide upper) {
+  Counted<double> F = t > 0.0f ? upper(t, false) : upper(-t, true);
   if (t < 0.0f) F.value = 1.0 - F.value;
   F.value = std::clamp(F.value, 0.0, 1.0);
   return F;
 }
 
+}  // namespace
+
+Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta) {
+  if (std::isnan(t) || !parametersValid(NU, delta)) return {kNaN, 0};
+  if (delta == 0.0f) return studentCdfCounted(t, NU);
+  if (t == 0.0f) return {normalCdf(-delta), 0};
+  if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
+  return fromUpperSide(t, [NU, delta](float u, bool mirrored) { return upperSide(u, NU, mirrored ? -delta : delta); });
+}
+
 double noncentralStudentCdf(float t, float NU, float delta) { return noncentralStudentCdfCounted(t, NU, delta).value; }
+
+PreparedNoncentralStudentCdf prepareNoncentralStudentCdf(float NU, float delta) {
+  PreparedNoncentralStudentCdf p;
+  p.NU = NU;
+  p.delta = delta;
+  p.parametersValid = parametersValid(NU, delta);
+  if (!p.parametersValid) return p;
+  if (delta == 0.0f) {
+    p.central = prepareStudentCdf(NU);
+    return p;
+  }
+  // The side of t > 0 is that of δ; t < 0 is taken as the side of −δ at −t.
+  p.positive = {normalCdf(-delta), delta > 0.0f ? 1.0 : -1.0};
+  p.negative = {normalCdf(delta), -delta > 0.0f ? 1.0 : -1.0};
+  const float d2 = delta * delta;
+  const float b = NU / 2.0f;
+  p.lambda = d2 / 2.0f;
+  if (p.lambda == 0.0f) {
+    p.first = prepareIncompleteBeta(0.5f, b);
+    p.firstExchanged = exchangeShapes(p.first);
+    return p;
+  }
+  if (!(p.lambda < kLargestPoissonMean)) return p;
+  p.mode = poissonMode(p.lambda);
+  const float K = p.mode.K;
+  p.first = prepareIncompleteBeta(K + 0.5f, b);
+  p.firstExchanged = exchangeShapes(p.first);
+  p.second = prepareIncompleteBeta(K + 1.0f, b);
+  p.secondExchanged = exchangeShapes(p.second);
+  p.poissonWeight = std::exp(p.mode.logWeight);
+  p.halfIntegerWeight = halfIntegerWeight(K, p.lambda);
+  return p;
+}
+
+Counted<double> evaluate(const PreparedNoncentralStudentCdf& p, float t) {
+  if (std::isnan(t) || !p.parametersValid) return {kNaN, 0};
+  if (p.delta == 0.0f) return evaluate(p.central, t);
+  if (t == 0.0f) return {p.positive.base, 0};
+  if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
+  return fromUpperSide(t, [&p](float u, bool mirrored) { return upperSide(u, p, mirrored ? p.negative : p.positive); });
+}
 
 }  // namespace numlib

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "numlib/counted.h"
+#include "numlib/incomplete_beta.h"
+#include "numlib/poisson_mode.h"
+#include "numlib/student_cdf.h"
 
 namespace numlib {
 
@@ -9,9 +12,45 @@ namespace numlib {
 // I_x(j + 1/2, NU/2), plus the matching half-integer weights (signed like δ) times
 // I_x(j + 1, NU/2), with x = t²/(t² + NU); both sums run from the mode outwards. For t < 0,
 // F(t; NU, δ) = 1 − F(−t; NU, −δ). t = 0 gives Φ(−δ) and δ = 0 gives studentCdf(t, NU).
+// The incomplete beta functions are evaluated at the single-precision x, or through their
+// complement at the single-precision 1 − x where x > 0.5, so that far tails keep their
+// relative precision; the result is accurate to about 1E−15 absolute plus that rounding.
 // NaN for a NaN or infinite parameter, NU not positive, or δ²/2 of 2^23 or more.
 double noncentralStudentCdf(float t, float NU, float delta);
 
 Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta);
+
+// The noncentral Student distribution function with NU and δ fixed, prepared once for
+// evaluation at many t (its quantile's search): Φ(∓δ), the Poisson mode and both weights
+// at the mode, and the incomplete beta functions at the mode's shapes (both ways round)
+// with their log-gamma values are computed once.
+// evaluate(prepareNoncentralStudentCdf(NU, δ), t) gives exactly
+// noncentralStudentCdfCounted(t, NU, δ).
+struct PreparedNoncentralStudentCdf {
+  // What differs between t > 0 (the sums for δ) and t < 0 (the sums for −δ at −t).
+  struct Side {
+    double base = 0.0;  // Φ(−δ) for the δ of the side
+    double sign = 0.0;  // the sign of that δ
+  };
+
+  float NU = 0.0f;
+  float delta = 0.0f;
+  bool parametersValid = false;
+  PreparedStudentCdf central;              // for δ = 0
+  Side positive;
+  Side negative;
+  float lambda = 0.0f;                     // δ²/2
+  PoissonMode mode{};                      // set for 0 < λ < kLargestPoissonMean
+  double poissonWeight = 0.0;              // e^(−λ)·λ^K/K!
+  double halfIntegerWeight = 0.0;          // e^(−λ)·λ^(K+1/2)/Γ(K + 3/2)
+  PreparedIncompleteBeta first;            // shapes K + 1/2 (1/2 for λ = 0) and NU/2
+  PreparedIncompleteBeta firstExchanged;   // the same shapes exchanged
+  PreparedIncompleteBeta second;           // shapes K + 1 and NU/2
+  PreparedIncompleteBeta secondExchanged;
+};
+
+PreparedNoncentralStudentCdf prepareNoncentralStudentCdf(float NU, float delta);
+
+Counted<double> evaluate(const PreparedNoncentralStudentCdf& student, float t);
 
 }  // namespace numlib

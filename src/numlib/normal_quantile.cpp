@@ -1,11 +1,40 @@
 #include "numlib/normal_quantile.h"
 
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "numlib/normal_cdf.h"
 #include "numlib/step_halving_search.h"
 
 namespace numlib {
+
+namespace {
+
+// Every search from −8 with first step 1 walks through the whole positions −8, −7, …
+// before its first crossing, whatever the level, and the far-left ones cost Φ the most
+// series terms. Their values are computed once, by Φ itself, and kept.
+constexpr int kFirstWhole = -8;
+constexpr int kLastWhole = 9;
+
+const std::array<double, kLastWhole - kFirstWhole + 1>& wholePositionValues() {
+  static const auto values = [] {
+    std::array<double, kLastWhole - kFirstWhole + 1> v{};
+    for (int k = kFirstWhole; k <= kLastWhole; ++k) v[k - kFirstWhole] = normalCdf(static_cast<float>(k));
+    return v;
+  }();
+  return values;
+}
+
+// Φ(z), from the kept values at the whole positions.
+double cdf(float z) {
+  if (z >= kFirstWhole && z <= kLastWhole && z == std::floor(z)) {
+    return wholePositionValues()[static_cast<int>(z) - kFirstWhole];
+  }
+  return normalCdf(z);
+}
+
+}  // namespace
 
 Counted<float> normalQuantileCounted(float A) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -19,7 +48,7 @@ Counted<float> normalQuantileCounted(float A) {
   s.trend = Trend::Rising;
   // Every position lies in [−8, 9]: 17 steps of 1 and two trials per halving at most.
   s.maxEvaluations = 200;
-  const SearchResult r = stepHalvingSearch(normalCdf, A, s);
+  const SearchResult r = stepHalvingSearch(cdf, A, s);
   if (!r.usable()) return {kNaN, r.evaluations};
   return {r.position, r.evaluations};
 }

@@ -12,7 +12,8 @@
 //     the distance below the start otherwise, until one lies below the root;
 //   - the walk stalled before any crossing (a zero step, or u + h rounding to u) or is
 //     still walking after kWalkBound evaluations: from the last position, which lies below
-//     the root, the step is doubled at each trial until a trial lies above the root.
+//     the root, the step is doubled at each trial until a trial lies above the root (a
+//     zero step from a start above the root goes down instead, as in the first case).
 //
 // Either way the root is then bracketed by [lo, hi] with F(lo) < A ≤ F(hi), and the
 // step-halving search is run again from lo with first step hi − lo. Its tolerance is the
@@ -160,6 +161,9 @@ Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q
       return bracketBelow(function, target, q, r.position, r.step, evaluations);
     case SearchOutcome::Stalled:
     case SearchOutcome::EvaluationBound:
+      // A zero step reaches here without the check at the start: the sign of the
+      // difference says on which side the root lies.
+      if (r.difference < 0.0) return bracketBelow(function, target, q, r.position, r.step, evaluations);
       return bracketAbove(function, target, q, r.position, r.step, evaluations);
     default:
       return {std::numeric_limits<float>::quiet_NaN(), evaluations};

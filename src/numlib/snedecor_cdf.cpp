@@ -21,4 +21,17 @@ Counted<double> snedecorCdfCounted(float y, float N1, float N2) {
 
 double snedecorCdf(float y, float N1, float N2) { return snedecorCdfCounted(y, N1, N2).value; }
 
+PreparedSnedecorCdf prepareSnedecorCdf(float N1, float N2) {
+  return {N1, N2, prepareIncompleteBeta(N1 / 2.0f, N2 / 2.0f)};
+}
+
+Counted<double> evaluate(const PreparedSnedecorCdf& snedecor, float y) {
+  const float N1 = snedecor.N1;
+  const float N2 = snedecor.N2;
+  if (std::isnan(y) || !(N1 > 0.0f) || !(N2 > 0.0f)) return {std::numeric_limits<double>::quiet_NaN(), 0};
+  if (y <= 0.0f) return {0.0, 0};
+  if (std::isinf(y)) return {1.0, 0};
+  return evaluate(snedecor.beta, snedecorBetaArgument(y, N1, N2));
+}
+
 }  // namespace numlib

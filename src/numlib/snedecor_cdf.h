@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numlib/counted.h"
+#include "numlib/incomplete_beta.h"
 
 namespace numlib {
 
@@ -14,5 +15,18 @@ Counted<double> snedecorCdfCounted(float y, float N1, float N2);
 // The beta argument N1·y/(N1·y + N2), formed as N1/(y·N1 + N2)·y and rounded to single
 // precision; shared with the noncentral Snedecor distribution.
 float snedecorBetaArgument(float y, float N1, float N2);
+
+// The Fisher-Snedecor distribution function with N1 and N2 fixed, prepared once for
+// evaluation at many y: evaluate(prepareSnedecorCdf(N1, N2), y) gives exactly
+// snedecorCdfCounted(y, N1, N2).
+struct PreparedSnedecorCdf {
+  float N1 = 0.0f;
+  float N2 = 0.0f;
+  PreparedIncompleteBeta beta;  // shapes N1/2 and N2/2
+};
+
+PreparedSnedecorCdf prepareSnedecorCdf(float N1, float N2);
+
+Counted<double> evaluate(const PreparedSnedecorCdf& snedecor, float y);
 
 }  // namespace numlib

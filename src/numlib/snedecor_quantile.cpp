@@ -16,7 +16,8 @@ Counted<float> snedecorQuantileCounted(float N1, float N2, float A) {
   q.step = 10.0f;
   q.tolerance = 1e-4f;
   q.positiveSupport = true;
-  return findQuantile([N1, N2](float y) { return snedecorCdf(y, N1, N2); }, A, q);
+  const PreparedSnedecorCdf F = prepareSnedecorCdf(N1, N2);
+  return findQuantile([&F](float y) { return evaluate(F, y).value; }, A, q);
 }
 
 float snedecorQuantile(float N1, float N2, float A) { return snedecorQuantileCounted(N1, N2, A).value; }

@@ -18,6 +18,13 @@
 // (so an exact zero at either end counts as a crossing). This is the same test as
 // "d1 · d2 > 0 means no crossing", without the risk of the product underflowing.
 //
+// F is asked once per position: after a crossing has halved the step, a step that finds
+// no crossing in the lower half leads back to the upper end of that crossing, whose
+// difference is kept and used again (the position, down to its last bit, is the same).
+// F must therefore give the same value for the same position every time, as every
+// distribution function does; the positions visited and the result are those of the
+// search that asks F again.
+//
 // Two forms of the tolerance test (ToleranceTest):
 //   AtCrossing    the test is made at a crossing: if h < tolerance (or h ≤ tolerance,
 //                 StopRule::AtOrBelow) the search ends, otherwise h is halved. This is the
@@ -46,7 +53,8 @@
 //   StartBeyondRoot  the trend of F was given and the difference at the start already
 //                    says that the root lies behind the start, so walking on could never
 //                    meet it. Only the start was evaluated.
-//   EvaluationBound  maxEvaluations evaluations of F were made before the search ended.
+//   EvaluationBound  maxEvaluations evaluations of F were made before the search ended
+//                    (a difference used again is not an evaluation).
 //                    position and step are where it stood, so the caller may go on from
 //                    there.
 //   Undefined        F returned NaN (or the start, step or target was NaN).
@@ -64,7 +72,9 @@
 //       [&](float p) { return numlib::binomialCdf(r, n, p); }, A, s);
 //   if (r.outcome == numlib::SearchOutcome::Found) use(r.position);
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace numlib {
 
@@ -162,6 +172,10 @@ SearchResult stepHalvingSearch(F&& function, double target, const SearchSettings
   if (search_detail::rootBehind(d1, h, settings.trend)) return finish(SearchOutcome::StartBeyondRoot, u, h, d1);
 
   const bool testAtTop = settings.toleranceTest == ToleranceTest::AtTopOfLoop;
+  // The upper end of the last crossing and its difference.
+  bool haveCrossingEnd = false;
+  std::uint32_t crossingEnd = 0;
+  double crossingEndDifference = 0.0;
   for (;;) {
     if (testAtTop && belowTolerance(h, settings.tolerance, settings.stopRule)) {
       return finish(result.crossed ? SearchOutcome::Found : SearchOutcome::NoCrossing, u, h, d1);
@@ -175,16 +189,23 @@ SearchResult stepHalvingSearch(F&& function, double target, const SearchSettings
       }
       return finish(SearchOutcome::Stalled, u, h, d1);
     }
-    if (result.evaluations >= settings.maxEvaluations) return finish(SearchOutcome::EvaluationBound, u, h, d1);
-
-    const double d2 = difference(v);
-    if (std::isnan(d2)) return finish(SearchOutcome::Undefined, u, h, d1);
+    double d2;
+    if (haveCrossingEnd && std::bit_cast<std::uint32_t>(v) == crossingEnd) {
+      d2 = crossingEndDifference;
+    } else {
+      if (result.evaluations >= settings.maxEvaluations) return finish(SearchOutcome::EvaluationBound, u, h, d1);
+      d2 = difference(v);
+      if (std::isnan(d2)) return finish(SearchOutcome::Undefined, u, h, d1);
+    }
     if (sameSign(d1, d2)) {
       d1 = d2;
       u = v;
       continue;
     }
     result.crossed = true;
+    haveCrossingEnd = true;
+    crossingEnd = std::bit_cast<std::uint32_t>(v);
+    crossingEndDifference = d2;
     if (!testAtTop && belowTolerance(h, settings.tolerance, settings.stopRule)) {
       return finish(SearchOutcome::Found, u, h, d1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numlib/counted.h"
+#include "numlib/incomplete_beta.h"
 
 namespace numlib {
 
@@ -10,5 +11,16 @@ namespace numlib {
 double studentCdf(float t, float Nu);
 
 Counted<double> studentCdfCounted(float t, float Nu);
+
+// Student's distribution function with Nu fixed, prepared once for evaluation at many t:
+// evaluate(prepareStudentCdf(Nu), t) gives exactly studentCdfCounted(t, Nu).
+struct PreparedStudentCdf {
+  float Nu = 0.0f;
+  PreparedIncompleteBeta beta;  // shapes 1/2 and Nu/2
+};
+
+PreparedStudentCdf prepareStudentCdf(float Nu);
+
+Counted<double> evaluate(const PreparedStudentCdf& student, float t);
 
 }  // namespace numlib

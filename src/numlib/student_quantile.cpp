@@ -19,7 +19,8 @@ Counted<float> studentQuantileCounted(float Nu, float A) {
   q.step = t0.value;
   q.tolerance = 1e-5f;
   q.minimumStep = 1e-5f;
-  const Counted<float> t = findQuantile([Nu](float u) { return studentCdf(u, Nu); }, B, q);
+  const PreparedStudentCdf F = prepareStudentCdf(Nu);
+  const Counted<float> t = findQuantile([&F](float u) { return evaluate(F, u).value; }, B, q);
   // 0.0f + keeps a zero result from coming back as −0.
   const float value = A > 0.5f ? t.value : 0.0f + -t.value;
   return {value, t0.work + t.work};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/end_of_input.h"
+#include "platform/kitty_graphics.h"
 #include "platform/terminal_session.h"
 
 namespace platform {
@@ -116,9 +117,67 @@ void TerminalConsole::waitForLargeWindow() {
 void TerminalConsole::present() {
   if (!outputIsTerminal_) return;
   ensureStarted();
-  if (terminal_session::takeWakeups()) renderer_.invalidate();
+  if (terminal_session::takeWakeups()) {
+    renderer_.invalidate();
+    shownGraphics_.reset();
+  }
   waitForLargeWindow();
+  if (const Framebuffer* framebuffer = graphics()) {
+    presentGraphics(*framebuffer);
+    return;
+  }
+  if (shownGraphics_) {
+    // Back from graphics: the text screen is drawn again in full.
+    if (protocol_ == GraphicsProtocol::Kitty) writeOut(kittyDeleteAll());
+    writeOut("\x1b[0m\x1b[2J\x1b[?25h");
+    shownGraphics_.reset();
+    renderer_.invalidate();
+  }
   writeOut(renderer_.update(screen()));
+}
+
+GraphicsProtocol TerminalConsole::graphicsProtocol() {
+  if (protocol_) return *protocol_;
+  protocol_ = GraphicsProtocol::Blocks;
+  if (!inputIsTerminal_ || inputEnded_) return *protocol_;
+  // Ask the terminal; keys typed meanwhile are kept for the key reads.
+  writeOut(graphicsQueries());
+  // Every terminal answers the device attributes at once; one that stays silent for a
+  // second and a half (or chatters past any answer's length) is taken to have neither.
+  constexpr int kSilentPeriods = 30;
+  constexpr int kPeriodMs = 50;
+  constexpr std::size_t kLongestReplies = 4096;
+  std::string replies;
+  int silent = 0;
+  while (silent < kSilentPeriods && replies.size() < kLongestReplies && !graphicsRepliesComplete(replies)) {
+    unsigned char byte = 0;
+    bool timedOut = false;
+    if (!readByte(byte, kPeriodMs, timedOut)) {
+      inputEnded_ = true;
+      break;
+    }
+    if (timedOut) {
+      ++silent;
+    } else {
+      replies.push_back(static_cast<char>(byte));
+    }
+  }
+  protocol_ = protocolFromReplies(replies);
+  for (unsigned char byte : withoutGraphicsReplies(replies)) decoder_.feed(byte);
+  return *protocol_;
+}
+
+void TerminalConsole::presentGraphics(const Framebuffer& framebuffer) {
+  if (shownGraphics_ && *shownGraphics_ == framebuffer) return;
+  const GraphicsProtocol protocol = graphicsProtocol();
+  if (protocol == GraphicsProtocol::Blocks) {
+    if (!shownGraphics_) writeOut("\x1b[?25l");
+    writeOut(renderer_.update(blockScreen(framebuffer)));
+  } else {
+    writeOut(inlineImage(framebuffer, protocol));
+    renderer_.invalidate();
+  }
+  shownGraphics_ = std::make_unique<Framebuffer>(framebuffer);
 }
 
 void TerminalConsole::handleWakeups() {

@@ -3,8 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+#include <optional>
+
 #include "platform/console.h"
+#include "platform/framebuffer.h"
 #include "platform/key_decoder.h"
+#include "platform/terminal_graphics.h"
 #include "platform/terminal_renderer.h"
 
 namespace platform {
@@ -17,6 +22,9 @@ namespace platform {
 // Standard input that is not a terminal is read byte by byte (so that a program started
 // next finds the rest), and its end is EndOfInput. Standard output that is not a terminal
 // receives the plain text stream of what is written ('\f' for a clear).
+//
+// The graphics screen is shown inline (kitty graphics protocol or sixels) when the
+// terminal answers that it has one, otherwise as a Unicode block picture in 80 x 25 cells.
 class TerminalConsole : public Console {
  public:
   TerminalConsole();
@@ -37,6 +45,8 @@ class TerminalConsole : public Console {
   bool windowLargeEnough(int& cols, int& rows) const;
   void waitForLargeWindow();
   void handleWakeups();
+  GraphicsProtocol graphicsProtocol();
+  void presentGraphics(const Framebuffer& framebuffer);
 
   bool inputIsTerminal_ = false;
   bool outputIsTerminal_ = false;
@@ -44,6 +54,9 @@ class TerminalConsole : public Console {
   bool inputEnded_ = false;
   KeyDecoder decoder_;
   TerminalRenderer renderer_;
+  std::optional<GraphicsProtocol> protocol_;
+  // What the terminal shows of the graphics screen, to redraw only on change.
+  std::unique_ptr<Framebuffer> shownGraphics_;
 };
 
 }  // namespace platform

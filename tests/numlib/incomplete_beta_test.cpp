@@ -68,6 +68,35 @@ TEST(IncompleteBeta, AgreesWithMpmath) {
   }
 }
 
+// Long series with a + b just below 2^24: the counters either stay below 2^24 until the
+// terms end (a value) or reach it while terms are still needed (no value). Margins of 30000,
+// 40000 and 300000 below 2^24 with a = b at x = 0.5 need about 31700 terms: the first
+// reaches 2^24, the others end just before it or far below it. Reference: I_0.5(a, a) = ½;
+// I_x(8E6, 8E6) at the single-precision 0.4999 by scipy.special.betainc 1.10.1
+// (0.21188601102) and by mpmath quadrature of the density (0.21188601205); the log-beta
+// constant of shapes this large is about −1.1E7, so the library's result carries about
+// 1E−8 relative from its rounding.
+TEST(IncompleteBeta, LongSeriesWithCountersNearTheirLimit) {
+  struct Case {
+    float x, a;
+    double value;  // NaN: no value
+  };
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {{0.5f, (16777216.0f - 30000.0f) / 2.0f, none},
+                        {0.5f, (16777216.0f - 40000.0f) / 2.0f, 0.5},
+                        {0.5f, (16777216.0f - 300000.0f) / 2.0f, 0.5},
+                        {0.4999f, 8e6f, 0.211886011}};
+  for (const Case& c : cases) {
+    const numlib::Counted<double> r = numlib::incompleteBetaCounted(c.x, c.a, c.a);
+    EXPECT_GT(r.work, 20000) << c.a;
+    if (std::isnan(c.value)) {
+      EXPECT_TRUE(std::isnan(r.value)) << c.a << " gave " << r.value;
+    } else {
+      EXPECT_TRUE(within(r.value, c.value, 1e-7)) << c.x << " " << c.a;
+    }
+  }
+}
+
 TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrWhenCountersStall) {
   struct Case {
     float x, a, b;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "numlib/binomial_cdf.h"
+#include "numlib/normal_cdf.h"
 
 namespace {
 
@@ -37,10 +39,11 @@ SearchSettings settings(float start, float step, float tolerance) {
 
 // Traced by hand for F(u) = u, A = 0.3, start 0, first step 1, tolerance 0.25:
 //   at a crossing:   F(0), F(1) cross → ½, F(½) cross → ¼, F(¼) no crossing → u = ¼,
-//                    F(½) cross, ¼ is not below 0.25 → ⅛, F(⅜) cross, ⅛ < 0.25 → ¼.
-//   h ≤ tolerance:   the same up to F(½) from u = ¼, where ¼ ≤ 0.25 already ends it.
+//                    ½ again (its difference is kept, F is not asked) cross, ¼ is not
+//                    below 0.25 → ⅛, F(⅜) cross, ⅛ < 0.25 → ¼.
+//   h ≤ tolerance:   the same up to ½ from u = ¼, where ¼ ≤ 0.25 already ends it.
 //   at the top:      while h ≥ 0.25: F(1) cross → ½, F(½) cross → ¼, F(¼) → u = ¼,
-//                    F(½) cross → ⅛; the loop ends without trying ⅛.
+//                    ½ again cross → ⅛; the loop ends without trying ⅛.
 TEST(StepHalvingSearch, TheThreeFormsOfTheToleranceTest) {
   struct Case {
     ToleranceTest test;
@@ -48,9 +51,9 @@ TEST(StepHalvingSearch, TheThreeFormsOfTheToleranceTest) {
     std::vector<float> positions;
   };
   const Case cases[] = {
-      {ToleranceTest::AtCrossing, StopRule::Below, {0.0f, 1.0f, 0.5f, 0.25f, 0.5f, 0.375f}},
-      {ToleranceTest::AtCrossing, StopRule::AtOrBelow, {0.0f, 1.0f, 0.5f, 0.25f, 0.5f}},
-      {ToleranceTest::AtTopOfLoop, StopRule::Below, {0.0f, 1.0f, 0.5f, 0.25f, 0.5f}},
+      {ToleranceTest::AtCrossing, StopRule::Below, {0.0f, 1.0f, 0.5f, 0.25f, 0.375f}},
+      {ToleranceTest::AtCrossing, StopRule::AtOrBelow, {0.0f, 1.0f, 0.5f, 0.25f}},
+      {ToleranceTest::AtTopOfLoop, StopRule::Below, {0.0f, 1.0f, 0.5f, 0.25f}},
   };
   for (const Case& c : cases) {
     std::vector<float> seen;
@@ -63,6 +66,105 @@ TEST(StepHalvingSearch, TheThreeFormsOfTheToleranceTest) {
     EXPECT_TRUE(r.crossed);
     EXPECT_EQ(seen, c.positions);
     EXPECT_EQ(r.evaluations, static_cast<long>(c.positions.size()));
+  }
+}
+
+// The search as written out step by step, asking F at every step, also where it comes
+// back to the upper end of the last crossing.
+template <class F>
+SearchResult searchAskingEveryTime(F&& function, double A, const SearchSettings& s) {
+  SearchResult r;
+  auto difference = [&](float u) {
+    ++r.evaluations;
+    const double d = A - function(u);
+    return s.differences == Differences::Single ? static_cast<double>(static_cast<float>(d)) : d;
+  };
+  float u = s.start;
+  float h = s.step;
+  double d1 = difference(u);
+  const bool atTop = s.toleranceTest == ToleranceTest::AtTopOfLoop;
+  auto below = [&](float step) { return s.stopRule == StopRule::Below ? step < s.tolerance : step <= s.tolerance; };
+  for (;;) {
+    if (atTop && below(h)) break;
+    const float v = u + h;
+    if (v == u) {
+      r.outcome = SearchOutcome::Stalled;
+      return r;
+    }
+    const double d2 = difference(v);
+    if ((d1 > 0.0 && d2 > 0.0) || (d1 < 0.0 && d2 < 0.0)) {
+      d1 = d2;
+      u = v;
+      continue;
+    }
+    r.crossed = true;
+    if (!atTop && below(h)) break;
+    h = h / 2.0f;
+  }
+  r.outcome = SearchOutcome::Found;
+  r.position = u;
+  r.step = h;
+  r.difference = d1;
+  return r;
+}
+
+double fallingBinomial(float p) { return -numlib::binomialCdf(7, 20, p); }
+
+// F, recording every position it is asked for.
+struct Recorded {
+  double (*F)(float);
+  std::vector<float>* positions;
+  double operator()(float u) const {
+    positions->push_back(u);
+    return F(u);
+  }
+};
+
+// Keeping the difference at the upper end of the last crossing changes neither the
+// positions visited nor the answer: only F is asked fewer times. Where every position is
+// exact (whole steps halved, as in the normal fractile search) F is never asked twice for
+// the same position; where positions are rounded (steps of 0.1) a step can still land on
+// an older crossing's end, which is asked again.
+TEST(StepHalvingSearch, AsksOncePerPositionAndEndsLikeTheSearchAskingEveryTime) {
+  struct Case {
+    double (*F)(float);
+    float start, step, tolerance;
+    ToleranceTest test;
+    StopRule rule;
+    Differences differences;
+    double sign;  // targets are A·sign
+    bool exactPositions;
+  };
+  const Case cases[] = {
+      {numlib::normalCdf, -8.0f, 1.0f, 1e-6f, ToleranceTest::AtCrossing, StopRule::Below, Differences::Single, 1.0,
+       true},
+      {numlib::normalCdf, -8.0f, 1.0f, 1e-6f, ToleranceTest::AtCrossing, StopRule::AtOrBelow, Differences::Double, 1.0,
+       true},
+      {numlib::normalCdf, -6.0f, 0.75f, 1e-3f, ToleranceTest::AtTopOfLoop, StopRule::Below, Differences::Double, 1.0,
+       true},
+      {fallingBinomial, 0.0f, 0.1f, 1e-6f, ToleranceTest::AtCrossing, StopRule::Below, Differences::Double,
+       -1.0, false},
+  };
+  for (const Case& c : cases) {
+    for (double A = 0.01; A < 1.0; A += 0.0487) {
+      SearchSettings s = settings(c.start, c.step, c.tolerance);
+      s.toleranceTest = c.test;
+      s.stopRule = c.rule;
+      s.differences = c.differences;
+      std::vector<float> positions;
+      const SearchResult r = numlib::stepHalvingSearch(Recorded{c.F, &positions}, c.sign * A, s);
+      const SearchResult everyTime = searchAskingEveryTime(c.F, c.sign * A, s);
+      ASSERT_EQ(r.outcome, SearchOutcome::Found) << A;
+      EXPECT_EQ(r.position, everyTime.position) << A;
+      EXPECT_EQ(r.step, everyTime.step) << A;
+      EXPECT_EQ(r.difference, everyTime.difference) << A;
+      EXPECT_EQ(r.evaluations, static_cast<long>(positions.size())) << A;
+      EXPECT_LT(r.evaluations, everyTime.evaluations) << A;
+      if (c.exactPositions) {
+        std::sort(positions.begin(), positions.end());
+        EXPECT_TRUE(std::adjacent_find(positions.begin(), positions.end()) == positions.end()) << c.start << " " << A;
+      }
+    }
   }
 }
 

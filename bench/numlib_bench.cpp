@@ -1,0 +1,149 @@
+// Benchmarks of the numerical library on typical and on hard inputs, side by side with the
+// matching Boost.Math functions where Boost is present (KAV_HAVE_BOOST_MATH).
+//
+// Every input is read from a volatile variable inside the timed loop, and the value of
+// each benchmark is computed once before timing and shown as its label, so that the
+// compiler can neither fold the call away nor hoist it out of the loop.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "numlib/numlib.h"
+
+#ifdef KAV_HAVE_BOOST_MATH
+#include <boost/math/distributions/beta.hpp>
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/distributions/hypergeometric.hpp>
+#include <boost/math/distributions/non_central_chi_squared.hpp>
+#include <boost/math/distributions/non_central_f.hpp>
+#include <boost/math/distributions/non_central_t.hpp>
+#include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+#endif
+
+namespace {
+
+// Inputs. Each benchmark reads the ones it needs inside its loop.
+volatile float v0_3 = 0.3f, v0_5 = 0.5f, v0_95 = 0.95f, v0_975 = 0.975f, v1 = 1.0f, v1_96 = 1.96f, v2 = 2.0f,
+               v3 = 3.0f, v4 = 4.0f, v5 = 5.0f, v8 = 8.0f, v10 = 10.0f, v12_5 = 12.5f, v50 = 50.0f;
+volatile float vHalfMillion = 500000.0f, vMillion = 1e6f, vBinomialR = 499500.0f, vHyperR = 249000.0f;
+volatile float vTheta = 1000.0f, vNearMean = 1010.0f, vNcfY = 26.0f, vNcfN2 = 20.0f, vNcfTheta = 100.0f;
+
+std::string label(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "value=%.10g", value);
+  return buffer;
+}
+
+template <class Fn>
+void add(const char* name, Fn fn) {
+  benchmark::RegisterBenchmark(name, [fn](benchmark::State& state) {
+    state.SetLabel(label(static_cast<double>(fn())));
+    for (auto _ : state) {
+      auto v = fn();
+      benchmark::DoNotOptimize(v);
+    }
+  });
+}
+
+void registerLibrary() {
+  using numlib::ChiSquareVariant;
+  add("logGamma/12.5", [] { return numlib::logGamma(v12_5); });
+  add("incompleteBeta/0.3,2,3", [] { return numlib::incompleteBeta(v0_3, v2, v3); });
+  add("binomialCdf/3,10,0.3", [] { return numlib::binomialCdf(v3, v10, v0_3); });
+  add("binomialCdf/hard:499500,1e6,0.5", [] { return numlib::binomialCdf(vBinomialR, vMillion, v0_5); });
+  add("normalCdf/1.96", [] { return numlib::normalCdf(v1_96); });
+  add("normalQuantile/0.975", [] { return numlib::normalQuantile(v0_975); });
+  add("gammaCdf/10,5,0.5", [] { return numlib::gammaCdf(v10, v5, v0_5); });
+  add("chiSquareQuantile/10,0.95", [] { return numlib::chiSquareQuantile(v10, v0_95, ChiSquareVariant::Calculator); });
+  add("hypergeometricCdf/2,10,50,8", [] {
+    float r = v2, n = v10, K = v8;
+    return numlib::hypergeometricCdf(r, n, v50, K);
+  });
+  add("hypergeometricCdf/hard:249000,5e5,1e6,5e5", [] {
+    float r = vHyperR, n = vHalfMillion, K = vHalfMillion;
+    return numlib::hypergeometricCdf(r, n, vMillion, K);
+  });
+  add("studentCdf/2,5", [] { return numlib::studentCdf(v2, v5); });
+  add("studentQuantile/5,0.95", [] { return numlib::studentQuantile(v5, v0_95); });
+  add("snedecorCdf/2,5,10", [] { return numlib::snedecorCdf(v2, v5, v10); });
+  add("snedecorQuantile/5,10,0.95", [] { return numlib::snedecorQuantile(v5, v10, v0_95); });
+  add("betaQuantile/2,3,0.5", [] { return numlib::betaQuantile(v2, v3, v0_5); });
+  add("noncentralChiSquareCdf/10,5,4", [] { return numlib::noncentralChiSquareCdf(v10, v5, v4); });
+  add("noncentralChiSquareCdf/hard:1010,10,1000", [] { return numlib::noncentralChiSquareCdf(vNearMean, v10, vTheta); });
+  add("noncentralSnedecorCdf/2,5,10,4", [] { return numlib::noncentralSnedecorCdf(v2, v5, v10, v4); });
+  add("noncentralSnedecorCdf/hard:26,4,20,100", [] { return numlib::noncentralSnedecorCdf(vNcfY, v4, vNcfN2, vNcfTheta); });
+  add("noncentralStudentCdf/1,10,1", [] { return numlib::noncentralStudentCdf(v1, v10, v1); });
+  add("noncentralChiSquareQuantile/5,4,0.5", [] { return numlib::noncentralChiSquareQuantile(v5, v4, v0_5); });
+  add("noncentralChiSquareQuantile/hard:10,1000,0.5", [] { return numlib::noncentralChiSquareQuantile(v10, vTheta, v0_5); });
+  add("noncentralSnedecorQuantile/2,10,1,0.95", [] { return numlib::noncentralSnedecorQuantile(v2, v10, v1, v0_95); });
+  add("noncentralSnedecorQuantile/hard:4,20,100,0.5",
+      [] { return numlib::noncentralSnedecorQuantile(v4, vNcfN2, vNcfTheta, v0_5); });
+  add("noncentralStudentQuantile/10,1,0.5", [] { return numlib::noncentralStudentQuantile(v10, v1, v0_5); });
+}
+
+#ifdef KAV_HAVE_BOOST_MATH
+void registerBoost() {
+  namespace bm = boost::math;
+  add("boost/logGamma/12.5", [] { return bm::lgamma(static_cast<double>(v12_5)); });
+  add("boost/incompleteBeta/0.3,2,3", [] { return bm::ibeta<double>(v2, v3, v0_3); });
+  add("boost/binomialCdf/3,10,0.3", [] { return bm::cdf(bm::binomial_distribution<double>(v10, v0_3), v3); });
+  add("boost/binomialCdf/hard:499500,1e6,0.5",
+      [] { return bm::cdf(bm::binomial_distribution<double>(vMillion, v0_5), vBinomialR); });
+  add("boost/normalCdf/1.96", [] { return bm::cdf(bm::normal_distribution<double>(), v1_96); });
+  add("boost/normalQuantile/0.975", [] { return bm::quantile(bm::normal_distribution<double>(), v0_975); });
+  add("boost/gammaCdf/10,5,0.5", [] { return bm::gamma_p<double>(v5, static_cast<double>(v0_5) * v10); });
+  add("boost/chiSquareQuantile/10,0.95", [] { return bm::quantile(bm::chi_squared_distribution<double>(v10), v0_95); });
+  add("boost/hypergeometricCdf/2,10,50,8", [] {
+    return bm::cdf(bm::hypergeometric_distribution<double>(unsigned(v8), unsigned(v10), unsigned(v50)), unsigned(v2));
+  });
+  add("boost/hypergeometricCdf/hard:249000,5e5,1e6,5e5", [] {
+    return bm::cdf(bm::hypergeometric_distribution<double>(unsigned(vHalfMillion), unsigned(vHalfMillion),
+                                                           unsigned(vMillion)),
+                   unsigned(vHyperR));
+  });
+  add("boost/studentCdf/2,5", [] { return bm::cdf(bm::students_t_distribution<double>(v5), v2); });
+  add("boost/studentQuantile/5,0.95", [] { return bm::quantile(bm::students_t_distribution<double>(v5), v0_95); });
+  add("boost/snedecorCdf/2,5,10", [] { return bm::cdf(bm::fisher_f_distribution<double>(v5, v10), v2); });
+  add("boost/snedecorQuantile/5,10,0.95", [] { return bm::quantile(bm::fisher_f_distribution<double>(v5, v10), v0_95); });
+  add("boost/betaQuantile/2,3,0.5", [] { return bm::ibeta_inv<double>(v2, v3, v0_5); });
+  add("boost/noncentralChiSquareCdf/10,5,4",
+      [] { return bm::cdf(bm::non_central_chi_squared_distribution<double>(v5, v4), v10); });
+  add("boost/noncentralChiSquareCdf/hard:1010,10,1000",
+      [] { return bm::cdf(bm::non_central_chi_squared_distribution<double>(v10, vTheta), vNearMean); });
+  add("boost/noncentralSnedecorCdf/2,5,10,4", [] { return bm::cdf(bm::non_central_f_distribution<double>(v5, v10, v4), v2); });
+  add("boost/noncentralSnedecorCdf/hard:26,4,20,100",
+      [] { return bm::cdf(bm::non_central_f_distribution<double>(v4, vNcfN2, vNcfTheta), vNcfY); });
+  add("boost/noncentralStudentCdf/1,10,1", [] { return bm::cdf(bm::non_central_t_distribution<double>(v10, v1), v1); });
+  add("boost/noncentralChiSquareQuantile/5,4,0.5",
+      [] { return bm::quantile(bm::non_central_chi_squared_distribution<double>(v5, v4), v0_5); });
+  add("boost/noncentralChiSquareQuantile/hard:10,1000,0.5",
+      [] { return bm::quantile(bm::non_central_chi_squared_distribution<double>(v10, vTheta), v0_5); });
+  add("boost/noncentralSnedecorQuantile/2,10,1,0.95",
+      [] { return bm::quantile(bm::non_central_f_distribution<double>(v2, v10, v1), v0_95); });
+  add("boost/noncentralSnedecorQuantile/hard:4,20,100,0.5",
+      [] { return bm::quantile(bm::non_central_f_distribution<double>(v4, vNcfN2, vNcfTheta), v0_5); });
+  add("boost/noncentralStudentQuantile/10,1,0.5",
+      [] { return bm::quantile(bm::non_central_t_distribution<double>(v10, v1), v0_5); });
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerLibrary();
+#ifdef KAV_HAVE_BOOST_MATH
+  registerBoost();
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,108 @@
+// The numlib-eval tool, run as a program: one call on the command line, many from
+// standard input.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "numlib/numlib.h"
+
+namespace {
+
+struct ToolRun {
+  std::string output;
+  int status;
+};
+
+ToolRun run(const std::string& arguments, const std::string& input = "") {
+  // A file of this call's own: tests of this program run in parallel.
+  std::string inputFile = ::testing::TempDir() + "numlib_eval_input_XXXXXX";
+  const int fd = ::mkstemp(inputFile.data());
+  if (fd < 0) return ToolRun{"", -1};
+  ::close(fd);
+  std::ofstream(inputFile) << input;
+  const std::string command = std::string(NUMLIB_EVAL_PATH) + " " + arguments + " < " + inputFile + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ToolRun result{"", -1};
+  if (pipe == nullptr) return result;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+  const int status = pclose(pipe);
+  std::remove(inputFile.c_str());
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string printed(const char* format, double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, v);
+  return std::string(buffer) + "\n";
+}
+
+TEST(NumlibEval, OneCallOnTheCommandLine) {
+  struct Case {
+    const char* arguments;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"logGamma 10", printed("%.17g", numlib::logGamma(10))},
+      {"normalQuantile 0.975", printed("%.9g", numlib::normalQuantile(0.975f))},
+      {"betaQuantile 2 3 0.5", printed("%.17g", numlib::betaQuantile(2, 3, 0.5f))},
+      {"chiSquareQuantile 101 0.99", printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::Calculator))},
+      {"chiSquareQuantilePlotter 101 0.99",
+       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::Plotter))},
+      {"noncentralSnedecorQuantile 2 10 1 0.95", printed("%.9g", numlib::noncentralSnedecorQuantile(2, 10, 1, 0.95f))},
+      {"studentQuantile -1 0.9", "nan\n"},
+      {"normalCdf nan", "nan\n"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.arguments);
+    EXPECT_EQ(r.status, 0) << c.arguments;
+    EXPECT_EQ(r.output, c.expected) << c.arguments;
+  }
+  EXPECT_NE(run("chiSquareQuantile 101 0.99").output, run("chiSquareQuantilePlotter 101 0.99").output);
+}
+
+TEST(NumlibEval, HypergeometricPrintsTheFlooredArguments) {
+  const ToolRun r = run("hypergeometricCdf 2.7 10.9 50 8.5");
+  EXPECT_EQ(r.status, 0);
+  float r2 = 2.7f, n = 10.9f, K = 8.5f;
+  const std::string value = printed("%.17g", numlib::hypergeometricCdf(r2, n, 50, K));
+  EXPECT_EQ(r.output, value.substr(0, value.size() - 1) + " 2 10 8\n");
+}
+
+TEST(NumlibEval, BadCallsOnTheCommandLineExitWithTwo) {
+  for (const char* arguments : {"noSuchOperation 1", "logGamma", "logGamma 1 2", "logGamma abc", "gammaCdf 1 2"}) {
+    const ToolRun r = run(arguments);
+    EXPECT_EQ(r.status, 2) << arguments;
+    EXPECT_EQ(r.output, "") << arguments;
+  }
+}
+
+TEST(NumlibEval, BatchFromStandardInputGoesOnAfterBadLines) {
+  const ToolRun r = run("", "logGamma 10\nnoSuchOperation 3\nnormalCdf 0\nlogGamma 1 2\n\nnormalQuantile 0\n");
+  EXPECT_EQ(r.status, 0);
+  const std::string expected = printed("%.17g", numlib::logGamma(10)) + "error: unknown operation: noSuchOperation\n" +
+                               "0.5\n" + "error: logGamma takes 1 argument\n" + "error: empty call\n" + "nan\n";
+  EXPECT_EQ(r.output, expected);
+}
+
+TEST(NumlibEval, HelpNamesBothChiSquareVariants) {
+  const ToolRun r = run("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("chiSquareQuantilePlotter"), std::string::npos);
+  EXPECT_NE(r.output.find("calculator"), std::string::npos);
+  for (const char* name : {"logGamma", "incompleteBeta", "binomialCdf", "normalCdf", "normalQuantile", "gammaCdf",
+                           "chiSquareQuantile", "hypergeometricCdf", "studentCdf", "studentQuantile", "snedecorCdf",
+                           "snedecorQuantile", "betaQuantile", "noncentralChiSquareCdf", "noncentralSnedecorCdf",
+                           "noncentralStudentCdf", "noncentralChiSquareQuantile", "noncentralStudentQuantile",
+                           "noncentralSnedecorQuantile"}) {
+    EXPECT_NE(r.output.find(std::string("  ") + name + " ("), std::string::npos) << name;
+  }
+}
+
+}  // namespace
