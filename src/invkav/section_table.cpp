@@ -1,7 +1,5 @@
 #include "invkav/section_table.h"
 
-#include <array>
-
 #include "invkav/beta_section.h"
 #include "invkav/gamma_section.h"
 #include "invkav/gumbel_section.h"
@@ -15,9 +13,8 @@ namespace invkav {
 
 namespace {
 
-// Sections are added here as they are built, one line each, by code; a code without a
-// section returns to the menu program at once.
-constexpr auto kSections = std::to_array<shell::SectionEntry>({
+// A code without a section returns to the menu program at once.
+constexpr shell::SectionEntry kSections[] = {
     {6, runStandardNormalSection},
     {7, runNormalSection},
     {8, runLogNormalSection},
@@ -27,7 +24,7 @@ constexpr auto kSections = std::to_array<shell::SectionEntry>({
     {12, runGumbelMaximumSection},
     {13, runParetoSection},
     {14, runBetaSection},
-});
+};
 
 }  // namespace
 
