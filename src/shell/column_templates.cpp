@@ -14,17 +14,22 @@ struct Measure {
   int length;
 };
 
-Measure measure(float v) {
-  const std::string text = freeFormatText(v);
+Measure measure(std::string_view text) {
   const auto point = text.find('.');
   const int length = static_cast<int>(text.size());
   const int p = point == std::string::npos ? 0 : static_cast<int>(point) + 1;
   return Measure{p, length - p, length};
 }
 
+Measure measure(float v) { return measure(freeFormatText(v)); }
+
 }  // namespace
 
 ColumnTemplates buildColumnTemplates(float A1, float h, float m) {
+  return buildColumnTemplatesFromText(A1, h, freeFormatText(m));
+}
+
+ColumnTemplates buildColumnTemplatesFromText(float A1, float h, std::string_view referenceText) {
   const Measure a = measure(A1);
   const Measure b = measure(h);
   const int P = std::max(a.p, b.p);
@@ -39,7 +44,7 @@ ColumnTemplates buildColumnTemplates(float A1, float h, float m) {
     out.area.append(static_cast<std::size_t>(D), '#');
   }
 
-  const Measure c = measure(m);
+  const Measure c = measure(referenceText);
   const int p3 = c.p == 0 ? c.length : c.p;
   out.value.assign(static_cast<std::size_t>(p3 + 1), '#');
   out.value += '.';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -17,5 +18,9 @@ struct ColumnTemplates {
 // position p of its point (0 without one) and the count d of characters after it (the
 // whole length without one).
 ColumnTemplates buildColumnTemplates(float A1, float h, float m);
+
+// The same with m given by its free-format text without the blanks, for a reference value
+// that a section holds beyond the single range ("1.5E+50", measured like any other text).
+ColumnTemplates buildColumnTemplatesFromText(float A1, float h, std::string_view referenceText);
 
 }  // namespace shell

@@ -36,8 +36,9 @@ void runFractileTable(Session& session, const FractileTableSpec& spec) {
   printLine(console);
 
   if (spec.computeHeader) spec.computeHeader();
-  const float m = spec.referenceValue ? spec.referenceValue() : 0.0f;
-  const ColumnTemplates templates = buildColumnTemplates(A1, h, m);
+  const ColumnTemplates templates =
+      spec.referenceText ? buildColumnTemplatesFromText(A1, h, spec.referenceText())
+                         : buildColumnTemplates(A1, h, spec.referenceValue ? spec.referenceValue() : 0.0f);
 
   const float n = promptNumber(console, spec.countPrompt);
   if (!(n > 0)) return;

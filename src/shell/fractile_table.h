@@ -45,6 +45,9 @@ struct FractileTableSpec {
   std::function<void()> computeHeader;
   // The reference value m for the value template, read after computeHeader.
   std::function<float()> referenceValue;
+  // Used instead of referenceValue when set: the free-format text of m without its
+  // blanks, for a section whose reference value may lie beyond the single range.
+  std::function<std::string()> referenceText;
   // Prints the parameter header, with whatever empty line it needs; may be empty.
   std::function<void(platform::Console&)> printParameterHeader;
   // The value cells of the row for area A.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/free_format.h"
+
 namespace shell {
 namespace {
 
@@ -52,6 +54,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ValueTemplate,
                                            ValueCase{-0.25f, "###.##"},
                                            // "1.5E+10": point at 2, five characters after it
                                            ValueCase{1.5e10f, "###.#####"}));
+
+TEST(ValueTemplateFromText, MeasuresTheTextAsTheValueWouldBe) {
+  // A text that a float also has gives the same templates as the float.
+  for (const ValueCase& c : {ValueCase{100.0f, "####.###"}, ValueCase{-3.0f, "###.##"}, ValueCase{1.648721f, "###.######"}}) {
+    const ColumnTemplates fromValue = buildColumnTemplates(.1f, .025f, c.m);
+    const ColumnTemplates fromText = buildColumnTemplatesFromText(.1f, .025f, freeFormatText(c.m));
+    EXPECT_EQ(fromText.value, fromValue.value) << c.m;
+    EXPECT_EQ(fromText.area, fromValue.area) << c.m;
+  }
+  // A reference value beyond the single range, by its wide text.
+  EXPECT_EQ(buildColumnTemplatesFromText(.05f, .05f, "1.5E+50").value, "###.#####");
+  EXPECT_EQ(buildColumnTemplatesFromText(.05f, .05f, "4.023873E+2564").value, "###.############");
+  EXPECT_EQ(buildColumnTemplatesFromText(.05f, .05f, "1E+300").value, "#######.######");
+}
 
 }  // namespace
 }  // namespace shell

@@ -1,0 +1,69 @@
+#include "invkav/beta_section.h"
+
+#include <cmath>
+#include <optional>
+
+#include "invkav/section_dialogue.h"
+#include "numlib/beta_quantile.h"
+#include "shell/dialogue.h"
+#include "shell/fractile_table.h"
+#include "shell/free_format.h"
+
+namespace invkav {
+
+namespace {
+
+using shell::freeFormat;
+
+void tableDialogue(shell::Session& session) {
+  platform::Console& console = session.console;
+  shell::printLine(console);
+  shell::printText(console, "DISTRIBUCION BETA (0;1)");
+  shell::printLine(console, "  Calcularemos x, dados A, a y b.");
+  shell::printLine(console);
+  const std::optional<float> a = readValue(console, "Primer parámetro a = ", 1, isPositive);
+  if (!a) return;
+  const std::optional<float> b = readValue(console, "Segundo parámetro b  = ", 1, isPositive);
+  if (!b) return;
+
+  float mu = 0;
+  float sigma = 0;
+  shell::FractileTableSpec table;
+  table.countPrompt = "Cantidad de valores=";
+  table.title = "DISTRIBUCION BETA (0;1)";
+  table.headings = {{"x", 23}};
+  table.computeHeader = [&] {
+    const double sum = static_cast<double>(*a) + *b;
+    mu = static_cast<float>(*a / sum);
+    sigma = static_cast<float>(std::sqrt((1 - static_cast<double>(mu)) / (sum + 1) * mu));
+  };
+  table.referenceValue = [&] { return mu; };
+  table.printParameterHeader = [&](platform::Console& c) {
+    shell::printLine(c, "a = " + freeFormat(*a) + "     b = " + freeFormat(*b) + "     µ = " + freeFormat(mu) +
+                            "     σ = " + freeFormat(sigma));
+    shell::printLine(c);
+  };
+  table.row = [&](float A, const shell::ColumnTemplates&) {
+    // The quantile is a single-precision value held in a double, printed as a double.
+    const double x = numlib::betaQuantile(*a, *b, A);
+    if (std::isnan(x)) return shell::TableRow{{}, "No hay fractil x para el área A =" + freeFormat(A) + "."};
+    return shell::TableRow{{{21, shell::freeFormatDouble(x)}}, {}};
+  };
+  shell::runFractileTable(session, table);
+}
+
+}  // namespace
+
+void runBetaSection(shell::Session& session) {
+  platform::Console& console = session.console;
+  const auto menu = shell::standardMenuLines("         DISTRIBUCION BETA (0;1)",
+                                             {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                              "    2 - Dada A = F(x/a,b) calcular x dados A, a y b"});
+  for (;;) {
+    shell::optionMenu(session, menu, 2);
+    console.clear();
+    tableDialogue(session);
+  }
+}
+
+}  // namespace invkav

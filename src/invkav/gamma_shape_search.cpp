@@ -1,0 +1,83 @@
+#include "invkav/gamma_shape_search.h"
+
+#include <cmath>
+
+#include "invkav/wide_quantity.h"
+#include "numlib/gamma_cdf.h"
+#include "numlib/normal_quantile.h"
+
+namespace invkav {
+
+namespace {
+
+constexpr float kTolerance = 0.001f;
+// The lowest fractile the normal quantile reaches.
+constexpr float kLowestFractile = -8.0f;
+// Halvings of the start before giving up: the smallest positive float is 2^-149.
+constexpr int kMaxHalvings = 300;
+
+numlib::SearchSettings upwardSearch(float start, float step, float tolerance) {
+  numlib::SearchSettings s;
+  s.start = start;
+  s.step = step;
+  s.tolerance = tolerance;
+  s.toleranceTest = numlib::ToleranceTest::AtTopOfLoop;
+  s.stopRule = numlib::StopRule::Below;
+  s.differences = numlib::Differences::Double;
+  s.trend = numlib::Trend::Falling;
+  return s;
+}
+
+}  // namespace
+
+GammaShapeResult findGammaShape(float A, float x, float L) {
+  using Outcome = GammaShapeResult::Outcome;
+  GammaShapeResult result;
+  auto F = [&](float r) {
+    ++result.evaluations;
+    return numlib::gammaCdf(x, r, L);
+  };
+
+  // gammaCdf forms L·x in single precision and gives 0 wherever it is not positive.
+  if (!(L * x > 0.0f)) {
+    result.outcome = Outcome::ZeroForEveryR;
+    return result;
+  }
+
+  float z = numlib::normalQuantile(A);
+  if (std::isnan(z)) z = kLowestFractile;
+  const double root = 2 * std::sqrt(static_cast<double>(L) * x) - z;
+  const double r0 = (root * root + 1) / 4;
+  if (!fitsSingle(r0)) return result;  // far beyond the shapes Fg can be evaluated for
+  const float step = static_cast<float>(r0);
+  const float start = step / 4;
+
+  numlib::SearchResult search = numlib::stepHalvingSearch(F, A, upwardSearch(start, step, kTolerance));
+  if (search.outcome == numlib::SearchOutcome::StartBeyondRoot) {
+    result.searchedBelowStart = true;
+    float low = start;
+    double d = search.startDifference;
+    int halvings = 0;
+    while (d > 0 && halvings < kMaxHalvings) {
+      const float half = low / 2;
+      if (!(half > 0)) break;
+      low = half;
+      d = A - F(low);
+      if (std::isnan(d)) return result;
+      ++halvings;
+    }
+    if (d > 0) {
+      result.outcome = Outcome::NoStartBelow;
+      return result;
+    }
+    const float tolerance = std::fmin(kTolerance, low / 1024);
+    search = numlib::stepHalvingSearch(F, A, upwardSearch(low, low, tolerance));
+  }
+  if (search.usable()) {
+    result.outcome = Outcome::Found;
+    result.r = search.position;
+  }
+  return result;
+}
+
+}  // namespace invkav

@@ -1,0 +1,197 @@
+#include "invkav/weibull_section.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "invkav/section_dialogue.h"
+#include "invkav/wide_quantity.h"
+#include "numlib/log_gamma.h"
+#include "shell/dialogue.h"
+#include "shell/fractile_table.h"
+#include "shell/free_format.h"
+
+namespace invkav {
+
+namespace {
+
+using shell::freeFormat;
+
+constexpr const char* kPromptA = "Probabilidad acumulada izquierda A = F(x/w,ß) = ";
+constexpr const char* kPromptX = "Valor de la variable x = ";
+constexpr const char* kPromptW = "Parámetro de forma w = ";
+constexpr const char* kPromptBeta = "Parámetro de escala ß = ";
+
+// −ln(1 − A), which keeps its digits for areas too small to change 1 − A.
+double minusLogOfComplement(float A) { return -std::log1p(-static_cast<double>(A)); }
+
+// F(x/w,ß) = 1 − exp(−(x/ß)^w).
+double weibullCdf(double x, double w, double beta) { return 1 - std::exp(-std::pow(x / beta, w)); }
+
+// ß·t^(1/w) with its logarithm as a fallback where the power leaves the double range.
+std::string scaledPowerText(double beta, double t, double w) {
+  const double value = beta * std::pow(t, 1 / w);
+  if (std::isfinite(value) && value != 0) return freeFormatQuantity(value);
+  return freeFormatFromLog(std::log(beta) + std::log(t) / w);
+}
+
+void scaleOption(platform::Console& console) {
+  shell::printLine(console, "  Calcularemos ß, dados A, x y w.");
+  shell::printLine(console);
+  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
+  if (!A) return;
+  const std::optional<float> x = readValue(console, kPromptX, 1, isPositive);
+  if (!x) return;
+  const std::optional<float> w = readValue(console, kPromptW, 2, isPositive);
+  if (!w) return;
+
+  // ß = x / (−ln(1 − A))^(1/w).
+  const double t = minusLogOfComplement(*A);
+  const double power = std::pow(t, 1.0 / *w);
+  const double beta = power > 0 ? singleOrWide(*x / power) : std::numeric_limits<double>::infinity();
+  if (std::isfinite(beta) && beta != 0) {
+    printSolution(console, "La solución es ß = ", freeFormatQuantity(beta));
+    shell::printLine(console);
+    printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*w), freeFormatQuantity(beta),
+                   weibullCdf(*x, *w, beta));
+  } else {
+    // ß outside the double range: ln ß = ln x − ln(t)/w, and (x/ß)^w = t. The check line
+    // needs the digits of ß.
+    const double lnX = std::log(static_cast<double>(*x));
+    const double lnBeta = lnX - std::log(t) / *w;
+    printSolution(console, "La solución es ß = ", freeFormatFromLog(lnBeta));
+    shell::printLine(console);
+    if (printableFromLog(lnBeta)) {
+      printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*w), freeFormatFromLog(lnBeta),
+                     1 - std::exp(-std::exp(*w * (lnX - lnBeta))));
+    }
+  }
+  shell::waitKey(console);
+}
+
+void shapeOption(platform::Console& console) {
+  shell::printLine(console, "  Calcularemos w, dados A, x y ß.");
+  shell::printLine(console);
+  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
+  if (!A) return;
+  const std::optional<float> x = readValue(console, kPromptX, 1, isPositive);
+  if (!x) return;
+  const std::optional<float> beta = readValue(console, kPromptBeta, 1, isPositive);
+  if (!beta) return;
+
+  // w = ln(−ln(1 − A)) / ln(x/ß). At x = ß, F(ß) = 1 − 1/e for every w, so no shape
+  // gives any other A there (and the single A next to 1 − 1/e still differs from it).
+  const double numerator = std::log(minusLogOfComplement(*A));
+  const double denominator = std::log(static_cast<double>(*x) / *beta);
+  const double w = denominator != 0 ? numerator / denominator : 0.0;
+  if (!(w > 0) || !std::isfinite(w)) {
+    shell::printLine(console, "ERROR: No existe parámetro w");
+    shell::waitKey(console);
+    return;
+  }
+  const float shape = static_cast<float>(w);
+  printSolution(console, "La solución es w = ", freeFormat(shape));
+  printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(shape), freeFormat(*beta),
+                 weibullCdf(*x, shape, *beta));
+  shell::waitKey(console);
+}
+
+// The header's mean and deviation, ß·Γ(1 + 1/w) and ß·√(Γ(1 + 2/w) − Γ(1 + 1/w)²), with
+// the arguments of Γ rounded to single precision. Where Γ leaves the double range they
+// are formed from the logarithms; a variance that rounding makes negative (w so large that
+// both Γ values are 1 to working precision) shows as a deviation of 0.
+struct WeibullMoments {
+  std::string meanText;
+  std::string sigmaText;
+};
+
+WeibullMoments momentsOf(float w, float beta) {
+  constexpr float kBeyond = std::numeric_limits<float>::infinity();
+  const float a1 = fitsSingle(1 + 1.0 / w) ? static_cast<float>(1 + 1.0 / w) : kBeyond;
+  const float a2 = fitsSingle(1 + 2.0 / w) ? static_cast<float>(1 + 2.0 / w) : kBeyond;
+  const double lg1 = numlib::logGamma(a1);
+  const double lg2 = numlib::logGamma(a2);
+  const double lnBeta = std::log(static_cast<double>(beta));
+  WeibullMoments out;
+
+  const double g1 = std::exp(lg1);
+  const double mean = beta * g1;
+  out.meanText = std::isfinite(mean) ? freeFormatQuantity(mean) : freeFormatFromLog(lnBeta + lg1);
+
+  const double g2 = std::exp(lg2);
+  const double g1Squared = g1 * g1;
+  if (std::isfinite(g2) && std::isfinite(g1Squared)) {
+    const double sigma = beta * std::sqrt(std::fmax(g2 - g1Squared, 0.0));
+    if (std::isfinite(sigma)) {
+      out.sigmaText = freeFormatQuantity(sigma);
+      return out;
+    }
+  }
+  if (!std::isfinite(lg2)) {
+    out.sigmaText = freeFormatFromLog(lg2);
+  } else if (!(2 * lg1 < lg2)) {
+    out.sigmaText = freeFormatQuantity(0);
+  } else {
+    // ln σ = ln ß + (ln Γ(1 + 2/w) + ln(1 − Γ(1 + 1/w)²/Γ(1 + 2/w)))/2.
+    out.sigmaText = freeFormatFromLog(lnBeta + (lg2 + std::log1p(-std::exp(2 * lg1 - lg2))) / 2);
+  }
+  return out;
+}
+
+void tableOption(shell::Session& session) {
+  platform::Console& console = session.console;
+  shell::printLine(console, "  Calcularemos x, dados A, w y ß.");
+  shell::printLine(console);
+  const std::optional<float> w = readValue(console, kPromptW, 1, isPositive);
+  if (!w) return;
+  const std::optional<float> beta = readValue(console, kPromptBeta, 1, isPositive);
+  if (!beta) return;
+
+  WeibullMoments moments;
+  shell::FractileTableSpec table;
+  table.title = "DISTRIBUCION DE WEIBULL";
+  table.headings = {{"x", 23}};
+  table.computeHeader = [&] { moments = momentsOf(*w, *beta); };
+  table.referenceText = [&] { return withoutBlanks(moments.meanText); };
+  table.printParameterHeader = [&](platform::Console& c) {
+    shell::printLine(c, "w = " + freeFormat(*w) + "     ß = " + freeFormat(*beta) + "    µ = " + moments.meanText +
+                            "    σ = " + moments.sigmaText);
+    shell::printLine(c);
+  };
+  table.row = [&](float A, const shell::ColumnTemplates&) {
+    // x = ß·(−ln(1 − A))^(1/w).
+    return shell::TableRow{{{21, scaledPowerText(*beta, minusLogOfComplement(A), *w)}}, {}};
+  };
+  shell::runFractileTable(session, table);
+}
+
+}  // namespace
+
+void runWeibullSection(shell::Session& session) {
+  platform::Console& console = session.console;
+  const auto menu = shell::standardMenuLines("        DISTRIBUCION DE WEIBULL",
+                                             {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                              "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
+                                              "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß",
+                                              "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w"});
+  for (;;) {
+    const int option = shell::optionMenu(session, menu, 4);
+    console.clear();
+    shell::printLine(console);
+    shell::printText(console, "DISTRIBUCION DE WEIBULL.");
+    switch (option) {
+      case 3:
+        shapeOption(console);
+        break;
+      case 4:
+        tableOption(session);
+        break;
+      default:
+        scaleOption(console);
+        break;
+    }
+  }
+}
+
+}  // namespace invkav

@@ -1,0 +1,117 @@
+#include "invkav/beta_section.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "section_test_support.h"
+
+namespace invkav {
+namespace {
+
+using invkav_test::Ending;
+using invkav_test::placed;
+using invkav_test::SectionRun;
+
+SectionRun beta() { return SectionRun(14, runBetaSection); }
+
+// The double in a free-format text with the "D" exponent: " 4.999924078583717D-02 ".
+double doubleIn(std::string text) {
+  std::replace(text.begin(), text.end(), 'D', 'E');
+  return std::stod(text);
+}
+
+TEST(BetaSection, MenuAndKeys) {
+  SectionRun r = beta();
+  EXPECT_EQ(r.run(), Ending::InputEnded);
+  const std::vector<std::string> expected = {"",
+                                             "         DISTRIBUCION BETA (0;1)",
+                                             "",
+                                             "            DIGITA LA OPCION",
+                                             "",
+                                             "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                             "",
+                                             "    2 - Dada A = F(x/a,b) calcular x dados A, a y b",
+                                             "",
+                                             "    C - Cancelar",
+                                             ""};
+  EXPECT_EQ(r.printedLines(), expected);
+  for (const std::string& key : invkav_test::leavingKeys()) {
+    SectionRun leaving = beta();
+    leaving.key(key);
+    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
+    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(14)) << key;
+  }
+  for (char key = '2'; key <= '9'; ++key) {
+    SectionRun chosen = beta();
+    chosen.key(std::string(1, key));
+    EXPECT_EQ(chosen.run(), Ending::InputEnded);
+    const auto rows = chosen.rows();
+    EXPECT_EQ(rows[0], "") << key;
+    EXPECT_EQ(rows[1], "DISTRIBUCION BETA (0;1)  Calcularemos x, dados A, a y b.") << key;
+    EXPECT_EQ(rows[2], "") << key;
+    EXPECT_EQ(rows[3], "Primer parámetro a =") << key;
+  }
+}
+
+TEST(BetaSection, UniformTableShowsDoublesWithTheDExponent) {
+  SectionRun r = beta();
+  r.key("2").lines({"1", "1", ".05", ".05", "4"});
+  EXPECT_EQ(r.run(), Ending::InputEnded);
+  EXPECT_NE(r.transcript().find("Primer parámetro a = 1\n\nSegundo parámetro b  = 1\n\nPrimer valor de área = .05\n\n"
+                                "Incremento h = .05\n\nCantidad de valores=4\n\f"),
+            std::string::npos);
+  const auto rows = r.rows();
+  EXPECT_EQ(rows[1], "              DISTRIBUCION BETA (0;1)");
+  EXPECT_EQ(rows[2], "");
+  // µ = .5, σ = √(1/12) = 0.2886751.
+  EXPECT_EQ(rows[3], "a =  1      b =  1      µ =  .5      σ =  .2886751");
+  EXPECT_EQ(rows[4], "");
+  EXPECT_EQ(rows[5], placed({{3, "A"}, {23, "x"}}));
+  EXPECT_EQ(rows[6], "");
+  // x = A up to the search's 1E-6, printed with 16 digits: the single value 4.999924E-02
+  // needs 17 places after the point, so it takes the exponent form with D.
+  EXPECT_EQ(rows[7], placed({{1, " 0.05"}, {21, " 4.999924078583717D-02"}}));
+  const float areas[] = {0.05f, 0.1f, 0.15f, 0.2f};
+  for (int i = 0; i < 4; ++i) {
+    const std::string row = rows[static_cast<std::size_t>(7 + i)];
+    const double x = doubleIn(row.substr(20));
+    EXPECT_LE(x, areas[i] + 1e-7) << row;
+    EXPECT_GT(x, areas[i] - 2e-6) << row;
+    // The double holds a single-precision value.
+    EXPECT_NEAR(x, static_cast<double>(static_cast<float>(x)), 1e-16) << row;
+  }
+  EXPECT_EQ(rows[11], "");
+}
+
+TEST(BetaSection, SymmetricTable) {
+  SectionRun r = beta();
+  r.key("5").lines({"2", "2", ".3", ".2", "3"});
+  EXPECT_EQ(r.run(), Ending::InputEnded);
+  const auto rows = r.rows();
+  // µ = .5, σ = √(1/20) = 0.2236068.
+  EXPECT_EQ(rows[3], "a =  2      b =  2      µ =  .5      σ =  .2236068");
+  // The fractiles of .3 and .7 lie symmetric about .5 (x²(3 − 2x) = A: 0.3632575); .5 is
+  // met just below.
+  const double low = doubleIn(rows[7].substr(20));
+  const double mid = doubleIn(rows[8].substr(20));
+  const double high = doubleIn(rows[9].substr(20));
+  EXPECT_NEAR(low, 0.3632575, 2e-6);
+  EXPECT_NEAR(mid, 0.5, 2e-6);
+  EXPECT_NEAR(low + high, 1.0, 4e-6);
+  EXPECT_EQ(rows[8], placed({{1, " 0.5"}, {21, " .4999992549419403"}}));
+}
+
+TEST(BetaSection, RejectedInputsShowTheBetaMenuAgain) {
+  for (const auto& typed : {std::vector<std::string>{"0"}, {"1", "-1"}, {"1", "1", "1"}, {"1", "1", ".5", ".1", "0"}}) {
+    SectionRun r = beta();
+    r.key("2");
+    for (const std::string& line : typed) r.s.console.typeLine(line);
+    EXPECT_EQ(r.run(), Ending::InputEnded);
+    EXPECT_EQ(r.rows()[1], "         DISTRIBUCION BETA (0;1)") << typed.size();
+  }
+}
+
+}  // namespace
+}  // namespace invkav
