@@ -58,7 +58,7 @@ class OptionWrittenOnEachExit(SuiteTestMixin, unittest.TestCase):
         self.assertEqual(self.ws.wait_recorded(), [record(" " + code, option)])
 
     def test_calculator_option_menu_keys_other_than_2_to_9(self):
-        for code in ("17", "1"):
+        for code in ("1", "7", "17"):
             for key in ("1", "0", "C", "c", "x", "Enter", "Escape", "Space", "F1", "Up"):
                 with self.subTest(code=code, key=key):
                     self.leave("INVKAV", code, key, "1", "DIGITA LA OPCION")
