@@ -1,5 +1,6 @@
 // Benchmarks of the numerical library on typical and on hard inputs, side by side with the
-// matching Boost.Math functions where Boost is present (KAV_HAVE_BOOST_MATH).
+// matching Boost.Math functions where Boost is present (KAV_HAVE_BOOST_MATH), and of a
+// search of the calculator over a plain and over a prepared distribution function.
 //
 // Every input is read from a volatile variable inside the timed loop, and the value of
 // each benchmark is computed once before timing and shown as its label, so that the
@@ -34,6 +35,8 @@ volatile float v0_3 = 0.3f, v0_5 = 0.5f, v0_95 = 0.95f, v0_975 = 0.975f, v1 = 1.
                v3 = 3.0f, v4 = 4.0f, v5 = 5.0f, v8 = 8.0f, v10 = 10.0f, v12_5 = 12.5f, v50 = 50.0f;
 volatile float vHalfMillion = 500000.0f, vMillion = 1e6f, vBinomialR = 499500.0f, vHyperR = 249000.0f;
 volatile float vTheta = 1000.0f, vNearMean = 1010.0f, vNcfY = 26.0f, vNcfN2 = 20.0f, vNcfTheta = 100.0f;
+// Θ = 1000 for the noncentral Snedecor and, as δ²/2 = 500, for the noncentral Student.
+volatile float vNcfHardY = 270.0f, vNctHardT = 35.0f, vNctHardDelta = 31.622776f;
 
 std::string label(double value) {
   char buffer[64];
@@ -86,6 +89,37 @@ void registerLibrary() {
   add("noncentralSnedecorQuantile/hard:4,20,100,0.5",
       [] { return numlib::noncentralSnedecorQuantile(v4, vNcfN2, vNcfTheta, v0_5); });
   add("noncentralStudentQuantile/10,1,0.5", [] { return numlib::noncentralStudentQuantile(v10, v1, v0_5); });
+  add("noncentralSnedecorCdf/hard:270,4,20,1000",
+      [] { return numlib::noncentralSnedecorCdf(vNcfHardY, v4, vNcfN2, vTheta); });
+  add("noncentralSnedecorQuantile/hard:4,20,1000,0.5",
+      [] { return numlib::noncentralSnedecorQuantile(v4, vNcfN2, vTheta, v0_5); });
+  add("noncentralStudentCdf/hard:35,10,31.62", [] { return numlib::noncentralStudentCdf(vNctHardT, v10, vNctHardDelta); });
+  add("noncentralStudentQuantile/hard:10,31.62,0.5",
+      [] { return numlib::noncentralStudentQuantile(v10, vNctHardDelta, v0_5); });
+}
+
+// The calculator's search for the binomial p (start 0, step 0.1, tolerance 1E−6, F
+// falling), over the plain distribution function and over its prepared form.
+numlib::SearchSettings binomialPSearch() {
+  numlib::SearchSettings s;
+  s.start = 0.0f;
+  s.step = 0.1f;
+  s.tolerance = 1e-6f;
+  s.trend = numlib::Trend::Falling;
+  return s;
+}
+
+void registerSearches() {
+  add("binomialPSearch/plain:3,10,0.5", [] {
+    const float r = v3, n = v10;
+    return numlib::stepHalvingSearch([r, n](float p) { return numlib::binomialCdf(r, n, p); }, v0_5, binomialPSearch())
+        .position;
+  });
+  add("binomialPSearch/prepared:3,10,0.5", [] {
+    const numlib::PreparedBinomialCdf F = numlib::prepareBinomialCdf(v3, v10);
+    return numlib::stepHalvingSearch([&F](float p) { return numlib::evaluate(F, p).value; }, v0_5, binomialPSearch())
+        .position;
+  });
 }
 
 #ifdef KAV_HAVE_BOOST_MATH
@@ -131,6 +165,14 @@ void registerBoost() {
       [] { return bm::quantile(bm::non_central_f_distribution<double>(v4, vNcfN2, vNcfTheta), v0_5); });
   add("boost/noncentralStudentQuantile/10,1,0.5",
       [] { return bm::quantile(bm::non_central_t_distribution<double>(v10, v1), v0_5); });
+  add("boost/noncentralSnedecorCdf/hard:270,4,20,1000",
+      [] { return bm::cdf(bm::non_central_f_distribution<double>(v4, vNcfN2, vTheta), vNcfHardY); });
+  add("boost/noncentralSnedecorQuantile/hard:4,20,1000,0.5",
+      [] { return bm::quantile(bm::non_central_f_distribution<double>(v4, vNcfN2, vTheta), v0_5); });
+  add("boost/noncentralStudentCdf/hard:35,10,31.62",
+      [] { return bm::cdf(bm::non_central_t_distribution<double>(v10, vNctHardDelta), vNctHardT); });
+  add("boost/noncentralStudentQuantile/hard:10,31.62,0.5",
+      [] { return bm::quantile(bm::non_central_t_distribution<double>(v10, vNctHardDelta), v0_5); });
 }
 #endif
 
@@ -138,6 +180,7 @@ void registerBoost() {
 
 int main(int argc, char** argv) {
   registerLibrary();
+  registerSearches();
 #ifdef KAV_HAVE_BOOST_MATH
   registerBoost();
 #endif

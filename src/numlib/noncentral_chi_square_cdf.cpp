@@ -21,40 +21,51 @@ bool parametersValid(float NU, float Theta) {
 
 // The mixture summed from the mode K outwards, given the central value G = P(NU/2 + K, x)
 // at the mode, the weight W_K and D = P(NU/2 + K − 1, x) − P(NU/2 + K, x), with x = y/2.
+// The downward sum S (indices K, K − 1, …, while j ≠ 0 and the term is at least 1E−12)
+// and the upward sum T (indices K + 1, K + 2, …, up to the first term at or below 1E−12)
+// depend on nothing of each other: their steps are taken in turn, so that the divisions
+// of one run while the other waits for its own. Each sum is formed exactly as on its own.
 Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, double x, Counted<double> G, double D) {
   const float lambda = mode.lambda;
   const float K = mode.K;
   const double halfNu = NU / 2.0f;
   long work = G.work;
-  double p = weight * G.value;
-  double S = p;
 
+  double pd = weight * G.value;
+  double S = pd;
   double Gd = G.value;
   double Dd = D;
-  float j = K;
-  while (j != 0.0f && p >= kSmall) {
-    j -= 1.0f;
-    p = p * (j + 1.0) * (Gd + Dd) / (lambda * Gd);
-    Gd += Dd;
-    Dd = Dd * (halfNu + j) / x;
-    S += p;
-    ++work;
-  }
+  float jd = K;
 
-  j = K + 1.0f;
+  float ju = K + 1.0f;
   double Du = D * x / (halfNu + K);
   double Gu = G.value - Du;
-  p = weight * lambda / j * Gu;
-  double T = p;
-  do {
-    j += 1.0f;
-    Du = Du * x / (halfNu + j - 1.0);
-    // A central value that has reached 0 leaves only zero terms.
-    p = Gu != 0.0 ? p * lambda * (Gu - Du) / (j * Gu) : 0.0;
-    Gu -= Du;
-    T += p;
-    ++work;
-  } while (p > kSmall);
+  double pu = weight * lambda / ju * Gu;
+  double T = pu;
+
+  bool down = jd != 0.0f && pd >= kSmall;
+  bool up = true;
+  while (down || up) {
+    if (down) {
+      jd -= 1.0f;
+      pd = pd * (jd + 1.0) * (Gd + Dd) / (lambda * Gd);
+      Gd += Dd;
+      Dd = Dd * (halfNu + jd) / x;
+      S += pd;
+      ++work;
+      down = jd != 0.0f && pd >= kSmall;
+    }
+    if (up) {
+      ju += 1.0f;
+      Du = Du * x / (halfNu + ju - 1.0);
+      // A central value that has reached 0 leaves only zero terms.
+      pu = Gu != 0.0 ? pu * lambda * (Gu - Du) / (ju * Gu) : 0.0;
+      Gu -= Du;
+      T += pu;
+      ++work;
+      up = pu > kSmall;
+    }
+  }
   return {S + T, work};
 }
 

@@ -20,7 +20,11 @@ bool parametersValid(float N1, float N2, float Theta) {
 }
 
 // The mixture summed from the mode K outwards, given the central value G = I_X(a, b) at the
-// mode (a = N1/2 + K, b = N2/2) and E = I_X(a, b) − I_X(a + 1, b).
+// mode (a = N1/2 + K, b = N2/2) and E = I_X(a, b) − I_X(a + 1, b). The downward sum S
+// (indices K, K − 1, …, while j ≠ 0 and the term is at least 1E−12) and the upward sum T
+// (indices K + 1, K + 2, …, up to the first term at or below 1E−12) depend on nothing of
+// each other: their steps are taken in turn, so that the divisions of one run while the
+// other waits for its own. Each sum is formed exactly as on its own.
 Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, float N2, float X, Counted<double> G,
                            double E) {
   const float lambda = mode.lambda;
@@ -28,35 +32,42 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, flo
   const double halfN1 = N1 / 2.0f;
   const double halfN2 = N2 / 2.0f;
   long work = G.work;
-  double p = weight * G.value;
-  double S = p;
 
+  double pd = weight * G.value;
+  double S = pd;
   double Gd = G.value;
-  double D = E;
-  float j = K;
-  while (j != 0.0f && p >= kSmall) {
-    j -= 1.0f;
-    D = D * (halfN1 + j + 1.0) / ((halfN1 + j + halfN2) * X);
-    p = p * (j + 1.0) * (Gd + D) / (lambda * Gd);
-    Gd += D;
-    S += p;
-    ++work;
-  }
+  double Dd = E;
+  float jd = K;
 
-  j = K + 1.0f;
-  D = E;
-  double Gu = G.value - D;
-  p = weight * lambda / j * Gu;
-  double T = p;
-  do {
-    j += 1.0f;
-    D = D * X * (halfN1 + j - 2.0 + halfN2) / (halfN1 + j - 1.0);
-    // A central value that has reached 0 leaves only zero terms.
-    p = Gu != 0.0 ? p * lambda * (Gu - D) / (j * Gu) : 0.0;
-    Gu -= D;
-    T += p;
-    ++work;
-  } while (p > kSmall);
+  float ju = K + 1.0f;
+  double Du = E;
+  double Gu = G.value - Du;
+  double pu = weight * lambda / ju * Gu;
+  double T = pu;
+
+  bool down = jd != 0.0f && pd >= kSmall;
+  bool up = true;
+  while (down || up) {
+    if (down) {
+      jd -= 1.0f;
+      Dd = Dd * (halfN1 + jd + 1.0) / ((halfN1 + jd + halfN2) * X);
+      pd = pd * (jd + 1.0) * (Gd + Dd) / (lambda * Gd);
+      Gd += Dd;
+      S += pd;
+      ++work;
+      down = jd != 0.0f && pd >= kSmall;
+    }
+    if (up) {
+      ju += 1.0f;
+      Du = Du * X * (halfN1 + ju - 2.0 + halfN2) / (halfN1 + ju - 1.0);
+      // A central value that has reached 0 leaves only zero terms.
+      pu = Gu != 0.0 ? pu * lambda * (Gu - Du) / (ju * Gu) : 0.0;
+      Gu -= Du;
+      T += pu;
+      ++work;
+      up = pu > kSmall;
+    }
+  }
   return {S + T, work};
 }
 

@@ -1,7 +1,6 @@
 #include "numlib/normal_quantile.h"
 
 #include <array>
-#include <cmath>
 #include <limits>
 
 #include "numlib/normal_cdf.h"
@@ -28,8 +27,9 @@ const std::array<double, kLastWhole - kFirstWhole + 1>& wholePositionValues() {
 
 // Φ(z), from the kept values at the whole positions.
 double cdf(float z) {
-  if (z >= kFirstWhole && z <= kLastWhole && z == std::floor(z)) {
-    return wholePositionValues()[static_cast<int>(z) - kFirstWhole];
+  if (z >= kFirstWhole && z <= kLastWhole) {
+    const int whole = static_cast<int>(z);
+    if (static_cast<float>(whole) == z) return wholePositionValues()[whole - kFirstWhole];
   }
   return normalCdf(z);
 }
@@ -48,7 +48,7 @@ Counted<float> normalQuantileCounted(float A) {
   s.trend = Trend::Rising;
   // Every position lies in [−8, 9]: 17 steps of 1 and two trials per halving at most.
   s.maxEvaluations = 200;
-  const SearchResult r = stepHalvingSearch(cdf, A, s);
+  const SearchResult r = stepHalvingSearch([](float z) { return cdf(z); }, A, s);
   if (!r.usable()) return {kNaN, r.evaluations};
   return {r.position, r.evaluations};
 }

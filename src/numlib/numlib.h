@@ -4,6 +4,11 @@
 // step-halving search. Arguments are single precision; distribution functions return
 // double, quantiles single (betaQuantile a double holding a single value). Quantiles give
 // NaN where no value exists.
+//
+// A search over one distribution function with its parameters fixed can use the function's
+// prepared form (prepareBinomialCdf, prepareStudentCdf, prepareGammaCdf, ...): a small
+// struct holding what depends only on the parameters, and evaluate(prepared, x), which
+// gives exactly the value of the plain function at x.
 
 #include "numlib/beta_quantile.h"
 #include "numlib/binomial_cdf.h"
