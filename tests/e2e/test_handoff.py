@@ -136,12 +136,30 @@ class PlotterStop(SuiteTestMixin, unittest.TestCase):
 class EndOfInput(SuiteTestMixin, unittest.TestCase):
     """Standard input that ends (here /dev/null) never makes a program spin."""
 
-    def run_with_null_input(self, name, trans):
+    def run_with_null_input(self, name, trans, data=None):
         if trans is not None:
             self.ws.write_trans(trans)
         env = dict(os.environ, KAV_PROGRAM=self.ws.recorder)
-        return subprocess.run([program(name)], cwd=self.ws.path, env=env, stdin=subprocess.DEVNULL,
+        stdin = subprocess.DEVNULL if data is None else None
+        return subprocess.run([program(name)], cwd=self.ws.path, env=env, stdin=stdin, input=data,
                               capture_output=True, timeout=30)
+
+    def test_sections_leave_through_the_menu_when_input_ends(self):
+        cases = [
+            ("INVKAV", " 1", None),             # at the option menu
+            ("INVKAV", " 1", b"2\n.5\n10\n"),  # in the middle of a dialogue
+            ("INVKAV", " 6", b"2\n.05\n.05\n40\n"),  # at a table's page pause
+            ("GRAFKAV", " 7", None),            # at the plot menu
+            ("GRAFKAV", " 7", b"2\n0\n"),       # in the middle of the dialogue
+            ("GRAFKAV", " 7", b"2\n0\n1\n"),    # at the key wait after the graph
+        ]
+        for name, code, data in cases:
+            with self.subTest(program=name, input=data):
+                result = self.run_with_null_input(name, record(code), data)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(self.ws.recorded(), [record(code)])
+                self.tearDown()
+                self.setUp()
 
     def test_plotter_stop_with_no_key_to_read(self):
         result = self.run_with_null_input("GRAFKAV", record(" 3"))
