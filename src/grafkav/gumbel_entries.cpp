@@ -23,7 +23,7 @@ float scale(const Graph& g) { return g.p[0]; }
 float mode(const Graph& g) { return g.p[1]; }
 
 // ln(−ln p) for the probabilities of the range ends.
-double logMinusLog(float p) { return std::log(-std::log(p)); }
+double logMinusLog(float p) { return std::log(-std::log(static_cast<double>(p))); }
 
 void finish(Graph& g) {
   g.M = static_cast<float>(std::exp(-1.0) / scale(g));

@@ -24,8 +24,8 @@ float shape(const Graph& g) { return g.p[1]; }
 bool compute(Graph& g) {
   const double beta = scale(g);
   const double w = shape(g);
-  g.L = static_cast<float>(std::pow(-std::log(0.9f), 1.0 / w) * beta / kLeftEndDivisor);
-  g.U = static_cast<float>(std::pow(-std::log(0.01f), 1.0 / w) * beta);
+  g.L = static_cast<float>(std::pow(-std::log(static_cast<double>(0.9f)), 1.0 / w) * beta / kLeftEndDivisor);
+  g.U = static_cast<float>(std::pow(-std::log(static_cast<double>(0.01f)), 1.0 / w) * beta);
   if (shape(g) > 1.0f) {
     // The density at the mode ß·q^(1/w).
     const float q = static_cast<float>(1.0 - 1.0 / w);
