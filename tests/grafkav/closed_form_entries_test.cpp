@@ -265,6 +265,14 @@ TEST(GumbelEntries, AnyModeIsAcceptedButTheScaleIsChecked) {
   EXPECT_EQ(rejected.console.transcript().find("Modo"), std::string::npos);
 }
 
+TEST(GumbelEntries, RangeEndsTakeTheirLogarithmsInDouble) {
+  // ln(−ln 0.99)·3.989 is −18.3500004 in double and −18.3499985 with single-precision
+  // logarithms: only the first rounds to −18.4 at three digits.
+  PlotSession s;
+  const platform::Framebuffer& fb = s.graphOf(gumbelMinimumEntry(), {"3.989", "0"});
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) = -1.84E+01   X( .99 ) = 6.09"}}));
+}
+
 // ---------------------------------------------------------------------------------------
 
 TEST(ParetoEntry, StartsAtTheMinimumValue) {
