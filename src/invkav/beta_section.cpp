@@ -46,7 +46,7 @@ void tableDialogue(shell::Session& session) {
   table.row = [&](float A, const shell::ColumnTemplates&) {
     // The quantile is a single-precision value held in a double, printed as a double.
     const double x = numlib::betaQuantile(*a, *b, A);
-    if (std::isnan(x)) return shell::TableRow{{}, "No hay fractil x para el área A =" + freeFormat(A) + "."};
+    if (std::isnan(x)) return shell::TableRow{{}, "No se pudo calcular el fractil x para el área A = " + shell::freeFormatText(A) + "."};
     return shell::TableRow{{{21, shell::freeFormatDouble(x)}}, {}};
   };
   shell::runFractileTable(session, table);

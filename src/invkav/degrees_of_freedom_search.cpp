@@ -35,8 +35,8 @@ std::string failedSearchLine(const numlib::SearchResult& result, std::string_vie
   // The walk went on without meeting A: say where it went and on which side of A the
   // function stayed.
   const char* side = result.difference < 0 ? " > A" : " < A";
-  return "No se encontró solución: " + fn + side + " desde " + letter + " =" + shell::freeFormat(start) + "hasta " +
-         letter + " =" + shell::freeFormat(result.position) + ".";
+  return "No se encontró solución: " + fn + side + " desde " + letter + " = " + shell::freeFormatText(start) +
+         " hasta " + letter + " = " + shell::freeFormatText(result.position) + ".";
 }
 
 std::string startlessLine(std::string_view name) {

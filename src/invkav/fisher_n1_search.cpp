@@ -36,7 +36,7 @@ DegreesOfFreedomResult searchFisherN1(float A, float y, float alpha) {
   }
   const double beyond = static_cast<double>(A) - limitForLargeN1(y);
   if (r.outcome != numlib::SearchOutcome::Undefined && oppositeSigns(r.difference, beyond)) {
-    out.reason = "No se encontró solución: N1 es mayor que" + shell::freeFormat(r.position) + ".";
+    out.reason = "No se encontró solución: N1 es mayor que " + shell::freeFormatText(r.position) + ".";
   } else {
     out.reason = failedSearchLine(r, "N1", "F(y/N1,N2)", kStart);
   }

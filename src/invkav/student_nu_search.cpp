@@ -21,12 +21,12 @@ std::string outOfRangeLine(float A, float t) {
                      : "No hay solución: F(0/Nu) = .5 para todo Nu.";
   }
   const double phi = numlib::normalCdf(t);
-  const std::string phiText = shell::freeFormat(static_cast<float>(phi));
+  const std::string phiText = shell::freeFormatText(static_cast<float>(phi));
   if (t > 0.0f && !(A > 0.5f && A < phi)) {
-    return "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) =" + phiText + ".";
+    return "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = " + phiText + ".";
   }
   if (t < 0.0f && !(A > phi && A < 0.5f)) {
-    return "No hay solución: F(t/Nu) está siempre entre Φ(t) =" + phiText + "y .5.";
+    return "No hay solución: F(t/Nu) está siempre entre Φ(t) = " + phiText + " y .5.";
   }
   return {};
 }

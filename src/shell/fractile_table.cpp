@@ -17,9 +17,9 @@ void stopLine(platform::Console& console, float A, const std::string& reason) {
   if (!reason.empty()) {
     printLine(console, reason);
   } else if (!(A > 0)) {
-    printLine(console, "El área A =" + freeFormat(A) + "no es mayor que 0: la tabla termina aquí.");
+    printLine(console, "El área A = " + freeFormatText(A) + " no es mayor que 0: la tabla termina aquí.");
   } else {
-    printLine(console, "No hay valor para el área A =" + freeFormat(A) + ": la tabla termina aquí.");
+    printLine(console, "No hay valor para el área A = " + freeFormatText(A) + ": la tabla termina aquí.");
   }
 }
 
@@ -64,7 +64,9 @@ void runFractileTable(Session& session, const FractileTableSpec& spec) {
   const float last = n - 1.0f;
   int page = 0;
   for (std::int64_t i = 0; static_cast<double>(i) <= static_cast<double>(last); ++i) {
-    const float A = A1 + static_cast<float>(i) * h;
+    // The area is stored in single precision; the product and the sum before it are not
+    // rounded on the way.
+    const float A = static_cast<float>(static_cast<double>(A1) + static_cast<double>(i) * static_cast<double>(h));
     if (A >= 1) break;
     if (!(A > 0)) {
       stopLine(console, A, {});

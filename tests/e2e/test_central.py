@@ -71,7 +71,7 @@ class CentralSections(SuiteTestMixin, unittest.TestCase):
         t.wait_for("Calcularemos N1")
         self.type_lines(t, ".3", "2", "1")
         screen = t.wait_for("No se encontró solución")
-        self.assertIn("No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980 .", screen)
+        self.assertIn("No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980.", screen)
         self.leave(t, 19, "DIGITA LA OPCION")
 
     def test_noncentral_chi_square_table(self):

@@ -145,9 +145,9 @@ TEST(StudentNuSearch, LevelsTheDistributionFunctionNeverTakes) {
       {0.7f, 0.0f, "No hay solución: F(0/Nu) = .5 para todo Nu."},
       {0.5f, 0.0f, "No hay solución única: F(0/Nu) = .5 para todo Nu."},
       // F(1/Nu) rises from .5 to Φ(1): neither below .5 nor above Φ(1) is reached.
-      {0.3f, 1.0f, "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448 ."},
-      {0.9f, 1.0f, "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448 ."},
-      {0.5f, 2.0f, "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .9772499 ."},
+      {0.3f, 1.0f, "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448."},
+      {0.9f, 1.0f, "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448."},
+      {0.5f, 2.0f, "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .9772499."},
       {0.1f, -1.0f, "No hay solución: F(t/Nu) está siempre entre Φ(t) = .1586553 y .5."},
       {0.7f, -1.0f, "No hay solución: F(t/Nu) está siempre entre Φ(t) = .1586553 y .5."},
   };
@@ -177,13 +177,13 @@ TEST(FisherN1Search, LevelsTheWalkNeverMeets) {
   };
   const Case cases[] = {
       // F(2/N1,N1) stays above .5.
-      {0.3f, 2.0f, 1.0f, "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980 ."},
+      {0.3f, 2.0f, 1.0f, "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
       // F(1/N1,2·N1) comes down towards .5 and never reaches it.
-      {0.5f, 1.0f, 2.0f, "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980 ."},
+      {0.5f, 1.0f, 2.0f, "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
       // F(.99/N1,N1) falls from just below .5 towards 0.
-      {0.5f, 0.99f, 1.0f, "No se encontró solución: F(y/N1,N2) < A desde N1 = .01 hasta N1 = 399980 ."},
+      {0.5f, 0.99f, 1.0f, "No se encontró solución: F(y/N1,N2) < A desde N1 = .01 hasta N1 = 399980."},
       // F(1.001/N1,N1) rises to 1, but reaches .9 only far beyond the walk's reach.
-      {0.9f, 1.001f, 1.0f, "No se encontró solución: N1 es mayor que 399980 ."},
+      {0.9f, 1.001f, 1.0f, "No se encontró solución: N1 es mayor que 399980."},
       // N2 = α·N1 so large that the distribution function has no value.
       {0.5f, 1.0f, 1e30f, "No se encontró solución: F(y/N1,N2) no se puede calcular con estos valores."},
   };

@@ -122,8 +122,8 @@ TEST(FisherSnedecorSection, WalksThatMeetNoCrossingAreSaid) {
     const char* line;
   };
   const Case cases[] = {
-      {".3", "2", "1", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980 ."},
-      {".5", "1", "2", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980 ."},
+      {".3", "2", "1", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
+      {".5", "1", "2", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

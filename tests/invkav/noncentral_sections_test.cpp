@@ -209,9 +209,9 @@ TEST(NoncentralSections, RowWithoutAValueStopsTheTableWithALine) {
   };
   const Case cases[] = {
       // A level far below what the distribution function reaches above its search start.
-      {kStudent, {"10", "1", "1E-30", ".1", "2"}, "No hay valor para el área A = 1E-30 : la tabla termina aquí."},
+      {kStudent, {"10", "1", "1E-30", ".1", "2"}, "No hay valor para el área A = 1E-30: la tabla termina aquí."},
       // A noncentrality whose Poisson weights cannot be formed.
-      {kChiSquare, {"5", "1E30", ".5", "0", "2"}, "No hay valor para el área A = .5 : la tabla termina aquí."},
+      {kChiSquare, {"5", "1E30", ".5", "0", "2"}, "No hay valor para el área A = .5: la tabla termina aquí."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -107,8 +107,8 @@ TEST(StudentSection, LevelsWithoutASolutionAreSaid) {
     const char* line;
   };
   const Case cases[] = {
-      {".3", "1", "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448 ."},
-      {".9", "1", "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448 ."},
+      {".3", "1", "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448."},
+      {".9", "1", "No hay solución: F(t/Nu) está siempre entre .5 y Φ(t) = .8413448."},
       {".7", "-1", "No hay solución: F(t/Nu) está siempre entre Φ(t) = .1586553 y .5."},
       {".7", "0", "No hay solución: F(0/Nu) = .5 para todo Nu."},
       {".5", "", "No hay solución única: F(0/Nu) = .5 para todo Nu."},

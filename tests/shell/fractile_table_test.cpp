@@ -190,6 +190,41 @@ TEST(FractileTable, NegativeIncrementStopsAtTheFirstAreaNotAboveZero) {
   EXPECT_EQ(rows[8], "");
 }
 
+TEST(FractileTable, AreaRoundedOnceToSinglePrecision) {
+  // .01 + 99·.01 in double rounds to 1 in single: a table of 1 % steps ends at .99 (rounding
+  // the product first would give .99999994 and a row printed as 1.00).
+  ScriptedSession s;
+  s.console.typeLine(".01");
+  s.console.typeLine(".01");
+  s.console.typeLine("100");
+  for (int i = 0; i < 6; ++i) s.console.typeLine("");
+  s.console.type("k");
+  ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
+  const auto lines = s.console.linesSinceClear();
+  int rows = 0;
+  std::string last;
+  for (const std::string& line : lines) {
+    if (line.rfind(" 0.", 0) == 0 || line.rfind(" 1.", 0) == 0) {
+      ++rows;
+      last = line;
+    }
+  }
+  EXPECT_EQ(rows, 99);
+  EXPECT_EQ(last.substr(0, 5), " 0.99");
+
+  // With a negative increment the area of .3 − 3·.1 is 7.45E-09 in double, above 0: a row.
+  ScriptedSession t;
+  t.console.typeLine(".3");
+  t.console.typeLine("-.1");
+  t.console.typeLine("10");
+  t.console.type("k");
+  t.run([](Session& session) { runFractileTable(session, doublingTable()); });
+  const auto rowsOnScreen = t.console.screenRows();
+  EXPECT_EQ(rowsOnScreen[8].substr(0, 5), "  0.0");  // "-.1" gives the template "###.#"
+  EXPECT_NE(rowsOnScreen[8].find("1.490116E-08"), std::string::npos) << rowsOnScreen[8];
+  EXPECT_EQ(rowsOnScreen[9], "El área A = -9.999999E-02 no es mayor que 0: la tabla termina aquí.");
+}
+
 TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
   ScriptedSession s;
   FractileTableSpec spec = doublingTable();
@@ -204,7 +239,7 @@ TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
   s.run([&](Session& session) { runFractileTable(session, spec); });
   const auto rows = s.console.screenRows();
   EXPECT_EQ(rows[6], " 0.2                 .2");
-  EXPECT_EQ(rows[7], "No hay valor para el área A = .3 : la tabla termina aquí.");
+  EXPECT_EQ(rows[7], "No hay valor para el área A = .3: la tabla termina aquí.");
   spec.row = [](float, const ColumnTemplates&) { return TableRow{{}, "No se encontró el fractil."}; };
   ScriptedSession t;
   t.console.typeLine(".1");
