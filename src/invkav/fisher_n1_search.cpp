@@ -26,6 +26,12 @@ double fisherCdf(float y, float N1, float alpha) { return numlib::snedecorCdf(y,
 
 DegreesOfFreedomResult searchFisherN1(float A, float y, float alpha) {
   DegreesOfFreedomResult out;
+  if (y == 1.0f && alpha == 1.0f) {
+    // Both degrees of freedom equal: F(1/N1,N1) is .5 for every N1, by symmetry.
+    out.reason = A == 0.5f ? "No hay solución única: F(1/N1,N1) = .5 para todo N1."
+                           : "No hay solución: F(1/N1,N1) = .5 para todo N1.";
+    return out;
+  }
   auto F = [y, alpha](float N1) { return fisherCdf(y, N1, alpha); };
   const numlib::SearchResult r =
       numlib::stepHalvingSearch(F, A, degreesOfFreedomSettings(kStart, kFirstStep, numlib::Trend::Unknown));

@@ -184,6 +184,9 @@ TEST(FisherN1Search, LevelsTheWalkNeverMeets) {
       {0.5f, 0.99f, 1.0f, "No se encontró solución: F(y/N1,N2) < A desde N1 = .01 hasta N1 = 399980."},
       // F(1.001/N1,N1) rises to 1, but reaches .9 only far beyond the walk's reach.
       {0.9f, 1.001f, 1.0f, "No se encontró solución: N1 es mayor que 399980."},
+      // Equal degrees of freedom at y = 1: F is .5 for every N1.
+      {0.5f, 1.0f, 1.0f, "No hay solución única: F(1/N1,N1) = .5 para todo N1."},
+      {0.7f, 1.0f, 1.0f, "No hay solución: F(1/N1,N1) = .5 para todo N1."},
       // N2 = α·N1 so large that the distribution function has no value.
       {0.5f, 1.0f, 1e30f, "No se encontró solución: F(y/N1,N2) no se puede calcular con estos valores."},
   };
