@@ -106,6 +106,35 @@ struct WeibullMoments {
   std::string sigmaText;
 };
 
+// For a large shape the variance Γ(1 + 2/w) − Γ(1 + 1/w)² is a tiny difference of two
+// values near 1, far below the single-precision noise of logGamma, and rounding 1 + 2/w to
+// single precision alone can turn its sign. It is taken instead from the series
+// ln Γ(1 + e) = −γe + Σ (−1)^k ζ(k) e^k / k (k ≥ 2) at e1 = 1/w and e2 = 2/w in double, as
+// Γ(1 + e1)² · (exp(D) − 1) with D = ln Γ(1 + e2) − 2 ln Γ(1 + e1).
+constexpr float kSeriesShape = 10.0f;
+
+double logGammaDifference(double e2, double e1) {
+  // ζ(2) .. ζ(25).
+  constexpr double kZeta[] = {1.6449340668482264, 1.2020569031595943, 1.0823232337111382, 1.0369277551433699,
+                              1.0173430619844491, 1.0083492773819228, 1.0040773561979443, 1.0020083928260822,
+                              1.0009945751278181, 1.0004941886041195, 1.0002460865533080, 1.0001227133475785,
+                              1.0000612481350587, 1.0000305882363070, 1.0000152822594087, 1.0000076371976379,
+                              1.0000038172932650, 1.0000019082127166, 1.0000009539620339, 1.0000004769329868,
+                              1.0000002384505027, 1.0000001192199260, 1.0000000596081891, 1.0000000298035035};
+  constexpr double kEuler = 0.57721566490153286;
+  double sum = -kEuler * (e2 - 2 * e1);
+  double p2 = e2;
+  double p1 = e1;
+  double sign = 1;
+  for (int k = 2; k <= 25; ++k) {
+    p2 *= e2;
+    p1 *= e1;
+    sum += sign * kZeta[k - 2] * (p2 - 2 * p1) / k;
+    sign = -sign;
+  }
+  return sum;
+}
+
 WeibullMoments momentsOf(float w, float beta) {
   constexpr float kBeyond = std::numeric_limits<float>::infinity();
   const float a1 = fitsSingle(1 + 1.0 / w) ? static_cast<float>(1 + 1.0 / w) : kBeyond;
@@ -118,6 +147,14 @@ WeibullMoments momentsOf(float w, float beta) {
   const double g1 = std::exp(lg1);
   const double mean = beta * g1;
   out.meanText = std::isfinite(mean) ? freeFormatQuantity(mean) : freeFormatFromLog(lnBeta + lg1);
+
+  if (w >= kSeriesShape) {
+    const double e1 = 1.0 / w;
+    const double e2 = 2.0 / w;
+    const double variance = g1 * g1 * std::expm1(logGammaDifference(e2, e1));
+    out.sigmaText = freeFormatQuantity(beta * std::sqrt(std::fmax(variance, 0.0)));
+    return out;
+  }
 
   const double g2 = std::exp(lg2);
   const double g1Squared = g1 * g1;

@@ -136,6 +136,24 @@ TEST(WeibullSection, ExponentialTable) {
   EXPECT_EQ(rows[10], "");
 }
 
+TEST(WeibullSection, DeviationOfLargeShapesFromTheSeriesOfLogGamma) {
+  // ß·√(Γ(1 + 2/w) − Γ(1 + 1/w)²) from mpmath at 60 digits: the difference is far below the
+  // noise of the single-precision log-gamma (w = 1E+04 gave 2.847374E-04 from it, and
+  // w = 1E+06 a deviation of 0).
+  struct Case {
+    const char* w;
+    const char* sigma;
+  };
+  for (const Case& c : {Case{"10", ".1144572"}, Case{"20", "6.033419E-02"}, Case{"10000", "1.282382E-04"},
+                        Case{"1000000", "1.282548E-06"}, Case{"1E+30", "1.28255E-30"}}) {
+    SectionRun r = weibull();
+    r.key("4").lines({c.w, "1", ".5", "0", "1"});
+    EXPECT_EQ(r.run(), Ending::InputEnded);
+    const std::string header = r.rows()[3];
+    EXPECT_EQ(header.substr(header.find("σ =")), std::string("σ =  ") + c.sigma) << c.w;
+  }
+}
+
 TEST(WeibullSection, QuantitiesOutsideTheSingleAndDoubleRange) {
   // Reference values from mpmath at 30 digits, with the arguments of Γ rounded to single
   // precision as the section rounds them.
