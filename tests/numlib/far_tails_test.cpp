@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "numlib/beta_complement.h"
+#include "numlib/noncentral_quantiles.h"
+#include "numlib/noncentral_snedecor_cdf.h"
 #include "numlib/snedecor_cdf.h"
 #include "numlib/snedecor_quantile.h"
 #include "numlib/student_cdf.h"
@@ -212,6 +214,79 @@ TEST(FarTails, SnedecorStaysMonotoneAcrossTheSwitch) {
       F = next;
     }
     EXPECT_LT(W(y), c) << d.N1 << " " << d.N2;
+  }
+}
+
+// The noncentral Snedecor mixture sums its central values at the same beta argument.
+// Reference: mpmath (30 digits), 1 − F = Σ_j e^(−λ)·λ^j/j!·I_W(N2/2, N1/2 + j), λ = Θ/2,
+// with W = N2/(N1·y + N2) formed exactly from the single-precision arguments. The mixture
+// drops terms below 1E−12, which bounds its absolute error at about 1E−12. (Before, each
+// of these gave a tail of 0 or below: X had rounded to 1.)
+TEST(FarTails, NoncentralSnedecorOnSmallDegreesOfFreedom) {
+  struct Case {
+    float y, N1, N2, Theta;
+    double upper;
+  };
+  const Case cases[] = {
+      {1e6f, 1, 0.1f, 1, 0.43636673570132649},
+      {1e10f, 2, 0.5f, 4, 0.0030550730759518811},
+      {1e20f, 5, 1, 1, 8.3256575037772086e-11},
+      {kLargest, 2, 0.1f, 10, 0.011356184995205739},
+      {1e4f, 1, 1, 4, 0.016091320331341229},
+      {1e12f, 3, 0.2f, 0.5f, 0.051817837360695998},
+      {1e30f, 1, 0.5f, 37.5f, 6.083905236064456e-8},
+  };
+  for (const Case& c : cases) {
+    const double F = numlib::noncentralSnedecorCdf(c.y, c.N1, c.N2, c.Theta);
+    EXPECT_TRUE(within(1.0 - F, c.upper, 2e-12 + kTailRelative * c.upper))
+        << c.y << " " << c.N1 << " " << c.N2 << " " << c.Theta;
+  }
+}
+
+// Reference: the single-precision y at which the mpmath mixture above first reaches A
+// (bisection on ln y). Before, the first two stopped where X rounded to 1 (8388607.5 and
+// 2581109) and the third was 10137.19; the last gave 3355443 where mpmath puts F at the
+// largest float at 0.98969, below the level.
+TEST(FarTails, NoncentralSnedecorQuantiles) {
+  struct Case {
+    float N1, N2, Theta, A;
+    double fractile;
+  };
+  const Case cases[] = {{2, 0.5f, 1, 0.99f, 38547502.0}, {1, 1, 4, 0.999f, 2589969.875}, {5, 0.5f, 10, 0.9f, 10167.4301757813}};
+  for (const Case& c : cases) {
+    const numlib::Counted<float> y = numlib::noncentralSnedecorQuantileCounted(c.N1, c.N2, c.Theta, c.A);
+    const double allowed = (kTailRelative / (c.N2 / 2.0) + 2.4e-7) * c.fractile;
+    EXPECT_TRUE(within(y.value, c.fractile, allowed)) << c.N1 << " " << c.N2 << " " << c.Theta << " " << c.A;
+    EXPECT_LT(y.work, 6000);
+  }
+  EXPECT_TRUE(within(numlib::noncentralSnedecorCdf(kLargest, 1, 0.1f, 1), 0.989689976767985, 1e-6));
+  EXPECT_TRUE(std::isnan(numlib::noncentralSnedecorQuantile(1, 0.1f, 1, 0.99f)));
+}
+
+// The mixture adds dozens of terms near 1 in double; where its tail is as small as 1E−9
+// (N1 = 5, N2 = 10, Θ = 10 at the switch) that rounding, a few units of 2^−53, is as large
+// as the change from one float y to the next. No fall beyond that rounding is allowed: it
+// lies far inside the spacing of any single-precision level a search aims at.
+TEST(FarTails, NoncentralSnedecorStaysMonotoneAcrossTheSwitch) {
+  constexpr double kSumRounding = 4 * 0x1p-53;
+  struct Parameters {
+    float N1, N2, Theta;
+  };
+  const Parameters cases[] = {{1, 1, 1}, {2, 0.5f, 4}, {5, 10, 10}, {30, 3, 37.5f}, {1, 0.1f, 0.5f}};
+  for (const Parameters& p : cases) {
+    const double c = numlib::kSmallComplement;
+    float y = static_cast<float>(p.N2 * (1.0 - c) / (c * p.N1));
+    for (int i = 0; i < 1000; ++i) y = std::nextafter(y, 0.0f);
+    const auto W = [&p](float u) { return numlib::snedecorComplement(u, p.N1, p.N2); };
+    EXPECT_GT(W(y), c) << p.N1 << " " << p.N2 << " " << p.Theta;
+    double F = numlib::noncentralSnedecorCdf(y, p.N1, p.N2, p.Theta);
+    for (int i = 0; i < 2000; ++i) {
+      y = std::nextafter(y, kLargest);
+      const double next = numlib::noncentralSnedecorCdf(y, p.N1, p.N2, p.Theta);
+      ASSERT_GE(next, F - kSumRounding) << p.N1 << " " << p.N2 << " " << p.Theta << " at y = " << y;
+      F = next;
+    }
+    EXPECT_LT(W(y), c) << p.N1 << " " << p.N2 << " " << p.Theta;
   }
 }
 
