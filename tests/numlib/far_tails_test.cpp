@@ -12,6 +12,7 @@
 #include "numlib/beta_complement.h"
 #include "numlib/noncentral_quantiles.h"
 #include "numlib/noncentral_snedecor_cdf.h"
+#include "numlib/noncentral_student_cdf.h"
 #include "numlib/snedecor_cdf.h"
 #include "numlib/snedecor_quantile.h"
 #include "numlib/student_cdf.h"
@@ -287,6 +288,68 @@ TEST(FarTails, NoncentralSnedecorStaysMonotoneAcrossTheSwitch) {
       F = next;
     }
     EXPECT_LT(W(y), c) << p.N1 << " " << p.N2 << " " << p.Theta;
+  }
+}
+
+// The noncentral Student function takes the complement of its beta argument in single
+// precision, which keeps the tail's relative precision until the complement
+// NU/(t² + NU) falls below the smallest normal float; from there it is kept in double.
+// Reference: mpmath (40 digits), Φ(−δ) + ½·Σ_j [P_j·I_x(j + ½, NU/2) + δ/√2·Q_j·I_x(j + 1,
+// NU/2)] with Poisson weights P_j and half-integer weights Q_j of mean δ²/2, each
+// I_x = 1 − I_W(NU/2, ·) at the exact W (t < 0 through 1 − F(−t; NU, −δ)). The library's
+// half-integer weights carry log-gamma rounding, about 1E−8 absolute, besides the tail's
+// relative error. (Before, the first two gave 0.99869 and 0.00077: the complement had
+// rounded to 0.)
+TEST(FarTails, NoncentralStudentBeyondTheSmallestNormalComplement) {
+  struct Case {
+    float t, NU, delta;
+    double value;
+  };
+  const Case cases[] = {
+      {1e30f, 0.01f, 1, 0.58830153266317205},
+      {-1e30f, 0.01f, 1, 0.076794202995894884},
+      {kLargest, 0.1f, -1, 0.99998230427756421},
+      {-kLargest, 0.1f, -1, 0.00010439077777856566},
+  };
+  for (const Case& c : cases) {
+    const double tail = std::fmin(c.value, 1.0 - c.value);
+    EXPECT_TRUE(within(numlib::noncentralStudentCdf(c.t, c.NU, c.delta), c.value, 2e-8 + kTailRelative * tail))
+        << c.t << " " << c.NU << " " << c.delta;
+  }
+  // Reference: the t at which the mpmath function above reaches 0.995 (bisection on ln t):
+  // 5.35506959469E21. With t·f(t) about 5E−4 there, the 1E−8 of the library's function
+  // moves the root by about 2E−5 relative. (Before: 5.3427E21, where the complement
+  // reached 0.)
+  EXPECT_TRUE(within(numlib::noncentralStudentQuantile(0.1f, 1, 0.995f), 5.35506959469e21, 3e-5 * 5.355e21));
+}
+
+// As for the noncentral Snedecor mixture, falls within the rounding of the sums (a few
+// units of 2^−53, the whole change from one float to the next where NU = 0.5 leaves a tail
+// of 4E−9) are allowed, and no more.
+TEST(FarTails, NoncentralStudentStaysMonotoneWhereTheComplementLeavesSinglePrecision) {
+  constexpr double kSumRounding = 4 * 0x1p-53;
+  struct Parameters {
+    float NU, delta;
+  };
+  const Parameters cases[] = {{0.01f, 1}, {0.1f, -2}, {0.5f, 0.5f}};
+  for (const Parameters& p : cases) {
+    const double m = std::numeric_limits<float>::min();
+    float t = static_cast<float>(std::sqrt(p.NU * (1.0 - m) / m));
+    for (int i = 0; i < 1000; ++i) t = std::nextafter(t, 0.0f);
+    const auto W = [&p](float u) { return p.NU / (static_cast<double>(u) * u + p.NU); };
+    EXPECT_GT(W(t), m) << p.NU << " " << p.delta;
+    double upper = numlib::noncentralStudentCdf(t, p.NU, p.delta);
+    double lower = numlib::noncentralStudentCdf(-t, p.NU, p.delta);
+    for (int i = 0; i < 2000; ++i) {
+      t = std::nextafter(t, kLargest);
+      const double nextUpper = numlib::noncentralStudentCdf(t, p.NU, p.delta);
+      const double nextLower = numlib::noncentralStudentCdf(-t, p.NU, p.delta);
+      ASSERT_GE(nextUpper, upper - kSumRounding) << p.NU << " " << p.delta << " at t = " << t;
+      ASSERT_LE(nextLower, lower + kSumRounding) << p.NU << " " << p.delta << " at t = " << -t;
+      upper = nextUpper;
+      lower = nextLower;
+    }
+    EXPECT_LT(W(t), m) << p.NU << " " << p.delta;
   }
 }
 
