@@ -37,6 +37,9 @@ volatile float vHalfMillion = 500000.0f, vMillion = 1e6f, vBinomialR = 499500.0f
 volatile float vTheta = 1000.0f, vNearMean = 1010.0f, vNcfY = 26.0f, vNcfN2 = 20.0f, vNcfTheta = 100.0f;
 // Θ = 1000 for the noncentral Snedecor and, as δ²/2 = 500, for the noncentral Student.
 volatile float vNcfHardY = 270.0f, vNctHardT = 35.0f, vNctHardDelta = 31.622776f;
+// Far tails: beta arguments whose complement is below 2^−8, fractiles of 1E9 and beyond the
+// largest float.
+volatile float v0_1 = 0.1f, v0_05 = 0.05f, v0_99 = 0.99f, v0_999 = 0.999f, v1e6 = 1e6f, v1e_6 = 1e-6f;
 
 std::string label(double value) {
   char buffer[64];
@@ -77,6 +80,12 @@ void registerLibrary() {
   add("studentQuantile/5,0.95", [] { return numlib::studentQuantile(v5, v0_95); });
   add("snedecorCdf/2,5,10", [] { return numlib::snedecorCdf(v2, v5, v10); });
   add("snedecorQuantile/5,10,0.95", [] { return numlib::snedecorQuantile(v5, v10, v0_95); });
+  add("studentCdf/tail:1e6,1", [] { return numlib::studentCdf(v1e6, v1); });
+  add("snedecorCdf/tail:1e6,1,0.1", [] { return numlib::snedecorCdf(v1e6, v1, v0_1); });
+  add("studentQuantile/tail:1,0.999", [] { return numlib::studentQuantile(v1, v0_999); });
+  add("studentQuantile/tail:0.1,0.05", [] { return numlib::studentQuantile(v0_1, v0_05); });
+  add("studentQuantile/none:1e-6,0.99", [] { return numlib::studentQuantile(v1e_6, v0_99); });
+  add("snedecorQuantile/tail:1,0.1,0.95", [] { return numlib::snedecorQuantile(v1, v0_1, v0_95); });
   add("betaQuantile/2,3,0.5", [] { return numlib::betaQuantile(v2, v3, v0_5); });
   add("noncentralChiSquareCdf/10,5,4", [] { return numlib::noncentralChiSquareCdf(v10, v5, v4); });
   add("noncentralChiSquareCdf/hard:1010,10,1000", [] { return numlib::noncentralChiSquareCdf(vNearMean, v10, vTheta); });
@@ -146,6 +155,13 @@ void registerBoost() {
   add("boost/studentQuantile/5,0.95", [] { return bm::quantile(bm::students_t_distribution<double>(v5), v0_95); });
   add("boost/snedecorCdf/2,5,10", [] { return bm::cdf(bm::fisher_f_distribution<double>(v5, v10), v2); });
   add("boost/snedecorQuantile/5,10,0.95", [] { return bm::quantile(bm::fisher_f_distribution<double>(v5, v10), v0_95); });
+  add("boost/studentCdf/tail:1e6,1", [] { return bm::cdf(bm::students_t_distribution<double>(v1), v1e6); });
+  add("boost/snedecorCdf/tail:1e6,1,0.1", [] { return bm::cdf(bm::fisher_f_distribution<double>(v1, v0_1), v1e6); });
+  add("boost/studentQuantile/tail:1,0.999", [] { return bm::quantile(bm::students_t_distribution<double>(v1), v0_999); });
+  add("boost/studentQuantile/tail:0.1,0.05",
+      [] { return bm::quantile(bm::students_t_distribution<double>(v0_1), v0_05); });
+  add("boost/snedecorQuantile/tail:1,0.1,0.95",
+      [] { return bm::quantile(bm::fisher_f_distribution<double>(v1, v0_1), v0_95); });
   add("boost/betaQuantile/2,3,0.5", [] { return bm::ibeta_inv<double>(v2, v3, v0_5); });
   add("boost/noncentralChiSquareCdf/10,5,4",
       [] { return bm::cdf(bm::non_central_chi_squared_distribution<double>(v5, v4), v10); });

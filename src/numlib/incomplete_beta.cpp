@@ -20,8 +20,8 @@ constexpr double kUncheckedBelow = 16777216.0 - 4.0;  // 2^24 with a margin
 // and a sum that converges after T stopped growing rests on a + b beyond 2^24, where
 // neither the terms nor the single-precision a + b of the log-beta constant are right.
 // (The limit exit stays valid: it only says that the terms grew past every bound.)
-double seriesSum(float T, float Q, float y, long& terms) {
-  double term = static_cast<double>(y) * T / Q;
+double seriesSum(float T, float Q, double y, long& terms) {
+  double term = y * T / Q;
   double sum = term;
   terms = 1;
   // Below 2^24 − 1 a unit in the last place is at most 1, so adding 1 to a positive
@@ -58,27 +58,29 @@ double seriesSum(float T, float Q, float y, long& terms) {
 
 }  // namespace
 
-Counted<double> incompleteBetaCounted(float x, float a, float b) {
+// A single-precision argument widened to double takes exactly the steps of the
+// single-precision form: for 0.5 < x < 1 the complement 1 − x is exact either way.
+Counted<double> incompleteBetaDoubleArgument(double x, float a, float b) {
   if (std::isnan(x) || !(a > 0.0f) || !(b > 0.0f) || std::isinf(a) || std::isinf(b)) {
     return {kNaN, 0};
   }
-  if (x <= 0.0f) return {0.0, 0};
-  if (x >= 1.0f) return {1.0, 0};
+  if (x <= 0.0) return {0.0, 0};
+  if (x >= 1.0) return {1.0, 0};
 
   const float T = a + b;
   if (std::isinf(T)) return {kNaN, 0};
   const double L = logGamma(b) - logGamma(T) + logGamma(a);
-  const double logPower = a * std::log(static_cast<double>(x)) + b * std::log(1.0 - x) - L;
+  const double logPower = a * std::log(x) + b * std::log(1.0 - x) - L;
 
   long terms = 0;
   double P;
-  if (x <= 0.5f) {
+  if (x <= 0.5) {
     const double sum = seriesSum(T, a + 1.0f, x, terms);
     if (std::isnan(sum)) return {kNaN, terms};
     if (std::isinf(sum)) return {1.0, terms};
     P = std::exp(logPower - std::log(static_cast<double>(a)) + std::log(1.0 + sum));
   } else {
-    const float W = 1.0f - x;
+    const double W = 1.0 - x;
     const double sum = seriesSum(T, b + 1.0f, W, terms);
     if (std::isnan(sum)) return {kNaN, terms};
     if (std::isinf(sum)) return {0.0, terms};
@@ -88,6 +90,8 @@ Counted<double> incompleteBetaCounted(float x, float a, float b) {
   if (P > 1.0) return {1.0, terms};
   return {P, terms};
 }
+
+Counted<double> incompleteBetaCounted(float x, float a, float b) { return incompleteBetaDoubleArgument(x, a, b); }
 
 double incompleteBeta(float x, float a, float b) { return incompleteBetaCounted(x, a, b).value; }
 
@@ -124,26 +128,27 @@ PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta) {
   return e;
 }
 
-// The steps of incompleteBetaCounted with the constants of the shapes taken from `beta`.
-Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x) {
+// The steps of incompleteBetaDoubleArgument with the constants of the shapes taken from
+// `beta`.
+Counted<double> evaluateDoubleArgument(const PreparedIncompleteBeta& beta, double x) {
   if (std::isnan(x) || !beta.shapesValid) return {kNaN, 0};
-  if (x <= 0.0f) return {0.0, 0};
-  if (x >= 1.0f) return {1.0, 0};
+  if (x <= 0.0) return {0.0, 0};
+  if (x >= 1.0) return {1.0, 0};
   if (!beta.sumFinite) return {kNaN, 0};
 
   const float a = beta.a;
   const float b = beta.b;
-  const double logPower = a * std::log(static_cast<double>(x)) + b * std::log(1.0 - x) - beta.logBeta;
+  const double logPower = a * std::log(x) + b * std::log(1.0 - x) - beta.logBeta;
 
   long terms = 0;
   double P;
-  if (x <= 0.5f) {
+  if (x <= 0.5) {
     const double sum = seriesSum(beta.sum, a + 1.0f, x, terms);
     if (std::isnan(sum)) return {kNaN, terms};
     if (std::isinf(sum)) return {1.0, terms};
     P = std::exp(logPower - beta.logA + std::log(1.0 + sum));
   } else {
-    const float W = 1.0f - x;
+    const double W = 1.0 - x;
     const double sum = seriesSum(beta.sum, b + 1.0f, W, terms);
     if (std::isnan(sum)) return {kNaN, terms};
     if (std::isinf(sum)) return {0.0, terms};
@@ -153,5 +158,7 @@ Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x) {
   if (P > 1.0) return {1.0, terms};
   return {P, terms};
 }
+
+Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x) { return evaluateDoubleArgument(beta, x); }
 
 }  // namespace numlib

@@ -15,6 +15,12 @@ double incompleteBeta(float x, float a, float b);
 // The same, with the number of series terms it took.
 Counted<double> incompleteBetaCounted(float x, float a, float b);
 
+// The same series with its argument in double precision, for the distribution functions
+// that form a small complementary argument in double and must not round it to single
+// precision. At a single-precision x it gives exactly
+// incompleteBetaCounted(x, a, b).
+Counted<double> incompleteBetaDoubleArgument(double x, float a, float b);
+
 // The incomplete beta function with its shapes fixed, for evaluation at many x (the
 // searches of the quantiles): what depends only on a and b, the log-beta constant
 // ln Γ(b) − ln Γ(a + b) + ln Γ(a) and the logarithms of a and b, is computed once by
@@ -41,5 +47,8 @@ PreparedIncompleteBeta prepareIncompleteBeta(float a, float b);
 PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta);
 
 Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x);
+
+// The prepared form of incompleteBetaDoubleArgument: gives exactly its value and term count.
+Counted<double> evaluateDoubleArgument(const PreparedIncompleteBeta& beta, double x);
 
 }  // namespace numlib

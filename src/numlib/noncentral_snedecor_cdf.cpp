@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "numlib/beta_complement.h"
 #include "numlib/incomplete_beta.h"
 #include "numlib/log_gamma.h"
 #include "numlib/poisson_mode.h"
@@ -25,7 +26,7 @@ bool parametersValid(float N1, float N2, float Theta) {
 // (indices K + 1, K + 2, …, up to the first term at or below 1E−12) depend on nothing of
 // each other: their steps are taken in turn, so that the divisions of one run while the
 // other waits for its own. Each sum is formed exactly as on its own.
-Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, float N2, float X, Counted<double> G,
+Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, float N2, double X, Counted<double> G,
                            double E) {
   const float lambda = mode.lambda;
   const float K = mode.K;
@@ -71,27 +72,63 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, flo
   return {S + T, work};
 }
 
+// The beta argument X at which the mixture is summed, with ln X and ln(1 − X): the
+// single-precision X, or, where its complement W is below kSmallComplement, 1 − W with W
+// formed in double (the central values then come from the series on W).
+struct BetaArgument {
+  bool fromComplement;
+  float X;          // single precision, used where fromComplement is false
+  double W;         // N2/(N1·y + N2) in double
+  double x;         // the X the sums use
+  double logX;      // ln X
+  double logOneMinusX;  // ln(1 − X)
+};
+
+BetaArgument betaArgument(float y, float N1, float N2) {
+  BetaArgument arg;
+  arg.W = snedecorComplement(y, N1, N2);
+  arg.X = snedecorBetaArgument(y, N1, N2);
+  arg.fromComplement = arg.W < kSmallComplement;
+  if (arg.fromComplement) {
+    arg.x = 1.0 - arg.W;
+    arg.logX = std::log1p(-arg.W);
+    arg.logOneMinusX = std::log(arg.W);
+  } else {
+    arg.x = arg.X;
+    arg.logX = std::log(static_cast<double>(arg.X));
+    arg.logOneMinusX = std::log(1.0 - arg.X);
+  }
+  return arg;
+}
+
+// I = 1 − tail, formed as the incomplete beta function forms its complementary branch.
+Counted<double> fromTail(Counted<double> tail) {
+  tail.value = 1.0 - tail.value;
+  return tail;
+}
+
 }  // namespace
 
 Counted<double> noncentralSnedecorCdfCounted(float y, float N1, float N2, float Theta) {
   if (std::isnan(y) || !parametersValid(N1, N2, Theta)) return {kNaN, 0};
   if (y <= 0.0f) return {0.0, 0};
   if (std::isinf(y)) return {1.0, 0};
-  const float X = snedecorBetaArgument(y, N1, N2);
   const float lambda = Theta / 2.0f;
-  if (lambda == 0.0f) return incompleteBetaCounted(X, N1 / 2.0f, N2 / 2.0f);
+  if (lambda == 0.0f) return snedecorCdfCounted(y, N1, N2);
   if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
 
   const PoissonMode mode = poissonMode(lambda);
   if (mode.logWeight < -30.0) return {0.0, 0};
 
+  const BetaArgument arg = betaArgument(y, N1, N2);
   const float a = N1 / 2.0f + mode.K;
   const float b = N2 / 2.0f;
-  const Counted<double> G = incompleteBetaCounted(X, a, b);
+  const Counted<double> G =
+      arg.fromComplement ? fromTail(incompleteBetaDoubleArgument(arg.W, b, a)) : incompleteBetaCounted(arg.X, a, b);
   // I_X(a, b) − I_X(a + 1, b) = X^a·(1 − X)^b/(a·B(a, b)).
-  const double E = std::exp(a * std::log(static_cast<double>(X)) + b * std::log(1.0 - X) - std::log(static_cast<double>(a)) -
-                            logGamma(a) - logGamma(b) + logGamma(a + b));
-  return mixtureSum(mode, std::exp(mode.logWeight), N1, N2, X, G, E);
+  const double E = std::exp(a * arg.logX + b * arg.logOneMinusX - std::log(static_cast<double>(a)) - logGamma(a) -
+                            logGamma(b) + logGamma(a + b));
+  return mixtureSum(mode, std::exp(mode.logWeight), N1, N2, arg.x, G, E);
 }
 
 double noncentralSnedecorCdf(float y, float N1, float N2, float Theta) {
@@ -106,13 +143,14 @@ PreparedNoncentralSnedecorCdf prepareNoncentralSnedecorCdf(float N1, float N2, f
   p.parametersValid = parametersValid(N1, N2, Theta);
   if (!p.parametersValid) return p;
   if (p.lambda == 0.0f) {
-    p.central = prepareIncompleteBeta(N1 / 2.0f, N2 / 2.0f);
+    p.centralSnedecor = prepareSnedecorCdf(N1, N2);
     return p;
   }
   if (!(p.lambda < kLargestPoissonMean)) return p;
   p.mode = poissonMode(p.lambda);
   p.weight = std::exp(p.mode.logWeight);
   p.central = prepareIncompleteBeta(N1 / 2.0f + p.mode.K, N2 / 2.0f);
+  p.centralExchanged = exchangeShapes(p.central);
   return p;
 }
 
@@ -120,18 +158,19 @@ Counted<double> evaluate(const PreparedNoncentralSnedecorCdf& p, float y) {
   if (std::isnan(y) || !p.parametersValid) return {kNaN, 0};
   if (y <= 0.0f) return {0.0, 0};
   if (std::isinf(y)) return {1.0, 0};
-  const float X = snedecorBetaArgument(y, p.N1, p.N2);
-  if (p.lambda == 0.0f) return evaluate(p.central, X);
+  if (p.lambda == 0.0f) return evaluate(p.centralSnedecor, y);
   if (!(p.lambda < kLargestPoissonMean)) return {kNaN, 0};
   if (p.mode.logWeight < -30.0) return {0.0, 0};
 
+  const BetaArgument arg = betaArgument(y, p.N1, p.N2);
   const PreparedIncompleteBeta& beta = p.central;
   const float a = beta.a;
   const float b = beta.b;
-  const Counted<double> G = evaluate(beta, X);
-  const double E = std::exp(a * std::log(static_cast<double>(X)) + b * std::log(1.0 - X) - beta.logA - beta.logGammaA -
-                            beta.logGammaB + beta.logGammaSum);
-  return mixtureSum(p.mode, p.weight, p.N1, p.N2, X, G, E);
+  const Counted<double> G = arg.fromComplement ? fromTail(evaluateDoubleArgument(p.centralExchanged, arg.W))
+                                               : evaluate(beta, arg.X);
+  const double E = std::exp(a * arg.logX + b * arg.logOneMinusX - beta.logA - beta.logGammaA - beta.logGammaB +
+                            beta.logGammaSum);
+  return mixtureSum(p.mode, p.weight, p.N1, p.N2, arg.x, G, E);
 }
 
 }  // namespace numlib

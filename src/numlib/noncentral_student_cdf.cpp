@@ -32,11 +32,19 @@ BetaArgument betaArgument(float t, float NU) {
   return {t2 / (t2 + NU), NU / (t2 + NU)};
 }
 
+// Below the smallest normal float a complement rounded to single precision would lose its
+// bits and then vanish (NU/(t² + NU) < 2^−126 for |t| beyond about 9E18·√NU): there it is
+// kept in double. The complement used falls across this switch, so F does not.
+constexpr double kSmallestNormal = std::numeric_limits<float>::min();
+
 // I_x(a, b). Above 0.5 it is taken as 1 − I_(1−x)(b, a) with the complement rounded to
-// single precision, so that a far tail (x near 1) keeps its relative precision.
+// single precision (in double below kSmallestNormal), so that a far tail (x near 1) keeps
+// its relative precision.
 Counted<double> central(const BetaArgument& arg, float a, float b) {
   if (arg.x <= 0.5) return incompleteBetaCounted(static_cast<float>(arg.x), a, b);
-  Counted<double> c = incompleteBetaCounted(static_cast<float>(arg.complement), b, a);
+  Counted<double> c = arg.complement < kSmallestNormal
+                          ? incompleteBetaDoubleArgument(arg.complement, b, a)
+                          : incompleteBetaCounted(static_cast<float>(arg.complement), b, a);
   c.value = 1.0 - c.value;
   return c;
 }
@@ -45,7 +53,8 @@ Counted<double> central(const BetaArgument& arg, float a, float b) {
 Counted<double> central(const BetaArgument& arg, const PreparedIncompleteBeta& beta,
                         const PreparedIncompleteBeta& exchanged) {
   if (arg.x <= 0.5) return evaluate(beta, static_cast<float>(arg.x));
-  Counted<double> c = evaluate(exchanged, static_cast<float>(arg.complement));
+  Counted<double> c = arg.complement < kSmallestNormal ? evaluateDoubleArgument(exchanged, arg.complement)
+                                                       : evaluate(exchanged, static_cast<float>(arg.complement));
   c.value = 1.0 - c.value;
   return c;
 }

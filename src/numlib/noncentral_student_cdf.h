@@ -13,8 +13,8 @@ namespace numlib {
 // I_x(j + 1, NU/2), with x = t²/(t² + NU); both sums run from the mode outwards. For t < 0,
 // F(t; NU, δ) = 1 − F(−t; NU, −δ). t = 0 gives Φ(−δ) and δ = 0 gives studentCdf(t, NU).
 // The incomplete beta functions are evaluated at the single-precision x, or through their
-// complement at the single-precision 1 − x where x > 0.5, so that far tails keep their
-// relative precision; the result is accurate to about 1E−15 absolute plus that rounding.
+// complement at the single-precision 1 − x where x > 0.5 (kept in double where it lies
+// below the smallest normal float), so that far tails keep their relative precision; the result is accurate to about 1E−15 absolute plus that rounding.
 // NaN for a NaN or infinite parameter, NU not positive, or δ²/2 of 2^23 or more.
 double noncentralStudentCdf(float t, float NU, float delta);
 

@@ -10,6 +10,7 @@
 // struct holding what depends only on the parameters, and evaluate(prepared, x), which
 // gives exactly the value of the plain function at x.
 
+#include "numlib/beta_complement.h"
 #include "numlib/beta_quantile.h"
 #include "numlib/binomial_cdf.h"
 #include "numlib/chi_square_quantile.h"

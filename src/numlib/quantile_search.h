@@ -15,6 +15,9 @@
 //     the root, the step is doubled at each trial until a trial lies above the root (a
 //     zero step from a start above the root goes down instead, as in the first case).
 //
+// Where a doubling distance would run past the largest float, half the largest float and
+// then the largest float are the last trials (their negatives below the start).
+//
 // Either way the root is then bracketed by [lo, hi] with F(lo) < A ≤ F(hi), and the
 // step-halving search is run again from lo with first step hi − lo. Its tolerance is the
 // quantile's own, or 2^−24 of the bracket where that is smaller, so that a fractile found
@@ -55,6 +58,8 @@ struct QuantileSearch {
 namespace quantile_detail {
 
 inline constexpr int kMaxTrials = 400;  // doublings and halvings span the whole float range
+inline constexpr float kLargest = std::numeric_limits<float>::max();
+inline constexpr float kHalfLargest = kLargest / 2.0f;  // exact: the largest float halved
 
 template <class F>
 double difference(F& function, double target, Differences precision, float u, long& evaluations) {
@@ -63,20 +68,27 @@ double difference(F& function, double target, Differences precision, float u, lo
   return precision == Differences::Single ? static_cast<double>(static_cast<float>(d)) : d;
 }
 
-// Narrows a bracket [lo, hi] with F(lo) < A ≤ F(hi) by the step-halving search.
+// Narrows a bracket [lo, hi] with F(lo) < A ≤ F(hi) by the step-halving search. Where hi
+// is the largest float, a position plus a halved step can round past it: the search then
+// ends without a crossing at a position still below the root, and starts again from there
+// (each start moves lo up).
 template <class F>
 Counted<float> narrow(F& function, double target, const QuantileSearch& q, float lo, float hi, long evaluations) {
-  SearchSettings s;
-  s.start = lo;
-  s.step = hi - lo;
-  s.tolerance = std::fmin(q.tolerance, s.step * 0x1p-24f);
-  s.stopRule = q.stopRule;
-  s.differences = q.differences;
-  s.trend = Trend::Rising;
-  s.maxEvaluations = 100000;
-  const SearchResult r = stepHalvingSearch(function, target, s);
-  evaluations += r.evaluations;
-  if (r.usable()) return {r.position, evaluations};
+  for (int start = 0; start < kMaxTrials; ++start) {
+    SearchSettings s;
+    s.start = lo;
+    s.step = hi - lo;
+    s.tolerance = std::fmin(q.tolerance, s.step * 0x1p-24f);
+    s.stopRule = q.stopRule;
+    s.differences = q.differences;
+    s.trend = Trend::Rising;
+    s.maxEvaluations = 100000;
+    const SearchResult r = stepHalvingSearch(function, target, s);
+    evaluations += r.evaluations;
+    if (r.usable()) return {r.position, evaluations};
+    if (r.outcome != SearchOutcome::NoCrossing || !(r.position > lo)) break;
+    lo = r.position;
+  }
   return {std::numeric_limits<float>::quiet_NaN(), evaluations};
 }
 
@@ -87,8 +99,15 @@ Counted<float> bracketAbove(F& function, double target, const QuantileSearch& q,
   if (!(w >= q.minimumStep)) w = q.minimumStep;
   if (!(w > 0.0f)) w = std::numeric_limits<float>::denorm_min();
   for (int i = 0; i < kMaxTrials; ++i) {
-    const float v = u + w;
-    if (!std::isfinite(v)) break;
+    float v = u + w;
+    if (!std::isfinite(v)) {
+      // The doubling ran past the largest float: the top of the range is tried in two
+      // steps, half the largest float and the largest, so that a root there is still met
+      // and the bracket handed on spans at most half the range (its width and lo + width
+      // are then exact, and the narrowing search cannot step past the largest float).
+      if (u >= kLargest) break;
+      v = u < kHalfLargest ? kHalfLargest : kLargest;
+    }
     if (v != u) {
       const double d = difference(function, target, q.differences, v, evaluations);
       if (std::isnan(d)) break;
@@ -115,7 +134,11 @@ Counted<float> bracketBelow(F& function, double target, const QuantileSearch& q,
     } else {
       v = hi - w;
       w = w * 2.0f;
-      if (!std::isfinite(v)) break;
+      if (!std::isfinite(v)) {
+        // As in bracketAbove, the bottom of the range in two steps.
+        if (hi <= -kLargest) break;
+        v = hi > -kHalfLargest ? -kHalfLargest : -kLargest;
+      }
       if (v == hi) continue;
     }
     const double d = difference(function, target, q.differences, v, evaluations);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "numlib/beta_complement.h"
 #include "numlib/incomplete_beta.h"
 
 namespace numlib {
@@ -11,18 +12,39 @@ float snedecorBetaArgument(float y, float N1, float N2) {
   return static_cast<float>(static_cast<double>(N1) / (static_cast<double>(y) * N1 + N2) * y);
 }
 
+double snedecorComplement(float y, float N1, float N2) {
+  return static_cast<double>(N2) / (static_cast<double>(y) * N1 + N2);
+}
+
+namespace {
+
+// F = 1 − I_W(N2/2, N1/2) from the upper tail on the complement.
+Counted<double> fromTail(Counted<double> tail) {
+  tail.value = 1.0 - tail.value;
+  return tail;
+}
+
+}  // namespace
+
 Counted<double> snedecorCdfCounted(float y, float N1, float N2) {
   if (std::isnan(y) || !(N1 > 0.0f) || !(N2 > 0.0f)) return {std::numeric_limits<double>::quiet_NaN(), 0};
   // A negative y would give a beta argument outside [0, 1] for y·N1 < −N2.
   if (y <= 0.0f) return {0.0, 0};
   if (std::isinf(y)) return {1.0, 0};
+  const double W = snedecorComplement(y, N1, N2);
+  if (W < kSmallComplement) return fromTail(incompleteBetaDoubleArgument(W, N2 / 2.0f, N1 / 2.0f));
   return incompleteBetaCounted(snedecorBetaArgument(y, N1, N2), N1 / 2.0f, N2 / 2.0f);
 }
 
 double snedecorCdf(float y, float N1, float N2) { return snedecorCdfCounted(y, N1, N2).value; }
 
 PreparedSnedecorCdf prepareSnedecorCdf(float N1, float N2) {
-  return {N1, N2, prepareIncompleteBeta(N1 / 2.0f, N2 / 2.0f)};
+  PreparedSnedecorCdf snedecor;
+  snedecor.N1 = N1;
+  snedecor.N2 = N2;
+  snedecor.beta = prepareIncompleteBeta(N1 / 2.0f, N2 / 2.0f);
+  snedecor.tail = exchangeShapes(snedecor.beta);
+  return snedecor;
 }
 
 Counted<double> evaluate(const PreparedSnedecorCdf& snedecor, float y) {
@@ -31,6 +53,8 @@ Counted<double> evaluate(const PreparedSnedecorCdf& snedecor, float y) {
   if (std::isnan(y) || !(N1 > 0.0f) || !(N2 > 0.0f)) return {std::numeric_limits<double>::quiet_NaN(), 0};
   if (y <= 0.0f) return {0.0, 0};
   if (std::isinf(y)) return {1.0, 0};
+  const double W = snedecorComplement(y, N1, N2);
+  if (W < kSmallComplement) return fromTail(evaluateDoubleArgument(snedecor.tail, W));
   return evaluate(snedecor.beta, snedecorBetaArgument(y, N1, N2));
 }
 

@@ -111,4 +111,55 @@ TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrWhenCountersStall) {
   }
 }
 
+// The form with its argument in double precision is the same series: at every
+// single-precision argument it gives the single-precision form's value and term count,
+// bit for bit.
+TEST(IncompleteBetaDoubleArgument, AtSinglePrecisionArgumentsIsTheSameFunction) {
+  const float xs[] = {-kInf, -0.5f, 0.0f, 1e-38f, 1e-6f, 0.01f, 0.3f, 0.5f, 0.50000006f, 0.7f, 0.999f, 0.99999994f, 1.0f,
+                      kInf, kNaN};
+  const float shapes[] = {1e-30f, 0.05f, 0.5f, 1.0f, 2.5f, 30.0f, 1e4f};
+  for (float a : shapes) {
+    for (float b : shapes) {
+      for (float x : xs) {
+        const numlib::Counted<double> single = numlib::incompleteBetaCounted(x, a, b);
+        const numlib::Counted<double> wide = numlib::incompleteBetaDoubleArgument(x, a, b);
+        if (std::isnan(single.value)) {
+          EXPECT_TRUE(std::isnan(wide.value)) << x << " " << a << " " << b;
+        } else {
+          EXPECT_EQ(wide.value, single.value) << x << " " << a << " " << b;
+        }
+        EXPECT_EQ(wide.work, single.work) << x << " " << a << " " << b;
+      }
+    }
+  }
+}
+
+// Arguments no single-precision number can hold: far below the smallest float, and
+// between two floats. Reference: mpmath betainc(a, b, 0, x, regularized=True) at the
+// double x and the single-precision a, b (40 digits); the allowed error is that of the
+// log-gamma values of fractional shapes (see above).
+TEST(IncompleteBetaDoubleArgument, KeepsArgumentsBeyondSinglePrecision) {
+  struct Case {
+    double x;
+    float a, b;
+    double value, relative;
+  };
+  const Case cases[] = {
+      {1e-62, 0.005f, 0.5f, 0.48641553537282202, 6e-7},
+      {1e-40, 0.5f, 0.5f, 6.3661977236758132e-21, 6e-7},
+      {1e-30, 2, 3, 6.000000000000001e-60, 1e-11},
+      {1e-80, 5e-7f, 0.5f, 0.99990720775521189, 6e-7},
+      {3.7e-20, 0.05f, 0.5f, 0.099993559448644444, 6e-7},
+      {0.3 + 1e-9, 2, 3, 0.34830000176400003, 1e-11},
+      {0.7 + 1e-9, 2, 3, 0.91630000075599994, 1e-11},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(within(numlib::incompleteBetaDoubleArgument(c.x, c.a, c.b).value, c.value, c.relative * c.value))
+        << c.x << " " << c.a << " " << c.b;
+  }
+  // Single precision would have rounded these arguments to 0 (value 0) or to 0.3 and 0.7.
+  EXPECT_NE(numlib::incompleteBetaDoubleArgument(0.3 + 1e-9, 2, 3).value, numlib::incompleteBeta(0.3f, 2, 3));
+  EXPECT_NE(numlib::incompleteBetaDoubleArgument(0.7 + 1e-9, 2, 3).value, numlib::incompleteBeta(0.7f, 2, 3));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "numlib/beta_complement.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/incomplete_beta.h"
 #include "numlib/log_gamma.h"
@@ -65,8 +66,15 @@ numlib::Counted<double> chiSquareOneSumAfterTheOther(float y, float NU, float Th
   return {S + T, work};
 }
 
+// The sums run at the single-precision beta argument, or, where its complement W is below
+// kSmallComplement, at 1 − W with W in double and the central value 1 − I_W(b, a).
 numlib::Counted<double> snedecorOneSumAfterTheOther(float y, float N1, float N2, float Theta) {
-  const float X = numlib::snedecorBetaArgument(y, N1, N2);
+  const double W = numlib::snedecorComplement(y, N1, N2);
+  const bool fromComplement = W < numlib::kSmallComplement;
+  const float singleX = numlib::snedecorBetaArgument(y, N1, N2);
+  const double X = fromComplement ? 1.0 - W : singleX;
+  const double logX = fromComplement ? std::log1p(-W) : std::log(X);
+  const double logOneMinusX = fromComplement ? std::log(W) : std::log(1.0 - singleX);
   const numlib::PoissonMode mode = numlib::poissonMode(Theta / 2.0f);
   const float lambda = mode.lambda;
   const float K = mode.K;
@@ -74,12 +82,17 @@ numlib::Counted<double> snedecorOneSumAfterTheOther(float y, float N1, float N2,
   const double halfN2 = N2 / 2.0f;
   const float a = N1 / 2.0f + K;
   const float b = N2 / 2.0f;
-  const numlib::Counted<double> G = numlib::incompleteBetaCounted(X, a, b);
+  numlib::Counted<double> G;
+  if (fromComplement) {
+    G = numlib::incompleteBetaDoubleArgument(W, b, a);
+    G.value = 1.0 - G.value;
+  } else {
+    G = numlib::incompleteBetaCounted(singleX, a, b);
+  }
   long work = G.work;
   const double weight = std::exp(mode.logWeight);
-  const double E = std::exp(a * std::log(static_cast<double>(X)) + b * std::log(1.0 - X) -
-                            std::log(static_cast<double>(a)) - numlib::logGamma(a) - numlib::logGamma(b) +
-                            numlib::logGamma(a + b));
+  const double E = std::exp(a * logX + b * logOneMinusX - std::log(static_cast<double>(a)) - numlib::logGamma(a) -
+                            numlib::logGamma(b) + numlib::logGamma(a + b));
 
   double p = weight * G.value;
   double S = p;

@@ -43,6 +43,10 @@ const std::vector<float> kPositive = {-kInf, -2.0f, 0.0f, kDenormal, 1e-30f, 1e-
                                       7.0f, 19.5f, 60.0f, 400.0f, 1010.0f, 1e5f, 1e38f, kInf, kNaN};
 const std::vector<float> kSigned = {-kInf, -1e38f, -300.0f, -40.0f, -6.0f, -1.5f, -0.2f, -1e-30f, -kDenormal, 0.0f,
                                     kDenormal, 1e-30f, 0.2f, 1.0f, 1.5f, 6.0f, 40.0f, 300.0f, 1e38f, kInf, kNaN};
+// Arguments in double precision that no float holds: far below the smallest float, and
+// between floats on both sides of 0.5.
+const std::vector<double> kDoublePositions = {1e-300, 1e-62, 1e-40, 3.7e-20, 1e-9 / 3.0, 0.3 + 1e-9,
+                                              0.5 + 1e-12, 0.7 + 1e-9, 1.0 - 1e-12};
 // Shapes and degrees of freedom: small, fractional, whole, large, beyond the exact
 // single-precision whole numbers, and invalid.
 const std::vector<float> kShapes = {-1.0f, 0.0f, 1e-30f, 0.05f, 0.5f, 1.0f, 2.5f, 7.0f, 30.0f, 250.0f, 1e4f, 3e7f,
@@ -63,6 +67,13 @@ TEST(PreparedForms, IncompleteBetaBothWaysRound) {
         EXPECT_TRUE(identical(numlib::evaluate(beta, x), numlib::incompleteBetaCounted(x, a, b)))
             << x << " " << a << " " << b;
         EXPECT_TRUE(identical(numlib::evaluate(exchanged, x), numlib::incompleteBetaCounted(x, b, a)))
+            << x << " " << b << " " << a;
+      }
+      for (double x : kDoublePositions) {
+        EXPECT_TRUE(identical(numlib::evaluateDoubleArgument(beta, x), numlib::incompleteBetaDoubleArgument(x, a, b)))
+            << x << " " << a << " " << b;
+        EXPECT_TRUE(
+            identical(numlib::evaluateDoubleArgument(exchanged, x), numlib::incompleteBetaDoubleArgument(x, b, a)))
             << x << " " << b << " " << a;
       }
     }

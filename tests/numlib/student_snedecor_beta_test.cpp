@@ -29,8 +29,9 @@ TEST(StudentCdf, StatedValues) {
 
 // Reference: mpmath, ½ ± ½·I_(t²/(t²+Nu))(½, Nu/2) with the exact beta argument (40
 // digits). The library rounds that argument to single precision (relative 6E−8), and where
-// it lies near 1 (large |t|) its distance from 1 keeps only a few digits: the allowed error
-// follows that rounding.
+// it lies near 1 its distance from 1 keeps fewer digits: the allowed error follows that
+// rounding. Where the distance is below 2^−8 (t = −40, Nu = 1) the tail is taken from that
+// distance formed in double, and only the log-gamma rounding (6E−7 relative) is left.
 TEST(StudentCdf, AgreesWithMpmath) {
   struct Case {
     float t, Nu;
@@ -43,7 +44,7 @@ TEST(StudentCdf, AgreesWithMpmath) {
       {-3.5f, 7, 0.0049965204409427736, 2e-9},
       {0.1f, 30, 0.53949519469136473, 2e-8},
       {10, 2, 0.99507377148833715, 2e-8},
-      {-40, 1, 0.0079560899120258133, 2e-6},
+      {-40, 1, 0.0079560899120258133, 5e-9},
       {2.5f, 0.5f, 0.79951473547335341, 1e-6},
       {6, 100, 0.99999998413754249, 2e-8},
   };
@@ -96,9 +97,9 @@ TEST(StudentQuantile, LevelsNextToOneHalf) {
 // Where the fractile lies beyond 128 the last steps round away: the search ends with the
 // single-precision value just below the root of the library's own distribution function
 // (within two single-precision spacings, or within the final step where that is wider).
-// That function rounds its beta argument t²/(t² + Nu) to single precision, which near 1
-// keeps only a few digits of the tail: for Nu = 1, A = 0.999 it puts the root at 318.39
-// where the true fractile is 318.31 (scipy), and further out the difference grows.
+// Reference for the last two checks: the fractile of the exact distribution function at the
+// single-precision level by mpmath (Nu = 1, A = 0.999f: 318.312937; scipy's 318.308839 is
+// for the decimal 0.999) and scipy.stats.t.ppf (Nu = 0.5, A = 0.9).
 TEST(StudentQuantile, LargeFractilesEndAtTheirBestSinglePrecisionValue) {
   struct Case {
     float Nu, A;
@@ -113,7 +114,7 @@ TEST(StudentQuantile, LargeFractilesEndAtTheirBestSinglePrecisionValue) {
     EXPECT_GE(numlib::studentCdf(above, c.Nu), B) << c.Nu << " " << c.A;
     EXPECT_LT(t.work, 6000);
   }
-  EXPECT_TRUE(within(numlib::studentQuantile(1, 0.999f), 318.31293716528876, 0.1));
+  EXPECT_TRUE(within(numlib::studentQuantile(1, 0.999f), 318.312937165297, 1e-4));
   EXPECT_TRUE(within(numlib::studentQuantile(0.5f, 0.9f), 10.270319499050036, 1e-4));
 }
 
@@ -197,7 +198,9 @@ TEST(SnedecorQuantile, LargeFractiles) {
     EXPECT_GE(numlib::snedecorCdf(above, c.N1, c.N2), c.A);
     EXPECT_LT(y.work, 6000);
   }
-  EXPECT_TRUE(within(numlib::snedecorQuantile(1, 1, 0.99f), 4052.188425680701, 0.5));
+  // Reference: mpmath, the fractile of the exact distribution function at the
+  // single-precision level 0.99 (4052.1884256807; scipy.stats.f.ppf agrees).
+  EXPECT_TRUE(within(numlib::snedecorQuantile(1, 1, 0.99f), 4052.1884256806997, 2e-3));
 }
 
 TEST(SnedecorQuantile, NoValueOutsideTheDomain) {
