@@ -35,8 +35,10 @@ Series powerSeries(float u, float r) {
     sum += term;
     ++terms;
     if (sum > static_cast<double>(1e25f)) return {sum, terms, SeriesEnd::Overflow};
-    if (!(term > static_cast<double>(1e-12f))) break;
+    // A term formed after the denominator failed to grow is not a term of the series, even
+    // when it is small enough to end it (from r = 2^24 on this is the very first one).
     if (stalled) return {sum, terms, SeriesEnd::Stalled};
+    if (!(term > static_cast<double>(1e-12f))) break;
   }
   return {sum, terms, SeriesEnd::Converged};
 }

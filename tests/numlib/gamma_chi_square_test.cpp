@@ -59,7 +59,11 @@ TEST(GammaCdf, NoValueWhereTheSeriesCannotBeFormed) {
   for (const auto& [x, r, L] : {std::tuple{kNaN, 2.0f, 1.0f}, std::tuple{1.0f, kNaN, 1.0f}, std::tuple{1.0f, 2.0f, kNaN},
                                 std::tuple{1.0f, std::numeric_limits<float>::infinity(), 1.0f},
                                 // shape beyond 2^24 near its mean: the denominator stops growing
-                                std::tuple{3e7f, 3e7f, 1.0f}}) {
+                                std::tuple{3e7f, 3e7f, 1.0f},
+                                // shapes so large that the first term already ends the series
+                                // (it gave 2.56E-07 and 1.2E+12 from one term)
+                                std::tuple{1e13f, 1e13f, 1.0f}, std::tuple{1e16f, 1e16f, 1.0f},
+                                std::tuple{16777216.0f, 16777216.0f, 1.0f}}) {
     EXPECT_TRUE(std::isnan(numlib::gammaCdf(x, r, L))) << x << " " << r << " " << L;
   }
 }
