@@ -119,8 +119,7 @@ void registerSearches() {
   // A start 10^5 above the answer (about 800): with strides, and step by step.
   add("binomial n/r=5,p=0.01,A=0.3 from 1e5 with strides", [] {
     const float A = vA30, p = vP01, start = vFarStart;
-    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(5, n, p); }, A, Trend::Falling,
-                                     start);
+    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(5, n, p); }, A, Trend::Falling, start);
   });
   add("binomial n/r=5,p=0.01,A=0.3 from 1e5 step by step", [] {
     const float A = vA30, p = vP01;

@@ -31,8 +31,8 @@
 namespace {
 
 // Inputs. Each benchmark reads the ones it needs inside its loop.
-volatile float v0_3 = 0.3f, v0_5 = 0.5f, v0_95 = 0.95f, v0_975 = 0.975f, v1 = 1.0f, v1_96 = 1.96f, v2 = 2.0f,
-               v3 = 3.0f, v4 = 4.0f, v5 = 5.0f, v8 = 8.0f, v10 = 10.0f, v12_5 = 12.5f, v50 = 50.0f;
+volatile float v0_3 = 0.3f, v0_5 = 0.5f, v0_95 = 0.95f, v0_975 = 0.975f, v1 = 1.0f, v1_96 = 1.96f, v2 = 2.0f, v3 = 3.0f,
+               v4 = 4.0f, v5 = 5.0f, v8 = 8.0f, v10 = 10.0f, v12_5 = 12.5f, v50 = 50.0f;
 volatile float vHalfMillion = 500000.0f, vMillion = 1e6f, vBinomialR = 499500.0f, vHyperR = 249000.0f;
 volatile float vTheta = 1000.0f, vNearMean = 1010.0f, vNcfY = 26.0f, vNcfN2 = 20.0f, vNcfTheta = 100.0f;
 // Θ = 1000 for the noncentral Snedecor and, as δ²/2 = 500, for the noncentral Student.
@@ -88,12 +88,15 @@ void registerLibrary() {
   add("snedecorQuantile/tail:1,0.1,0.95", [] { return numlib::snedecorQuantile(v1, v0_1, v0_95); });
   add("betaQuantile/2,3,0.5", [] { return numlib::betaQuantile(v2, v3, v0_5); });
   add("noncentralChiSquareCdf/10,5,4", [] { return numlib::noncentralChiSquareCdf(v10, v5, v4); });
-  add("noncentralChiSquareCdf/hard:1010,10,1000", [] { return numlib::noncentralChiSquareCdf(vNearMean, v10, vTheta); });
+  add("noncentralChiSquareCdf/hard:1010,10,1000",
+      [] { return numlib::noncentralChiSquareCdf(vNearMean, v10, vTheta); });
   add("noncentralSnedecorCdf/2,5,10,4", [] { return numlib::noncentralSnedecorCdf(v2, v5, v10, v4); });
-  add("noncentralSnedecorCdf/hard:26,4,20,100", [] { return numlib::noncentralSnedecorCdf(vNcfY, v4, vNcfN2, vNcfTheta); });
+  add("noncentralSnedecorCdf/hard:26,4,20,100",
+      [] { return numlib::noncentralSnedecorCdf(vNcfY, v4, vNcfN2, vNcfTheta); });
   add("noncentralStudentCdf/1,10,1", [] { return numlib::noncentralStudentCdf(v1, v10, v1); });
   add("noncentralChiSquareQuantile/5,4,0.5", [] { return numlib::noncentralChiSquareQuantile(v5, v4, v0_5); });
-  add("noncentralChiSquareQuantile/hard:10,1000,0.5", [] { return numlib::noncentralChiSquareQuantile(v10, vTheta, v0_5); });
+  add("noncentralChiSquareQuantile/hard:10,1000,0.5",
+      [] { return numlib::noncentralChiSquareQuantile(v10, vTheta, v0_5); });
   add("noncentralSnedecorQuantile/2,10,1,0.95", [] { return numlib::noncentralSnedecorQuantile(v2, v10, v1, v0_95); });
   add("noncentralSnedecorQuantile/hard:4,20,100,0.5",
       [] { return numlib::noncentralSnedecorQuantile(v4, vNcfN2, vNcfTheta, v0_5); });
@@ -102,7 +105,8 @@ void registerLibrary() {
       [] { return numlib::noncentralSnedecorCdf(vNcfHardY, v4, vNcfN2, vTheta); });
   add("noncentralSnedecorQuantile/hard:4,20,1000,0.5",
       [] { return numlib::noncentralSnedecorQuantile(v4, vNcfN2, vTheta, v0_5); });
-  add("noncentralStudentCdf/hard:35,10,31.62", [] { return numlib::noncentralStudentCdf(vNctHardT, v10, vNctHardDelta); });
+  add("noncentralStudentCdf/hard:35,10,31.62",
+      [] { return numlib::noncentralStudentCdf(vNctHardT, v10, vNctHardDelta); });
   add("noncentralStudentQuantile/hard:10,31.62,0.5",
       [] { return numlib::noncentralStudentQuantile(v10, vNctHardDelta, v0_5); });
 }
@@ -147,17 +151,19 @@ void registerBoost() {
     return bm::cdf(bm::hypergeometric_distribution<double>(unsigned(v8), unsigned(v10), unsigned(v50)), unsigned(v2));
   });
   add("boost/hypergeometricCdf/hard:249000,5e5,1e6,5e5", [] {
-    return bm::cdf(bm::hypergeometric_distribution<double>(unsigned(vHalfMillion), unsigned(vHalfMillion),
-                                                           unsigned(vMillion)),
-                   unsigned(vHyperR));
+    return bm::cdf(
+        bm::hypergeometric_distribution<double>(unsigned(vHalfMillion), unsigned(vHalfMillion), unsigned(vMillion)),
+        unsigned(vHyperR));
   });
   add("boost/studentCdf/2,5", [] { return bm::cdf(bm::students_t_distribution<double>(v5), v2); });
   add("boost/studentQuantile/5,0.95", [] { return bm::quantile(bm::students_t_distribution<double>(v5), v0_95); });
   add("boost/snedecorCdf/2,5,10", [] { return bm::cdf(bm::fisher_f_distribution<double>(v5, v10), v2); });
-  add("boost/snedecorQuantile/5,10,0.95", [] { return bm::quantile(bm::fisher_f_distribution<double>(v5, v10), v0_95); });
+  add("boost/snedecorQuantile/5,10,0.95",
+      [] { return bm::quantile(bm::fisher_f_distribution<double>(v5, v10), v0_95); });
   add("boost/studentCdf/tail:1e6,1", [] { return bm::cdf(bm::students_t_distribution<double>(v1), v1e6); });
   add("boost/snedecorCdf/tail:1e6,1,0.1", [] { return bm::cdf(bm::fisher_f_distribution<double>(v1, v0_1), v1e6); });
-  add("boost/studentQuantile/tail:1,0.999", [] { return bm::quantile(bm::students_t_distribution<double>(v1), v0_999); });
+  add("boost/studentQuantile/tail:1,0.999",
+      [] { return bm::quantile(bm::students_t_distribution<double>(v1), v0_999); });
   add("boost/studentQuantile/tail:0.1,0.05",
       [] { return bm::quantile(bm::students_t_distribution<double>(v0_1), v0_05); });
   add("boost/snedecorQuantile/tail:1,0.1,0.95",
@@ -167,7 +173,8 @@ void registerBoost() {
       [] { return bm::cdf(bm::non_central_chi_squared_distribution<double>(v5, v4), v10); });
   add("boost/noncentralChiSquareCdf/hard:1010,10,1000",
       [] { return bm::cdf(bm::non_central_chi_squared_distribution<double>(v10, vTheta), vNearMean); });
-  add("boost/noncentralSnedecorCdf/2,5,10,4", [] { return bm::cdf(bm::non_central_f_distribution<double>(v5, v10, v4), v2); });
+  add("boost/noncentralSnedecorCdf/2,5,10,4",
+      [] { return bm::cdf(bm::non_central_f_distribution<double>(v5, v10, v4), v2); });
   add("boost/noncentralSnedecorCdf/hard:26,4,20,100",
       [] { return bm::cdf(bm::non_central_f_distribution<double>(v4, vNcfN2, vNcfTheta), vNcfY); });
   add("boost/noncentralStudentCdf/1,10,1", [] { return bm::cdf(bm::non_central_t_distribution<double>(v10, v1), v1); });

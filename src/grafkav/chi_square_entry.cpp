@@ -33,8 +33,8 @@ bool compute(Graph& g) {
   if (freedom(g) > 2.0f) {
     // The density at the mode n − 2.
     const float half = freedom(g) / 2.0f;
-    g.M = static_cast<float>(std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(half - 1.0) -
-                                      half + 1.0));
+    g.M = static_cast<float>(
+        std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(half - 1.0) - half + 1.0));
   } else {
     g.M = 0.5f;
   }

@@ -32,9 +32,7 @@ void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph
     case CurveForm::Points: drawPointsCurve(fb, g.L, g.U, height); break;
     case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.firstStep, height); break;
     case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, false, height); break;
-    case CurveForm::ClippedJoinedWithPoints:
-      drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, true, height);
-      break;
+    case CurveForm::ClippedJoinedWithPoints: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, true, height); break;
   }
   if (entry.pointPass != PointPass::None) {
     drawPointPass(fb, g.L, g.U, entry.pointPass == PointPass::BelowTop, height);

@@ -21,8 +21,8 @@ namespace {
 void stopWithoutGraph(shell::Session& session) {
   platform::Console& console = session.console;
   if (console.screen().col() > 1) console.newline();
-  shell::printLine(console, "STOP en GRAFKAV: la distribución de código" + shell::freeFormat(session.code) +
-                                "no tiene gráfica");
+  shell::printLine(console,
+                   "STOP en GRAFKAV: la distribución de código" + shell::freeFormat(session.code) + "no tiene gráfica");
   shell::printLine(console, "Hit any key to return to system");
   try {
     shell::waitKey(console);

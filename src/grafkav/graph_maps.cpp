@@ -16,9 +16,7 @@ float abscissaColumn(float L, float U, float x) {
   return static_cast<float>(500.0 * (static_cast<double>(x) - L) / (static_cast<double>(U) - L) + 50.0);
 }
 
-float zeroColumn(float L, float U) {
-  return static_cast<float>(50.0 - 500.0 * L / (static_cast<double>(U) - L));
-}
+float zeroColumn(float L, float U) { return static_cast<float>(50.0 - 500.0 * L / (static_cast<double>(U) - L)); }
 
 float columnAbscissa(float L, float U, float p) {
   return static_cast<float>((static_cast<double>(p) - 50.0) * (static_cast<double>(U) - L) / kCurveSteps + L);

@@ -59,8 +59,8 @@ bool compute(Graph& g) {
 float height(const Graph& g, float x) {
   const double a = shapeA(g);
   const double b = shapeB(g);
-  return static_cast<float>(std::pow(x, a - 1.0) /
-                            (std::pow(static_cast<double>(x) + scale(g), a + b) * g.M) * g.C * 120.0);
+  return static_cast<float>(std::pow(x, a - 1.0) / (std::pow(static_cast<double>(x) + scale(g), a + b) * g.M) * g.C *
+                            120.0);
 }
 
 }  // namespace

@@ -52,9 +52,8 @@ bool compute(Graph& g) {
   }
   const double r = shape(g);
   // The density at the mode λ/(r + 1).
-  g.M = static_cast<float>(
-      std::exp(-std::log(static_cast<double>(scale(g))) - numlib::logGamma(shape(g)) + (r + 1.0) * std::log(r + 1.0) -
-               r - 1.0));
+  g.M = static_cast<float>(std::exp(-std::log(static_cast<double>(scale(g))) - numlib::logGamma(shape(g)) +
+                                    (r + 1.0) * std::log(r + 1.0) - r - 1.0));
   g.axisLabel = g.M;
   g.addItem({.probability = 0.01f, .closing = ")= ", .value = g.L});
   g.addItem({.probability = pU, .closing = ") = ", .value = g.U});

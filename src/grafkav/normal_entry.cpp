@@ -35,8 +35,8 @@ bool compute(Graph& g) {
 
 float height(const Graph& g, float x) {
   const double s = sigma(g);
-  const double f = std::exp(-std::pow(x - static_cast<double>(mu(g)), 2.0) / (2.0 * std::pow(s, 2.0))) /
-                   (std::sqrt(2.0 * g.pi) * s);
+  const double f =
+      std::exp(-std::pow(x - static_cast<double>(mu(g)), 2.0) / (2.0 * std::pow(s, 2.0))) / (std::sqrt(2.0 * g.pi) * s);
   return heightOf(f, g.M);
 }
 

@@ -32,10 +32,10 @@ int nearestTextColumn(float pixelColumn) { return static_cast<int>(std::nearbyin
 // One integer mark that lies on the range.
 struct IntegerMark {
   int value;
-  float column;     // pixel column of the stroke
-  int textColumn;   // where its label starts
-  std::string text; // the label in free format
-  bool labelFits;   // the whole label lies on the row
+  float column;      // pixel column of the stroke
+  int textColumn;    // where its label starts
+  std::string text;  // the label in free format
+  bool labelFits;    // the whole label lies on the row
   // Cells of the label's visible characters (the sign or leading blank and the digits).
   int firstVisible;
   int lastVisible;

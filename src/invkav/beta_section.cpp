@@ -46,7 +46,8 @@ void tableDialogue(shell::Session& session) {
   table.row = [&](float A, const shell::ColumnTemplates&) {
     // The quantile is a single-precision value held in a double, printed as a double.
     const double x = numlib::betaQuantile(*a, *b, A);
-    if (std::isnan(x)) return shell::TableRow{{}, "No se pudo calcular el fractil x para el área A = " + shell::freeFormatText(A) + "."};
+    if (std::isnan(x))
+      return shell::TableRow{{}, "No se pudo calcular el fractil x para el área A = " + shell::freeFormatText(A) + "."};
     return shell::TableRow{{{21, shell::freeFormatDouble(x)}}, {}};
   };
   shell::runFractileTable(session, table);
@@ -56,9 +57,9 @@ void tableDialogue(shell::Session& session) {
 
 void runBetaSection(shell::Session& session) {
   platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines("         DISTRIBUCION BETA (0;1)",
-                                             {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                              "    2 - Dada A = F(x/a,b) calcular x dados A, a y b"});
+  const auto menu = shell::standardMenuLines(
+      "         DISTRIBUCION BETA (0;1)",
+      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Dada A = F(x/a,b) calcular x dados A, a y b"});
   for (;;) {
     shell::optionMenu(session, menu, 2);
     console.clear();

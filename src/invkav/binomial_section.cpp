@@ -32,11 +32,11 @@ constexpr std::string_view kNoValueLine =
     "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión.";
 
 std::vector<std::string> menuLines() {
-  return shell::standardMenuLines("          DISTRIBUCION BINOMIAL",
-                                  {"    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
-                                   "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
-                                   "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
-                                   "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p"});
+  return shell::standardMenuLines(
+      "          DISTRIBUCION BINOMIAL",
+      {"    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
+       "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n", "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
+       "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p"});
 }
 
 // "Fb( r / n ; p ) = ", the numbers in free format.
@@ -99,14 +99,9 @@ void probabilityDialogue(Console& console) {
 bool reportFailure(Console& console, std::string_view name, const WholeSearchResult& result,
                    const WholeSearchLimits& limits) {
   switch (result.outcome) {
-    case WholeSearchOutcome::Found:
-      return true;
-    case WholeSearchOutcome::Undefined:
-      endWith(console, kNoValueLine);
-      return false;
-    case WholeSearchOutcome::OutOfRange:
-      endWith(console, beyondLimitLine(name, result, limits));
-      return false;
+    case WholeSearchOutcome::Found: return true;
+    case WholeSearchOutcome::Undefined: endWith(console, kNoValueLine); return false;
+    case WholeSearchOutcome::OutOfRange: endWith(console, beyondLimitLine(name, result, limits)); return false;
   }
   return false;
 }
@@ -169,15 +164,9 @@ void runBinomialSection(shell::Session& session) {
     printLine(console);
     printText(console, "DISTRIBUCION BINOMIAL.");
     switch (option) {
-      case 3:
-        sampleSizeDialogue(console);
-        break;
-      case 4:
-        successesDialogue(console);
-        break;
-      default:
-        probabilityDialogue(console);
-        break;
+      case 3: sampleSizeDialogue(console); break;
+      case 4: successesDialogue(console); break;
+      default: probabilityDialogue(console); break;
     }
   }
 }

@@ -16,10 +16,10 @@ namespace invkav {
 namespace {
 
 std::vector<std::string> menuLines() {
-  return shell::standardMenuLines("       DISTRIBUCION CHI-CUADRADO",
-                                  {"    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
-                                   "    2 - Dada A = F(x/Nu), calcular Nu dados A y x",
-                                   "    3 - Dada A = F(x/Nu), calcular x dados A y Nu"});
+  return shell::standardMenuLines(
+      "       DISTRIBUCION CHI-CUADRADO",
+      {"    1 - Tabla de funciones F(x), G(x), H(x) y J(x)", "    2 - Dada A = F(x/Nu), calcular Nu dados A y x",
+       "    3 - Dada A = F(x/Nu), calcular x dados A y Nu"});
 }
 
 void degreesOfFreedom(platform::Console& console) {

@@ -8,8 +8,8 @@ std::string beyondLimitLine(std::string_view name, const WholeSearchResult& resu
   const bool up = result.direction > 0;
   // The limits are whole numbers of up to eight digits: written out in full.
   const long long limit = std::llround(up ? limits.highest : limits.lowest);
-  return "No se puede resolver: " + std::string(name) + (up ? " pasaría de " : " bajaría de ") +
-         std::to_string(limit) + " (límite de la simple precisión).";
+  return "No se puede resolver: " + std::string(name) + (up ? " pasaría de " : " bajaría de ") + std::to_string(limit) +
+         " (límite de la simple precisión).";
 }
 
 }  // namespace invkav

@@ -29,9 +29,7 @@ float hypergeometricFraction(float z, float r, float n) {
   return static_cast<float>((dn * (2.0 * dr + zz) - static_cast<double>(z) * s) / (2.0 * dn * (dn + zz)));
 }
 
-float hypergeometricSuccessesStart(float N, float p) {
-  return std::fabs(floorToSingle(static_cast<double>(N) * p));
-}
+float hypergeometricSuccessesStart(float N, float p) { return std::fabs(floorToSingle(static_cast<double>(N) * p)); }
 
 float hypergeometricPopulationStart(float K, float p, float n) {
   const float start = std::fabs(floorToSingle(static_cast<double>(K) / p));

@@ -16,10 +16,10 @@ namespace invkav {
 namespace {
 
 std::vector<std::string> menuLines() {
-  return shell::standardMenuLines("    DISTRIBUCION DE FISHER-SNEDECOR",
-                                  {"    1 - Tabla de funciones F(y) y G(y)",
-                                   "    2 - Dada A = F(y/ N1, N2=α.N1), calcular N1 dados A, y  y  α",
-                                   "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2"});
+  return shell::standardMenuLines(
+      "    DISTRIBUCION DE FISHER-SNEDECOR",
+      {"    1 - Tabla de funciones F(y) y G(y)", "    2 - Dada A = F(y/ N1, N2=α.N1), calcular N1 dados A, y  y  α",
+       "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2"});
 }
 
 void numeratorDegrees(platform::Console& console) {

@@ -133,25 +133,19 @@ void tableOption(shell::Session& session) {
 
 void runGammaSection(shell::Session& session) {
   platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines("           DISTRIBUCION GAMMA",
-                                             {"    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
-                                              "    2 - Dada A = Fg(x/r,L), calcular L dados A, x y r",
-                                              "    3 - Dada A = Fg(x/r,L), calcular r dados A, x y L",
-                                              "    4 - Dada A = Fg(x/r,L), calcular x dados A, r y L"});
+  const auto menu = shell::standardMenuLines(
+      "           DISTRIBUCION GAMMA",
+      {"    1 - Tabla de funciones F(x), G(x), H(x) y J(x)", "    2 - Dada A = Fg(x/r,L), calcular L dados A, x y r",
+       "    3 - Dada A = Fg(x/r,L), calcular r dados A, x y L",
+       "    4 - Dada A = Fg(x/r,L), calcular x dados A, r y L"});
   for (;;) {
     const int option = shell::optionMenu(session, menu, 4);
     console.clear();
     shell::printText(console, "DISTRIBUCION GAMMA");
     switch (option) {
-      case 3:
-        shapeOption(console);
-        break;
-      case 4:
-        tableOption(session);
-        break;
-      default:
-        rateOption(console);
-        break;
+      case 3: shapeOption(console); break;
+      case 4: tableOption(session); break;
+      default: rateOption(console); break;
     }
   }
 }

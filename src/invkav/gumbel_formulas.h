@@ -11,11 +11,11 @@ struct GumbelFormulas {
   const char* heading;     // the heading after the option key
   const char* tableTitle;  // the title of the fractile table
   double (*logTerm)(float A);
-  double (*cdf)(double x, double theta, double beta);        // F(x/Θ,ß)
-  double (*mode)(double x, double beta, double logTerm);     // Θ from A, x and ß
-  double (*scale)(double x, double theta, double logTerm);   // ß from A, x and Θ
+  double (*cdf)(double x, double theta, double beta);             // F(x/Θ,ß)
+  double (*mode)(double x, double beta, double logTerm);          // Θ from A, x and ß
+  double (*scale)(double x, double theta, double logTerm);        // ß from A, x and Θ
   double (*fractile)(double theta, double beta, double logTerm);  // x from A, Θ and ß
-  double (*mean)(double theta, double beta);                 // µ
+  double (*mean)(double theta, double beta);                      // µ
 };
 
 extern const GumbelFormulas kGumbelMinimum;

@@ -98,26 +98,19 @@ void tableOption(shell::Session& session, const GumbelFormulas& f) {
 
 void runGumbelSection(shell::Session& session, const GumbelFormulas& formulas) {
   platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines(formulas.menuTitle,
-                                             {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                              "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
-                                              "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ",
-                                              "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß"});
+  const auto menu = shell::standardMenuLines(
+      formulas.menuTitle,
+      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
+       "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ", "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß"});
   for (;;) {
     const int option = shell::optionMenu(session, menu, 4);
     console.clear();
     shell::printLine(console);
     shell::printText(console, formulas.heading);
     switch (option) {
-      case 3:
-        scaleOption(console, formulas);
-        break;
-      case 4:
-        tableOption(session, formulas);
-        break;
-      default:
-        modeOption(console, formulas);
-        break;
+      case 3: scaleOption(console, formulas); break;
+      case 4: tableOption(session, formulas); break;
+      default: modeOption(console, formulas); break;
     }
   }
 }

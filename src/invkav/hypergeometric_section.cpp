@@ -33,8 +33,7 @@ constexpr std::string_view kNoValueLine = "No se puede calcular Fh(r/n,N,K): N d
 
 // The function gives 1 for a population of 0 or less, so it rises with N only over
 // positive populations; and it has no value from a population of 2^24 on.
-constexpr WholeSearchLimits kPopulationLimits = {std::numeric_limits<float>::denorm_min(),
-                                                 kLargestExactWhole - 1.0f};
+constexpr WholeSearchLimits kPopulationLimits = {std::numeric_limits<float>::denorm_min(), kLargestExactWhole - 1.0f};
 
 std::vector<std::string> menuLines() {
   return shell::standardMenuLines("      DISTRIBUCION HIPERGEOMETRICA",
@@ -94,14 +93,12 @@ void searchAndReport(Console& console, Values& v, float& searched, std::string_v
       },
       v.A, trend, start, limits);
   switch (result.outcome) {
-    case WholeSearchOutcome::Undefined:
-      return endWith(console, kNoValueLine);
+    case WholeSearchOutcome::Undefined: return endWith(console, kNoValueLine);
     case WholeSearchOutcome::OutOfRange:
       // Walking on where Fh stays at or above A (towards smaller populations, larger K or
       // n, smaller r) never ends only when Fh is 1 throughout.
       return endWith(console, result.belowAtStart ? beyondLimitLine(name, result, limits) : constantOneLine(name, v));
-    case WholeSearchOutcome::Found:
-      break;
+    case WholeSearchOutcome::Found: break;
   }
   printSolutionPair(console, result, [&](float value) {
     searched = value;
@@ -194,18 +191,10 @@ void runHypergeometricSection(shell::Session& session) {
     console.clear();
     printText(console, "DISTRIBUCION HIPERGEOMETRICA.");
     switch (option) {
-      case 3:
-        sampleSizeDialogue(console);
-        break;
-      case 4:
-        populationDialogue(console);
-        break;
-      case 5:
-        sampleSuccessesDialogue(console);
-        break;
-      default:
-        successesDialogue(console);
-        break;
+      case 3: sampleSizeDialogue(console); break;
+      case 4: populationDialogue(console); break;
+      case 5: sampleSuccessesDialogue(console); break;
+      default: successesDialogue(console); break;
     }
   }
 }

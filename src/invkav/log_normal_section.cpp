@@ -55,9 +55,9 @@ std::string xText(float muStar, float sigmaStar, float z, const std::string& pic
 
 void runLogNormalSection(shell::Session& session) {
   platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines("        DISTRIBUCION LOG-NORMAL",
-                                             {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                              "    2 - Tabla de fractiles x dadas A = F(x)"});
+  const auto menu = shell::standardMenuLines(
+      "        DISTRIBUCION LOG-NORMAL",
+      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"});
   float muStar = 0;
   float sigmaStar = 0;
   LogNormalMoments moments;

@@ -15,9 +15,7 @@ void runNoncentralSnedecorSection(shell::Session& session) {
       {{"Grados de libertad del numerador N1 = ", [](float N1) { return N1 > 0; }, "N1 = "},
        {"Grados de libertad del denominador N2 = ", [](float N2) { return N2 > 0; }, "   N2 = "},
        {"Excentricidad Θ = ", [](float Theta) { return Theta > 0; }, "   Θ = "}},
-      [](std::span<const float> p, float A) {
-        return numlib::noncentralSnedecorQuantile(p[0], p[1], p[2], A);
-      }};
+      [](std::span<const float> p, float A) { return numlib::noncentralSnedecorQuantile(p[0], p[1], p[2], A); }};
   runNoncentralSection(session, section);
 }
 

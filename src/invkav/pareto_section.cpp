@@ -127,11 +127,10 @@ void tableOption(shell::Session& session, float& mu) {
 
 void runParetoSection(shell::Session& session) {
   platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines("         DISTRIBUCION DE PARETO",
-                                             {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                              "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
-                                              "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ",
-                                              "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b"});
+  const auto menu = shell::standardMenuLines(
+      "         DISTRIBUCION DE PARETO",
+      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
+       "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ", "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b"});
   // The table's reference value keeps the last mean computed, as b ≤ 1 computes none.
   float mu = 0;
   for (;;) {
@@ -140,15 +139,9 @@ void runParetoSection(shell::Session& session) {
     shell::printLine(console);
     shell::printText(console, "DISTRIBUCION DE PARETO.");
     switch (option) {
-      case 3:
-        shapeOption(console);
-        break;
-      case 4:
-        tableOption(session, mu);
-        break;
-      default:
-        minimumOption(console);
-        break;
+      case 3: shapeOption(console); break;
+      case 4: tableOption(session, mu); break;
+      default: minimumOption(console); break;
     }
   }
 }

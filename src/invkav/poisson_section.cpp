@@ -28,10 +28,10 @@ constexpr std::string_view kNoValueLine =
     "No se puede calcular Fpo(r/m): r es demasiado grande para la simple precisión.";
 
 std::vector<std::string> menuLines() {
-  return shell::standardMenuLines("        DISTRIBUCION DE POISSON",
-                                  {"    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
-                                   "    2 - Dada A = Fpo(r/m), calcular m dados A y r",
-                                   "    3 - Dada A = Fpo(r/m), calcular r dados A y m"});
+  return shell::standardMenuLines(
+      "        DISTRIBUCION DE POISSON",
+      {"    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)", "    2 - Dada A = Fpo(r/m), calcular m dados A y r",
+       "    3 - Dada A = Fpo(r/m), calcular r dados A y m"});
 }
 
 // Fpo(r/m) = 1 − Fg(m/r+1,1): 0 for r of −1 and below, where the gamma shape is not positive.
@@ -100,12 +100,9 @@ void countDialogue(Console& console) {
   const WholeSearchResult result =
       wholeNumberSearch([&](float r) { return poissonCdf(r, m); }, A, Trend::Rising, poissonCountStart(z, m), limits);
   switch (result.outcome) {
-    case WholeSearchOutcome::Undefined:
-      return endWith(console, kNoValueLine);
-    case WholeSearchOutcome::OutOfRange:
-      return endWith(console, beyondLimitLine("r", result, limits));
-    case WholeSearchOutcome::Found:
-      break;
+    case WholeSearchOutcome::Undefined: return endWith(console, kNoValueLine);
+    case WholeSearchOutcome::OutOfRange: return endWith(console, beyondLimitLine("r", result, limits));
+    case WholeSearchOutcome::Found: break;
   }
   printSolutionPair(console, result, [&](float r) {
     const double F = poissonCdf(r, m);

@@ -7,9 +7,9 @@ namespace invkav {
 
 void runStandardNormalSection(shell::Session& session) {
   platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines("      DISTRIBUCION NORMAL ESTANDAR",
-                                             {"    1 - Tabla de funciones F(z), G(z), H(z), J(z)",
-                                              "    2 - Tabla de fractiles z dadas A = F(z)"});
+  const auto menu = shell::standardMenuLines(
+      "      DISTRIBUCION NORMAL ESTANDAR",
+      {"    1 - Tabla de funciones F(z), G(z), H(z), J(z)", "    2 - Tabla de fractiles z dadas A = F(z)"});
 
   shell::FractileTableSpec table;
   table.title = "DISTRIBUCION NORMAL ESTANDAR";

@@ -13,7 +13,6 @@ namespace {
 // F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins).
 double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdf(t, Nu) : 0.5; }
 
-
 // The line for an A that F(t/Nu) never takes, or nothing when A lies in its range.
 std::string outOfRangeLine(float A, float t) {
   if (t == 0.0f) {

@@ -16,10 +16,10 @@ namespace invkav {
 namespace {
 
 std::vector<std::string> menuLines() {
-  return shell::standardMenuLines("        DISTRIBUCION DE STUDENT",
-                                  {"    1 - Tabla de funciones F(t) y G(t)",
-                                   "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
-                                   "    3 - Dada A = F(t/Nu), calcular t dados A y Nu"});
+  return shell::standardMenuLines(
+      "        DISTRIBUCION DE STUDENT",
+      {"    1 - Tabla de funciones F(t) y G(t)", "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
+       "    3 - Dada A = F(t/Nu), calcular t dados A y Nu"});
 }
 
 void degreesOfFreedom(platform::Console& console) {

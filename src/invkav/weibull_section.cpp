@@ -207,26 +207,19 @@ void tableOption(shell::Session& session) {
 
 void runWeibullSection(shell::Session& session) {
   platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines("        DISTRIBUCION DE WEIBULL",
-                                             {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                              "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
-                                              "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß",
-                                              "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w"});
+  const auto menu = shell::standardMenuLines(
+      "        DISTRIBUCION DE WEIBULL",
+      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
+       "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß", "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w"});
   for (;;) {
     const int option = shell::optionMenu(session, menu, 4);
     console.clear();
     shell::printLine(console);
     shell::printText(console, "DISTRIBUCION DE WEIBULL.");
     switch (option) {
-      case 3:
-        shapeOption(console);
-        break;
-      case 4:
-        tableOption(session);
-        break;
-      default:
-        scaleOption(console);
-        break;
+      case 3: shapeOption(console); break;
+      case 4: tableOption(session); break;
+      default: scaleOption(console); break;
     }
   }
 }

@@ -47,13 +47,13 @@ struct WholeSearchLimits {
 
 struct WholeSearchResult {
   WholeSearchOutcome outcome = WholeSearchOutcome::Undefined;
-  int direction = 0;       // +1 upwards, −1 downwards (0 when the start had no value)
+  int direction = 0;          // +1 upwards, −1 downwards (0 when the start had no value)
   bool belowAtStart = false;  // A > F at the start: the walk kept to values with F below A
-  float start = 0.0f;      // where the walk started: the start, moved into the limits
-  float value = 0.0f;      // Found: first value past A; OutOfRange: last value within the limits;
-                           // Undefined: the value where F had no value
-  float neighbour = 0.0f;  // Found: the value one step back towards the start
-  long evaluations = 0;    // evaluations of F
+  float start = 0.0f;         // where the walk started: the start, moved into the limits
+  float value = 0.0f;         // Found: first value past A; OutOfRange: last value within the limits;
+                              // Undefined: the value where F had no value
+  float neighbour = 0.0f;     // Found: the value one step back towards the start
+  long evaluations = 0;       // evaluations of F
 
   bool found() const { return outcome == WholeSearchOutcome::Found; }
 };

@@ -102,13 +102,35 @@ std::optional<Choice> runMenu(platform::Console& console, int selectedCode) {
     const platform::Key key = console.readKey();
     using platform::KeyKind;
     switch (key.kind) {
-      case KeyKind::Up: selected = std::max(0, selected - 1); typed.clear(); break;
-      case KeyKind::Down: selected = std::min(count - 1, selected + 1); typed.clear(); break;
-      case KeyKind::Left: selected = std::max(0, selected - kPerColumn); typed.clear(); break;
-      case KeyKind::Right: selected = std::min(count - 1, selected + kPerColumn); typed.clear(); break;
-      case KeyKind::Home: case KeyKind::PageUp: selected = 0; typed.clear(); break;
-      case KeyKind::End: case KeyKind::PageDown: selected = count - 1; typed.clear(); break;
-      case KeyKind::Backspace: if (!typed.empty()) typed.pop_back(); break;
+      case KeyKind::Up:
+        selected = std::max(0, selected - 1);
+        typed.clear();
+        break;
+      case KeyKind::Down:
+        selected = std::min(count - 1, selected + 1);
+        typed.clear();
+        break;
+      case KeyKind::Left:
+        selected = std::max(0, selected - kPerColumn);
+        typed.clear();
+        break;
+      case KeyKind::Right:
+        selected = std::min(count - 1, selected + kPerColumn);
+        typed.clear();
+        break;
+      case KeyKind::Home:
+      case KeyKind::PageUp:
+        selected = 0;
+        typed.clear();
+        break;
+      case KeyKind::End:
+      case KeyKind::PageDown:
+        selected = count - 1;
+        typed.clear();
+        break;
+      case KeyKind::Backspace:
+        if (!typed.empty()) typed.pop_back();
+        break;
       case KeyKind::Escape: return std::nullopt;
       case KeyKind::Enter: {
         if (!typed.empty()) {

@@ -43,9 +43,7 @@ Counted<double> binomialCdfCounted(float r, float n, float p) {
 
 double binomialCdf(float r, float n, float p) { return binomialCdfCounted(r, n, p).value; }
 
-PreparedBinomialCdf prepareBinomialCdf(float r, float n) {
-  return {r, n, prepareIncompleteBeta(r + 1.0f, n - r)};
-}
+PreparedBinomialCdf prepareBinomialCdf(float r, float n) { return {r, n, prepareIncompleteBeta(r + 1.0f, n - r)}; }
 
 Counted<double> evaluate(const PreparedBinomialCdf& binomial, float p) {
   Counted<double> out;

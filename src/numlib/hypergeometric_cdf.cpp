@@ -38,8 +38,7 @@ Counted<double> hypergeometricCdfCounted(float& r, float& n, float N, float& K) 
   SummedSide side{n, K, r, lo, false};
   if (static_cast<double>(r) - lo / 2.0 >= U / 2.0) {
     if (r >= U) return {1.0, 0};
-    side = (n >= K) ? SummedSide{N - n, K, K - r - 1.0f, 0.0f, true}
-                    : SummedSide{n, N - K, n - r - 1.0f, 0.0f, true};
+    side = (n >= K) ? SummedSide{N - n, K, K - r - 1.0f, 0.0f, true} : SummedSide{n, N - K, n - r - 1.0f, 0.0f, true};
   }
   if (r < side.lo) return {0.0, 0};
 
@@ -51,7 +50,8 @@ Counted<double> hypergeometricCdfCounted(float& r, float& n, float N, float& K) 
   long work = 0;
   auto logTerm = [&](float i) {
     ++work;
-    return S - logGamma(i + 1.0f) - logGamma(KK + 1.0f - i) - logGamma(nn + 1.0f - i) - logGamma(N - KK - nn + 1.0f + i);
+    return S - logGamma(i + 1.0f) - logGamma(KK + 1.0f - i) - logGamma(nn + 1.0f - i) -
+           logGamma(N - KK - nn + 1.0f + i);
   };
   auto finish = [&](double sum) { return Counted<double>{side.complement ? 1.0 - sum : sum, work}; };
 

@@ -29,11 +29,11 @@ Counted<double> incompleteBetaDoubleArgument(double x, float a, float b);
 struct PreparedIncompleteBeta {
   float a = 0.0f;
   float b = 0.0f;
-  float sum = 0.0f;          // a + b in single precision
-  double logGammaA = 0.0;    // ln Γ(a), ln Γ(b), ln Γ(a + b): also used by the noncentral sums
+  float sum = 0.0f;        // a + b in single precision
+  double logGammaA = 0.0;  // ln Γ(a), ln Γ(b), ln Γ(a + b): also used by the noncentral sums
   double logGammaB = 0.0;
   double logGammaSum = 0.0;
-  double logBeta = 0.0;      // ln Γ(b) − ln Γ(a + b) + ln Γ(a), summed in that order
+  double logBeta = 0.0;  // ln Γ(b) − ln Γ(a + b) + ln Γ(a), summed in that order
   double logA = 0.0;
   double logB = 0.0;
   bool shapesValid = false;  // a and b positive and finite

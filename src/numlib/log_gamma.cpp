@@ -20,11 +20,10 @@ double logGamma(float x) {
   z += 1.0;
 
   const double twoPi = 8.0 * std::atan(1.0);
-  double R = z * (std::log(z) - 1.0) + std::log(std::sqrt(twoPi / z)) + (1.0 / 12.0) / z -
-             std::log(static_cast<double>(P));
+  double R =
+      z * (std::log(z) - 1.0) + std::log(std::sqrt(twoPi / z)) + (1.0 / 12.0) / z - std::log(static_cast<double>(P));
   if (z > 20000.0) return R;
-  R = R - (1.0 / 360.0) / std::pow(z, 3.0) + (1.0 / 1260.0) / std::pow(z, 5.0) -
-      (1.0 / 1680.0) / std::pow(z, 7.0);
+  R = R - (1.0 / 360.0) / std::pow(z, 3.0) + (1.0 / 1260.0) / std::pow(z, 5.0) - (1.0 / 1680.0) / std::pow(z, 7.0);
   return R;
 }
 

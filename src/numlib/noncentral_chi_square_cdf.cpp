@@ -90,7 +90,9 @@ Counted<double> noncentralChiSquareCdfCounted(float y, float NU, float Theta) {
   return mixtureSum(mode, std::exp(mode.logWeight), NU, x, G, D);
 }
 
-double noncentralChiSquareCdf(float y, float NU, float Theta) { return noncentralChiSquareCdfCounted(y, NU, Theta).value; }
+double noncentralChiSquareCdf(float y, float NU, float Theta) {
+  return noncentralChiSquareCdfCounted(y, NU, Theta).value;
+}
 
 PreparedNoncentralChiSquareCdf prepareNoncentralChiSquareCdf(float NU, float Theta) {
   PreparedNoncentralChiSquareCdf p;

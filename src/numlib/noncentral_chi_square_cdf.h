@@ -22,12 +22,12 @@ Counted<double> noncentralChiSquareCdfCounted(float y, float NU, float Theta);
 // noncentralChiSquareCdfCounted(y, NU, Θ).
 struct PreparedNoncentralChiSquareCdf {
   float NU = 0.0f;
-  float lambda = 0.0f;          // Θ/2
+  float lambda = 0.0f;  // Θ/2
   bool parametersValid = false;
-  PoissonMode mode{};           // set for 0 < λ < kLargestPoissonMean
-  double weight = 0.0;          // W_K = e^(ln W_K)
-  float shape = 0.0f;           // NU/2 + K
-  PreparedGammaCdf central;     // shape NU/2 + K (NU/2 for Θ = 0), rate 0.5
+  PoissonMode mode{};        // set for 0 < λ < kLargestPoissonMean
+  double weight = 0.0;       // W_K = e^(ln W_K)
+  float shape = 0.0f;        // NU/2 + K
+  PreparedGammaCdf central;  // shape NU/2 + K (NU/2 for Θ = 0), rate 0.5
 };
 
 PreparedNoncentralChiSquareCdf prepareNoncentralChiSquareCdf(float NU, float Theta);

@@ -77,10 +77,10 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, flo
 // formed in double (the central values then come from the series on W).
 struct BetaArgument {
   bool fromComplement;
-  float X;          // single precision, used where fromComplement is false
-  double W;         // N2/(N1·y + N2) in double
-  double x;         // the X the sums use
-  double logX;      // ln X
+  float X;              // single precision, used where fromComplement is false
+  double W;             // N2/(N1·y + N2) in double
+  double x;             // the X the sums use
+  double logX;          // ln X
   double logOneMinusX;  // ln(1 − X)
 };
 
@@ -166,10 +166,10 @@ Counted<double> evaluate(const PreparedNoncentralSnedecorCdf& p, float y) {
   const PreparedIncompleteBeta& beta = p.central;
   const float a = beta.a;
   const float b = beta.b;
-  const Counted<double> G = arg.fromComplement ? fromTail(evaluateDoubleArgument(p.centralExchanged, arg.W))
-                                               : evaluate(beta, arg.X);
-  const double E = std::exp(a * arg.logX + b * arg.logOneMinusX - beta.logA - beta.logGammaA - beta.logGammaB +
-                            beta.logGammaSum);
+  const Counted<double> G =
+      arg.fromComplement ? fromTail(evaluateDoubleArgument(p.centralExchanged, arg.W)) : evaluate(beta, arg.X);
+  const double E =
+      std::exp(a * arg.logX + b * arg.logOneMinusX - beta.logA - beta.logGammaA - beta.logGammaB + beta.logGammaSum);
   return mixtureSum(p.mode, p.weight, p.N1, p.N2, arg.x, G, E);
 }
 

@@ -27,13 +27,13 @@ Counted<double> noncentralSnedecorCdfCounted(float y, float N1, float N2, float 
 struct PreparedNoncentralSnedecorCdf {
   float N1 = 0.0f;
   float N2 = 0.0f;
-  float lambda = 0.0f;             // Θ/2
+  float lambda = 0.0f;  // Θ/2
   bool parametersValid = false;
-  PoissonMode mode{};              // set for 0 < λ < kLargestPoissonMean
-  double weight = 0.0;             // W_K = e^(ln W_K)
-  PreparedSnedecorCdf centralSnedecor;     // for Θ = 0
-  PreparedIncompleteBeta central;          // shapes N1/2 + K and N2/2
-  PreparedIncompleteBeta centralExchanged; // shapes N2/2 and N1/2 + K, for the complement
+  PoissonMode mode{};                       // set for 0 < λ < kLargestPoissonMean
+  double weight = 0.0;                      // W_K = e^(ln W_K)
+  PreparedSnedecorCdf centralSnedecor;      // for Θ = 0
+  PreparedIncompleteBeta central;           // shapes N1/2 + K and N2/2
+  PreparedIncompleteBeta centralExchanged;  // shapes N2/2 and N1/2 + K, for the complement
 };
 
 PreparedNoncentralSnedecorCdf prepareNoncentralSnedecorCdf(float N1, float N2, float Theta);

@@ -81,9 +81,9 @@ double betaStep(const BetaLogs& logs, const PreparedIncompleteBeta& beta) {
 
 // One of the two mixtures: weights w_j times the central values I_x(j + shift, b).
 struct Mixture {
-  double weight;    // w_j at the current index
-  double central;   // I_x(j + shift, b)
-  double step;      // I_x(j + shift, b) − I_x(j + shift + 1, b)
+  double weight;   // w_j at the current index
+  double central;  // I_x(j + shift, b)
+  double step;     // I_x(j + shift, b) − I_x(j + shift + 1, b)
 };
 
 // base + half the sum of both mixtures over every index, from their values at the mode K
@@ -166,7 +166,8 @@ Counted<double> upperSide(float t, float NU, float delta) {
 }
 
 // F(t; NU, δ) for t > 0 with the constants of one sign of δ prepared.
-Counted<double> upperSide(float t, const PreparedNoncentralStudentCdf& p, const PreparedNoncentralStudentCdf::Side& side) {
+Counted<double> upperSide(float t, const PreparedNoncentralStudentCdf& p,
+                          const PreparedNoncentralStudentCdf::Side& side) {
   const BetaArgument arg = betaArgument(t, p.NU);
   if (p.lambda == 0.0f) {
     const Counted<double> I = central(arg, p.first, p.firstExchanged);

@@ -14,8 +14,8 @@ namespace numlib {
 // F(t; NU, δ) = 1 − F(−t; NU, −δ). t = 0 gives Φ(−δ) and δ = 0 gives studentCdf(t, NU).
 // The incomplete beta functions are evaluated at the single-precision x, or through their
 // complement at the single-precision 1 − x where x > 0.5 (kept in double where it lies
-// below the smallest normal float), so that far tails keep their relative precision; the result is accurate to about 1E−15 absolute plus that rounding.
-// NaN for a NaN or infinite parameter, NU not positive, or δ²/2 of 2^23 or more.
+// below the smallest normal float), so that far tails keep their relative precision; the result is accurate to about
+// 1E−15 absolute plus that rounding. NaN for a NaN or infinite parameter, NU not positive, or δ²/2 of 2^23 or more.
 double noncentralStudentCdf(float t, float NU, float delta);
 
 Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta);
@@ -36,16 +36,16 @@ struct PreparedNoncentralStudentCdf {
   float NU = 0.0f;
   float delta = 0.0f;
   bool parametersValid = false;
-  PreparedStudentCdf central;              // for δ = 0
+  PreparedStudentCdf central;  // for δ = 0
   Side positive;
   Side negative;
-  float lambda = 0.0f;                     // δ²/2
-  PoissonMode mode{};                      // set for 0 < λ < kLargestPoissonMean
-  double poissonWeight = 0.0;              // e^(−λ)·λ^K/K!
-  double halfIntegerWeight = 0.0;          // e^(−λ)·λ^(K+1/2)/Γ(K + 3/2)
-  PreparedIncompleteBeta first;            // shapes K + 1/2 (1/2 for λ = 0) and NU/2
-  PreparedIncompleteBeta firstExchanged;   // the same shapes exchanged
-  PreparedIncompleteBeta second;           // shapes K + 1 and NU/2
+  float lambda = 0.0f;                    // δ²/2
+  PoissonMode mode{};                     // set for 0 < λ < kLargestPoissonMean
+  double poissonWeight = 0.0;             // e^(−λ)·λ^K/K!
+  double halfIntegerWeight = 0.0;         // e^(−λ)·λ^(K+1/2)/Γ(K + 3/2)
+  PreparedIncompleteBeta first;           // shapes K + 1/2 (1/2 for λ = 0) and NU/2
+  PreparedIncompleteBeta firstExchanged;  // the same shapes exchanged
+  PreparedIncompleteBeta second;          // shapes K + 1 and NU/2
   PreparedIncompleteBeta secondExchanged;
 };
 

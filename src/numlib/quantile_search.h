@@ -94,7 +94,8 @@ Counted<float> narrow(F& function, double target, const QuantileSearch& q, float
 
 // From u with F(u) < A, doubles the step until a trial lies at or above the root.
 template <class F>
-Counted<float> bracketAbove(F& function, double target, const QuantileSearch& q, float u, float step, long evaluations) {
+Counted<float> bracketAbove(F& function, double target, const QuantileSearch& q, float u, float step,
+                            long evaluations) {
   float w = std::fabs(step);
   if (!(w >= q.minimumStep)) w = q.minimumStep;
   if (!(w > 0.0f)) w = std::numeric_limits<float>::denorm_min();
@@ -121,7 +122,8 @@ Counted<float> bracketAbove(F& function, double target, const QuantileSearch& q,
 
 // From u with F(u) > A, tries positions below u until one lies below the root.
 template <class F>
-Counted<float> bracketBelow(F& function, double target, const QuantileSearch& q, float u, float step, long evaluations) {
+Counted<float> bracketBelow(F& function, double target, const QuantileSearch& q, float u, float step,
+                            long evaluations) {
   float w = std::fabs(step);
   if (!(w >= q.minimumStep)) w = q.minimumStep;
   if (!(w > 0.0f)) w = std::numeric_limits<float>::denorm_min();
@@ -180,16 +182,14 @@ Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q
   if (r.usable()) return {r.position, evaluations};
 
   switch (r.outcome) {
-    case SearchOutcome::StartBeyondRoot:
-      return bracketBelow(function, target, q, r.position, r.step, evaluations);
+    case SearchOutcome::StartBeyondRoot: return bracketBelow(function, target, q, r.position, r.step, evaluations);
     case SearchOutcome::Stalled:
     case SearchOutcome::EvaluationBound:
       // A zero step reaches here without the check at the start: the sign of the
       // difference says on which side the root lies.
       if (r.difference < 0.0) return bracketBelow(function, target, q, r.position, r.step, evaluations);
       return bracketAbove(function, target, q, r.position, r.step, evaluations);
-    default:
-      return {std::numeric_limits<float>::quiet_NaN(), evaluations};
+    default: return {std::numeric_limits<float>::quiet_NaN(), evaluations};
   }
 }
 

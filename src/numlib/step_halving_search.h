@@ -106,18 +106,16 @@ enum class SearchOutcome { Found, Stalled, NoCrossing, StartBeyondRoot, Evaluati
 
 struct SearchResult {
   SearchOutcome outcome = SearchOutcome::Undefined;
-  float position = 0.0f;          // lower end of the last interval (see above)
-  float step = 0.0f;              // step in force when the search ended
-  double difference = 0.0;        // A − F(position)
-  double startDifference = 0.0;   // A − F(start)
-  bool crossed = false;           // at least one crossing was met
-  long evaluations = 0;           // evaluations of F
+  float position = 0.0f;         // lower end of the last interval (see above)
+  float step = 0.0f;             // step in force when the search ended
+  double difference = 0.0;       // A − F(position)
+  double startDifference = 0.0;  // A − F(start)
+  bool crossed = false;          // at least one crossing was met
+  long evaluations = 0;          // evaluations of F
 
   bool found() const { return outcome == SearchOutcome::Found; }
   // position is an answer: found, or stalled after a crossing had narrowed the step.
-  bool usable() const {
-    return outcome == SearchOutcome::Found || (outcome == SearchOutcome::Stalled && crossed);
-  }
+  bool usable() const { return outcome == SearchOutcome::Found || (outcome == SearchOutcome::Stalled && crossed); }
 };
 
 namespace search_detail {

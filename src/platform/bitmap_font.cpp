@@ -9,6 +9,7 @@ namespace {
 
 // The font of the graphics screen, drawn for these programs. Each glyph is 14 rows of 8
 // pixels; column 7 is left clear in most glyphs as the space between characters.
+// clang-format off
 constexpr Glyph kGlyphs[] = {
     // space
     {0x0020, {
@@ -2068,14 +2069,15 @@ constexpr Glyph kGlyphs[] = {
         "........",
     }},
 };
+// clang-format on
 
 constexpr std::size_t kAsciiFirst = 0x20;
 constexpr std::size_t kAsciiCount = 0x7F - 0x20;
 
 // Characters drawn with the glyph of another one.
 struct Alias {
-    char32_t ch;
-    char32_t drawnAs;
+  char32_t ch;
+  char32_t drawnAs;
 };
 constexpr Alias kAliases[] = {
     {0x03BC, 0x00B5},  // Greek small mu as the micro sign
@@ -2083,21 +2085,21 @@ constexpr Alias kAliases[] = {
 };
 
 const Glyph* findOwnGlyph(char32_t ch) {
-    if (ch >= kAsciiFirst && ch < kAsciiFirst + kAsciiCount) {
-        return &kGlyphs[ch - kAsciiFirst];
-    }
-    const auto* found = std::find_if(std::begin(kGlyphs) + kAsciiCount, std::end(kGlyphs),
-                                     [ch](const Glyph& glyph) { return glyph.codePoint == ch; });
-    return found == std::end(kGlyphs) ? nullptr : found;
+  if (ch >= kAsciiFirst && ch < kAsciiFirst + kAsciiCount) {
+    return &kGlyphs[ch - kAsciiFirst];
+  }
+  const auto* found = std::find_if(std::begin(kGlyphs) + kAsciiCount, std::end(kGlyphs),
+                                   [ch](const Glyph& glyph) { return glyph.codePoint == ch; });
+  return found == std::end(kGlyphs) ? nullptr : found;
 }
 
 const Glyph* findGlyph(char32_t ch) {
-    for (const Alias& alias : kAliases) {
-        if (alias.ch == ch) {
-            ch = alias.drawnAs;
-        }
+  for (const Alias& alias : kAliases) {
+    if (alias.ch == ch) {
+      ch = alias.drawnAs;
     }
-    return findOwnGlyph(ch);
+  }
+  return findOwnGlyph(ch);
 }
 
 }  // namespace
@@ -2105,8 +2107,8 @@ const Glyph* findGlyph(char32_t ch) {
 std::span<const Glyph> fontGlyphs() { return kGlyphs; }
 
 const Glyph& glyphFor(char32_t ch) {
-    const Glyph* glyph = findGlyph(ch);
-    return glyph != nullptr ? *glyph : *findOwnGlyph(kReplacementCharacter);
+  const Glyph* glyph = findGlyph(ch);
+  return glyph != nullptr ? *glyph : *findOwnGlyph(kReplacementCharacter);
 }
 
 bool hasGlyph(char32_t ch) { return ch != kReplacementCharacter && findGlyph(ch) != nullptr; }

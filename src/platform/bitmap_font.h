@@ -12,8 +12,8 @@ inline constexpr int kGlyphHeight = 14;
 // top row first. Capitals and digits stand on rows 3 to 10, lower-case letters on rows 5 to
 // 10 with descenders on rows 11 and 12; accents sit above them.
 struct Glyph {
-    char32_t codePoint;
-    std::array<const char*, kGlyphHeight> rows;
+  char32_t codePoint;
+  std::array<const char*, kGlyphHeight> rows;
 };
 
 // Code point of the glyph shown for characters the font does not have.

@@ -8,10 +8,10 @@ namespace platform {
 
 // One character cell of the block picture: the character and its colours (palette numbers).
 struct BlockCell {
-    char32_t ch = U' ';
-    int fg = 0;
-    int bg = 0;
-    friend bool operator==(const BlockCell&, const BlockCell&) = default;
+  char32_t ch = U' ';
+  int fg = 0;
+  int bg = 0;
+  friend bool operator==(const BlockCell&, const BlockCell&) = default;
 };
 
 // The graphics screen for a terminal that shows no images, in 80 x 25 character cells: each
@@ -22,12 +22,12 @@ struct BlockCell {
 // belongs to exactly one dot, so lines one pixel thin never vanish. Cells without any set dot
 // are blanks.
 struct BlockPicture {
-    std::array<BlockCell, Framebuffer::kTextCols * Framebuffer::kTextRows> cells{};
+  std::array<BlockCell, Framebuffer::kTextCols * Framebuffer::kTextRows> cells{};
 
-    // Row 1..25, column 1..80.
-    const BlockCell& at(int row, int col) const {
-        return cells[static_cast<std::size_t>(row - 1) * Framebuffer::kTextCols + static_cast<std::size_t>(col - 1)];
-    }
+  // Row 1..25, column 1..80.
+  const BlockCell& at(int row, int col) const {
+    return cells[static_cast<std::size_t>(row - 1) * Framebuffer::kTextCols + static_cast<std::size_t>(col - 1)];
+  }
 };
 
 // First code point of the braille block; dot bits as in Unicode (dots 1-2-3-7 left column

@@ -39,9 +39,7 @@ std::string appendToFile(const std::string& path, std::string_view bytes) {
   return openAndWrite(path, O_APPEND, bytes);
 }
 
-std::string writeFile(const std::string& path, std::string_view bytes) {
-  return openAndWrite(path, O_TRUNC, bytes);
-}
+std::string writeFile(const std::string& path, std::string_view bytes) { return openAndWrite(path, O_TRUNC, bytes); }
 
 std::string readFileStart(const std::string& path, std::string& contents, std::size_t limit) {
   contents.clear();

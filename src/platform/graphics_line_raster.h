@@ -23,8 +23,8 @@ enum class LineArithmetic { automatic, wide };
 // pixels are visited: the pixels handed out are exactly the in-rectangle pixels of the
 // complete line, and the work done is bounded by the rectangle's size whatever the ends.
 // An end that is NaN or infinite draws nothing.
-void rasteriseLine(double x1, double y1, double x2, double y2, int width, int height,
-                   const PixelSink& plot, LineArithmetic arithmetic = LineArithmetic::automatic);
+void rasteriseLine(double x1, double y1, double x2, double y2, int width, int height, const PixelSink& plot,
+                   LineArithmetic arithmetic = LineArithmetic::automatic);
 
 // A coordinate taken to the nearest integer, halves to even, as setPoint and line do.
 double roundCoordinate(double value);

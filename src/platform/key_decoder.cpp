@@ -46,15 +46,26 @@ Key csiKey(const std::string& seq) {
   const std::string params = seq.substr(2, seq.size() - 3);
   const int first = params.empty() ? 0 : std::atoi(params.c_str());
   switch (first) {
-    case 1: case 7: return Key::of(KeyKind::Home);
+    case 1:
+    case 7: return Key::of(KeyKind::Home);
     case 2: return Key::of(KeyKind::Insert);
     case 3: return Key::of(KeyKind::Delete);
-    case 4: case 8: return Key::of(KeyKind::End);
+    case 4:
+    case 8: return Key::of(KeyKind::End);
     case 5: return Key::of(KeyKind::PageUp);
     case 6: return Key::of(KeyKind::PageDown);
-    case 11: case 12: case 13: case 14: case 15: return Key{KeyKind::Function, 0, first - 10};
-    case 17: case 18: case 19: case 20: case 21: return Key{KeyKind::Function, 0, first - 11};
-    case 23: case 24: return Key{KeyKind::Function, 0, first - 12};
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return Key{KeyKind::Function, 0, first - 10};
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return Key{KeyKind::Function, 0, first - 11};
+    case 23:
+    case 24: return Key{KeyKind::Function, 0, first - 12};
     default: return Key::of(KeyKind::Other);
   }
 }

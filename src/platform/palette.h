@@ -7,10 +7,10 @@ namespace platform {
 
 // One colour of the 16-colour palette, as 8-bit red, green and blue.
 struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 inline constexpr int kPaletteSize = 16;

@@ -18,133 +18,133 @@ namespace {
 // Where the PNG bytes go, and what went wrong. libpng reports errors by calling onError,
 // which jumps back into encodeTo; nothing with a destructor lives in the frames it skips.
 struct Target {
-    std::string* memory = nullptr;
-    std::FILE* file = nullptr;
-    int systemError = 0;
-    char message[256] = {};
+  std::string* memory = nullptr;
+  std::FILE* file = nullptr;
+  int systemError = 0;
+  char message[256] = {};
 };
 
 void onError(png_structp png, png_const_charp message) {
-    auto* target = static_cast<Target*>(png_get_error_ptr(png));
-    std::snprintf(target->message, sizeof target->message, "%s", message);
-    png_longjmp(png, 1);
+  auto* target = static_cast<Target*>(png_get_error_ptr(png));
+  std::snprintf(target->message, sizeof target->message, "%s", message);
+  png_longjmp(png, 1);
 }
 
 void onWarning(png_structp, png_const_charp) {}
 
 void writeData(png_structp png, png_bytep data, png_size_t length) {
-    auto* target = static_cast<Target*>(png_get_io_ptr(png));
-    if (target->memory != nullptr) {
-        target->memory->append(reinterpret_cast<const char*>(data), length);
-    } else if (std::fwrite(data, 1, length, target->file) != length) {
-        target->systemError = errno;
-        png_error(png, "write failed");
-    }
+  auto* target = static_cast<Target*>(png_get_io_ptr(png));
+  if (target->memory != nullptr) {
+    target->memory->append(reinterpret_cast<const char*>(data), length);
+  } else if (std::fwrite(data, 1, length, target->file) != length) {
+    target->systemError = errno;
+    png_error(png, "write failed");
+  }
 }
 
 void flushData(png_structp png) {
-    auto* target = static_cast<Target*>(png_get_io_ptr(png));
-    if (target->file != nullptr && std::fflush(target->file) != 0) {
-        target->systemError = errno;
-        png_error(png, "write failed");
-    }
+  auto* target = static_cast<Target*>(png_get_io_ptr(png));
+  if (target->file != nullptr && std::fflush(target->file) != 0) {
+    target->systemError = errno;
+    png_error(png, "write failed");
+  }
 }
 
 std::string reasonOf(const Target& target) {
-    if (target.systemError != 0) {
-        return std::strerror(target.systemError);
-    }
-    return target.message[0] != '\0' ? std::string(target.message) : std::string("PNG error");
+  if (target.systemError != 0) {
+    return std::strerror(target.systemError);
+  }
+  return target.message[0] != '\0' ? std::string(target.message) : std::string("PNG error");
 }
 
 // Packs two pixels per byte (4-bit palette numbers, the left pixel in the high half).
 std::vector<png_byte> packedRows(const Framebuffer& framebuffer) {
-    constexpr int kRowBytes = Framebuffer::kWidth / 2;
-    std::vector<png_byte> packed(static_cast<std::size_t>(kRowBytes) * Framebuffer::kHeight);
-    for (int y = 0; y < Framebuffer::kHeight; ++y) {
-        for (int x = 0; x < Framebuffer::kWidth; x += 2) {
-            const int left = framebuffer.pixel(x, y);
-            const int right = framebuffer.pixel(x + 1, y);
-            packed[static_cast<std::size_t>(y) * kRowBytes + x / 2] = static_cast<png_byte>((left << 4) | right);
-        }
+  constexpr int kRowBytes = Framebuffer::kWidth / 2;
+  std::vector<png_byte> packed(static_cast<std::size_t>(kRowBytes) * Framebuffer::kHeight);
+  for (int y = 0; y < Framebuffer::kHeight; ++y) {
+    for (int x = 0; x < Framebuffer::kWidth; x += 2) {
+      const int left = framebuffer.pixel(x, y);
+      const int right = framebuffer.pixel(x + 1, y);
+      packed[static_cast<std::size_t>(y) * kRowBytes + x / 2] = static_cast<png_byte>((left << 4) | right);
     }
-    return packed;
+  }
+  return packed;
 }
 
 bool encodeTo(Target& target, png_bytep* rows) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, onError, onWarning);
-    if (png == nullptr) {
-        std::snprintf(target.message, sizeof target.message, "%s", "cannot start the PNG library");
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        std::snprintf(target.message, sizeof target.message, "%s", "cannot start the PNG library");
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &target, writeData, flushData);
-    png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[kPaletteSize];
-    for (int i = 0; i < kPaletteSize; ++i) {
-        palette[i] = png_color{kPalette[i].r, kPalette[i].g, kPalette[i].b};
-    }
-    png_set_PLTE(png, info, palette, kPaletteSize);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, onError, onWarning);
+  if (png == nullptr) {
+    std::snprintf(target.message, sizeof target.message, "%s", "cannot start the PNG library");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    std::snprintf(target.message, sizeof target.message, "%s", "cannot start the PNG library");
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return true;
+    return false;
+  }
+  png_set_write_fn(png, &target, writeData, flushData);
+  png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[kPaletteSize];
+  for (int i = 0; i < kPaletteSize; ++i) {
+    palette[i] = png_color{kPalette[i].r, kPalette[i].g, kPalette[i].b};
+  }
+  png_set_PLTE(png, info, palette, kPaletteSize);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 bool encode(const Framebuffer& framebuffer, Target& target) {
-    std::vector<png_byte> packed = packedRows(framebuffer);
-    std::vector<png_bytep> rows(Framebuffer::kHeight);
-    for (int y = 0; y < Framebuffer::kHeight; ++y) {
-        rows[y] = packed.data() + static_cast<std::size_t>(y) * (Framebuffer::kWidth / 2);
-    }
-    return encodeTo(target, rows.data());
+  std::vector<png_byte> packed = packedRows(framebuffer);
+  std::vector<png_bytep> rows(Framebuffer::kHeight);
+  for (int y = 0; y < Framebuffer::kHeight; ++y) {
+    rows[y] = packed.data() + static_cast<std::size_t>(y) * (Framebuffer::kWidth / 2);
+  }
+  return encodeTo(target, rows.data());
 }
 
 }  // namespace
 
 std::string encodePng(const Framebuffer& framebuffer, std::string& bytes) {
+  bytes.clear();
+  Target target;
+  target.memory = &bytes;
+  if (!encode(framebuffer, target)) {
     bytes.clear();
-    Target target;
-    target.memory = &bytes;
-    if (!encode(framebuffer, target)) {
-        bytes.clear();
-        return reasonOf(target);
-    }
-    return {};
+    return reasonOf(target);
+  }
+  return {};
 }
 
 std::string writePng(const Framebuffer& framebuffer, const std::string& path) {
-    struct stat before {};
-    const bool existed = ::stat(path.c_str(), &before) == 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return std::strerror(errno);
+  struct stat before {};
+  const bool existed = ::stat(path.c_str(), &before) == 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    return std::strerror(errno);
+  }
+  Target target;
+  target.file = file;
+  bool ok = encode(framebuffer, target);
+  if (std::fclose(file) != 0 && ok) {
+    target.systemError = errno;
+    ok = false;
+  }
+  if (!ok) {
+    if (!existed) {
+      std::remove(path.c_str());
     }
-    Target target;
-    target.file = file;
-    bool ok = encode(framebuffer, target);
-    if (std::fclose(file) != 0 && ok) {
-        target.systemError = errno;
-        ok = false;
-    }
-    if (!ok) {
-        if (!existed) {
-            std::remove(path.c_str());
-        }
-        return reasonOf(target);
-    }
-    return {};
+    return reasonOf(target);
+  }
+  return {};
 }
 
 }  // namespace platform

@@ -32,8 +32,8 @@ Key ScriptedConsole::nextKey() {
 
 std::vector<std::string> ScriptedConsole::linesSinceClear() const {
   const auto lastClear = transcript_.rfind('\f');
-  const std::string_view tail =
-      lastClear == std::string::npos ? std::string_view(transcript_) : std::string_view(transcript_).substr(lastClear + 1);
+  const std::string_view tail = lastClear == std::string::npos ? std::string_view(transcript_)
+                                                               : std::string_view(transcript_).substr(lastClear + 1);
   std::vector<std::string> lines;
   std::string current;
   for (char c : tail) {

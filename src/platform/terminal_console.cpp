@@ -96,9 +96,10 @@ void TerminalConsole::waitForLargeWindow() {
   int rows = 0;
   bool shownNotice = false;
   while (!windowLargeEnough(cols, rows)) {
-    const std::string text = "La ventana es demasiado pequeña para este programa: necesita 80 columnas y 25 filas, "
-                             "y ahora tiene " + std::to_string(cols) + " columnas y " + std::to_string(rows) +
-                             " filas. Agrande la ventana para continuar.";
+    const std::string text =
+        "La ventana es demasiado pequeña para este programa: necesita 80 columnas y 25 filas, "
+        "y ahora tiene " +
+        std::to_string(cols) + " columnas y " + std::to_string(rows) + " filas. Agrande la ventana para continuar.";
     std::string out = "\x1b[0m\x1b[2J\x1b[H";
     int row = 1;
     for (const std::string& line : wrapWords(text, cols)) {

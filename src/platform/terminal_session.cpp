@@ -26,7 +26,7 @@ struct State {
   std::atomic<bool> screenActive{false};
   std::atomic<bool> redrawDue{false};
   int wakePipe[2] = {-1, -1};
-  struct sigaction previous[NSIG]{};
+  struct sigaction previous[NSIG] {};
 };
 
 State& state() {
@@ -87,7 +87,7 @@ void onStop(int) {
   ::signal(SIGTSTP, SIG_DFL);
   ::raise(SIGTSTP);
   // Continued: take the terminal again and ask for a full redraw.
-  struct sigaction again{};
+  struct sigaction again {};
   again.sa_handler = onStop;
   sigemptyset(&again.sa_mask);
   ::sigaction(SIGTSTP, &again, nullptr);
@@ -110,7 +110,7 @@ void onWake(int) {
 }
 
 void install(int sig, void (*handler)(int)) {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read wakes up
@@ -164,9 +164,7 @@ void enterScreen() {
 
 bool screenEntered() { return state().screenActive.load(); }
 
-void release() {
-  releaseUnsafe();
-}
+void release() { releaseUnsafe(); }
 
 int wakeupFd() { return state().wakePipe[0]; }
 

@@ -7,8 +7,8 @@ namespace shell {
 // A non-negative decimal number 0.d1d2d3... x 10^exponent. The digit string has no leading
 // and no trailing zeros; zero is the empty string (with exponent 0).
 struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
+  std::string digits;
+  int exponent = 0;
 };
 
 // The exact decimal value of |v| for a finite binary double (every double is a finite

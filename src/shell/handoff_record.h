@@ -7,8 +7,8 @@ namespace shell {
 
 // One record of the hand-off file TRANS: the distribution code and the return option.
 struct HandoffRecord {
-    float code = 0;
-    std::string option;
+  float code = 0;
+  std::string option;
 };
 
 // Reads the first record of the file's contents. Only the first line counts (it ends at a

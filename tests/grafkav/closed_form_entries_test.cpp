@@ -98,8 +98,13 @@ TEST(NormalEntry, MeanZeroAndDeviationOneDrawsTheStandardCurveOnStandardAxes) {
   EXPECT_EQ(textRow(fb, 16), placed({{10, "µ =  0   σ =  1"}}));
   // µ + 2.58σ is the 0.995 quantile, shown in free format.
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 )= 2.58"}}));
-  EXPECT_EQ(textRow(fb, 12), placed({{9, "-2.27E+00"}, {19, "-1.44E+00"}, {29, "-6.19E-01"}, {39, "0.21"},
-                                     {49, "1.03"}, {59, "1.86"}, {69, "2.68"}}));
+  EXPECT_EQ(textRow(fb, 12), placed({{9, "-2.27E+00"},
+                                     {19, "-1.44E+00"},
+                                     {29, "-6.19E-01"},
+                                     {39, "0.21"},
+                                     {49, "1.03"},
+                                     {59, "1.86"},
+                                     {69, "2.68"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.40"}}));
 }
 
@@ -110,8 +115,8 @@ TEST(NormalEntry, ShiftedAndWiderCurve) {
   expectPeakAtRow30Around(fb, 300);
   EXPECT_EQ(textRow(fb, 16), placed({{10, "µ =  10   σ =  2"}}));
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 )= 15.16"}}));
-  EXPECT_EQ(textRow(fb, 12), placed({{9, "5.46"}, {19, "7.11"}, {29, "8.76"}, {39, "10.4"}, {49, "12.1"},
-                                     {59, "13.7"}, {69, "15.4"}}));
+  EXPECT_EQ(textRow(fb, 12),
+            placed({{9, "5.46"}, {19, "7.11"}, {29, "8.76"}, {39, "10.4"}, {49, "12.1"}, {59, "13.7"}, {69, "15.4"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.20"}}));
 }
 

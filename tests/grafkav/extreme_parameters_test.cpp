@@ -45,7 +45,8 @@ TEST(ExtremeParameters, EveryEntryEndsAndShowsNoRawInfinityOrNaN) {
           for (int row = 1; row <= platform::Framebuffer::kTextRows; ++row) {
             const std::string text = textRow(fb, row);
             for (const char* raw : {"inf", "nan", "INF", "NAN"}) {
-              EXPECT_EQ(text.find(raw), std::string::npos) << entry->code << " " << first << " " << second << ": " << text;
+              EXPECT_EQ(text.find(raw), std::string::npos)
+                  << entry->code << " " << first << " " << second << ": " << text;
             }
           }
         }

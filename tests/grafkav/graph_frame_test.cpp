@@ -8,13 +8,13 @@
 #include <map>
 #include <string>
 
+#include "framebuffer_probe.h"
 #include "grafkav/graph_axes.h"
 #include "grafkav/graph_curves.h"
 #include "grafkav/graph_legend.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/label_picture.h"
 #include "grafkav/scale_marks.h"
-#include "framebuffer_probe.h"
 #include "shell/picture_format.h"
 
 namespace grafkav {
@@ -273,8 +273,8 @@ TEST(ScaleMarks, StandardMarksEvery80PixelsWithTheirAbscissae) {
     EXPECT_EQ(setRowsBetween(fb, 80 * k, 28, 153), (std::vector<int>{145, 146, 147, 148, 149, 150, 151, 152, 153}))
         << k;
   }
-  EXPECT_EQ(textRow(fb, 12), placed({{9, "30.0"}, {19, "110"}, {29, "190"}, {39, "270"}, {49, "350"}, {59, "430"},
-                                     {69, "510"}}));
+  EXPECT_EQ(textRow(fb, 12),
+            placed({{9, "30.0"}, {19, "110"}, {29, "190"}, {39, "270"}, {49, "350"}, {59, "430"}, {69, "510"}}));
   EXPECT_EQ(setRowsBetween(fb, 45, 28, 140), std::vector<int>{30});
   EXPECT_EQ(setRowsBetween(fb, 55, 28, 140), std::vector<int>{30});
   EXPECT_TRUE(setRowsBetween(fb, 56, 28, 140).empty());
@@ -284,8 +284,13 @@ TEST(ScaleMarks, StandardMarksEvery80PixelsWithTheirAbscissae) {
 TEST(ScaleMarks, StandardLabelsOfNegativeAndSmallValuesUseTheExponentPicture) {
   platform::Framebuffer fb = blankScreen();
   drawStandardMarks(fb, -2.58f, 2.58f, 0.3989423f);
-  EXPECT_EQ(textRow(fb, 12), placed({{9, "-2.27E+00"}, {19, "-1.44E+00"}, {29, "-6.19E-01"}, {39, "0.21"},
-                                     {49, "1.03"}, {59, "1.86"}, {69, "2.68"}}));
+  EXPECT_EQ(textRow(fb, 12), placed({{9, "-2.27E+00"},
+                                     {19, "-1.44E+00"},
+                                     {29, "-6.19E-01"},
+                                     {39, "0.21"},
+                                     {49, "1.03"},
+                                     {59, "1.86"},
+                                     {69, "2.68"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.40"}}));
 }
 
@@ -342,8 +347,9 @@ TEST(ScaleMarks, BetaMarksLeaveOutAbscissaeAbove099AndMarkOne) {
   EXPECT_NE(fb.pixel(560, 145), kInk) << "0.0096 + 0.99 > 0.99: no seventh mark";
   // x = 1 at column 555.1, text column 69; the vertical-axis mark spans 39.9 to 59.9.
   EXPECT_EQ(fb.pixel(555, 145), kInk);
-  EXPECT_EQ(textRow(fb, 12), placed({{9, " 6.88E-02"}, {19, "0.23"}, {29, "0.38"}, {39, "0.54"}, {49, "0.70"},
-                                     {59, "0.85"}, {70, "1"}}));
+  EXPECT_EQ(
+      textRow(fb, 12),
+      placed({{9, " 6.88E-02"}, {19, "0.23"}, {29, "0.38"}, {39, "0.54"}, {49, "0.70"}, {59, "0.85"}, {70, "1"}}));
   EXPECT_EQ(fb.pixel(40, 30), kInk);
   EXPECT_EQ(fb.pixel(60, 30), kInk);
   EXPECT_NE(fb.pixel(39, 30), kInk);

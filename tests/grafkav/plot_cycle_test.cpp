@@ -26,16 +26,9 @@ int count(const std::string& text, const std::string& what) {
 }
 
 const std::vector<std::string> kNormalMenuScreen = {
-    "",
-    "    DISTRIBUCION NORMAL",
-    "",
-    "            DIGITA LA OPCION",
-    "",
-    "    1 - Menú anterior",
-    "",
-    "    2 - Gráfica de la función de densidad f(x)",
-    "",
-    "    C - Cancelar",
+    "", "    DISTRIBUCION NORMAL", "", "            DIGITA LA OPCION",
+    "", "    1 - Menú anterior",   "", "    2 - Gráfica de la función de densidad f(x)",
+    "", "    C - Cancelar",
 };
 
 std::vector<std::string> firstRows(const PlotSession& s, std::size_t n) {
@@ -68,10 +61,12 @@ TEST(PlotMenu, CancelWritesOptionZeroAndOneWritesOptionOne) {
 }
 
 TEST(PlotMenu, OtherKeysPrintTheMenuAgainInPlace) {
-  const std::vector<platform::Key> keys = {
-      platform::Key::character(U'3'),        platform::Key::character(U'0'), platform::Key::character(U'x'),
-      platform::Key::of(platform::KeyKind::Enter), platform::Key::of(platform::KeyKind::Escape),
-      platform::Key{platform::KeyKind::Function, 0, 1}};
+  const std::vector<platform::Key> keys = {platform::Key::character(U'3'),
+                                           platform::Key::character(U'0'),
+                                           platform::Key::character(U'x'),
+                                           platform::Key::of(platform::KeyKind::Enter),
+                                           platform::Key::of(platform::KeyKind::Escape),
+                                           platform::Key{platform::KeyKind::Function, 0, 1}};
   PlotSession s;
   for (const platform::Key& key : keys) s.console.press(key);
   s.console.type("1");

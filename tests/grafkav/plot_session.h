@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "framebuffer_probe.h"
 #include "grafkav/density_entry.h"
 #include "grafkav/distribution_section.h"
 #include "grafkav/plotter_state.h"
 #include "platform/framebuffer.h"
 #include "platform/scripted_console.h"
-#include "framebuffer_probe.h"
 #include "support/scripted_session.h"
 
 namespace grafkav_test {

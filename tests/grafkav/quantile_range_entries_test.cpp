@@ -52,8 +52,9 @@ TEST(BetaEntry, UShapeUsesAQuarterScaleAndLeavesOutItsArms) {
   EXPECT_EQ(textRow(fb, 16), placed({{10, "a =  .5   b =  .5"}}));
   // U is capped at 0.99: only the item of 0.01 is shown, and the seventh mark is missing.
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  2.46E-04"}}));
-  EXPECT_EQ(textRow(fb, 12), placed({{9, " 5.96E-02"}, {19, "0.22"}, {29, "0.38"}, {39, "0.53"}, {49, "0.69"},
-                                     {59, "0.85"}, {70, "1"}}));
+  EXPECT_EQ(
+      textRow(fb, 12),
+      placed({{9, " 5.96E-02"}, {19, "0.22"}, {29, "0.38"}, {39, "0.53"}, {49, "0.69"}, {59, "0.85"}, {70, "1"}}));
   EXPECT_NE(fb.pixel(560, 146), kInk);
   EXPECT_EQ(fb.pixel(555, 146), kInk);
   // The vertical-axis mark starts 5 pixels left of x = 0.

@@ -25,16 +25,11 @@ double doubleIn(std::string text) {
 TEST(BetaSection, MenuAndKeys) {
   SectionRun r = beta();
   EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"",
-                                             "         DISTRIBUCION BETA (0;1)",
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "",
-                                             "    2 - Dada A = F(x/a,b) calcular x dados A, a y b",
-                                             "",
-                                             "    C - Cancelar",
+  const std::vector<std::string> expected = {"", "         DISTRIBUCION BETA (0;1)",
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                             "", "    2 - Dada A = F(x/a,b) calcular x dados A, a y b",
+                                             "", "    C - Cancelar",
                                              ""};
   EXPECT_EQ(r.printedLines(), expected);
   for (const std::string& key : invkav_test::leavingKeys()) {

@@ -21,20 +21,13 @@ using invkav_test::nonEmptyRows;
 using invkav_test::SectionScript;
 using testing_support::Ending;
 
-const std::vector<std::string> kMenu = {"",
-                                        "          DISTRIBUCION BINOMIAL",
-                                        "",
-                                        "            DIGITA LA OPCION",
-                                        "",
-                                        "    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
-                                        "",
-                                        "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
-                                        "",
-                                        "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
-                                        "",
-                                        "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p",
-                                        "",
-                                        "    C - Cancelar",
+const std::vector<std::string> kMenu = {"", "          DISTRIBUCION BINOMIAL",
+                                        "", "            DIGITA LA OPCION",
+                                        "", "    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
+                                        "", "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
+                                        "", "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
+                                        "", "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p",
+                                        "", "    C - Cancelar",
                                         ""};  // the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
@@ -46,19 +39,10 @@ TEST(BinomialSection, ProbabilityDialogueScreen) {
   // prints the left end of its last bracket, within 1E-6 below it.
   const SectionScript t = run('2', {"0.5", "10", "3"});
   EXPECT_EQ(t.ending, Ending::InputEnded);
-  expectScreen(t.rows(), {"",
-                      "",
-                      "DISTRIBUCION BINOMIAL.  Calcularemos p, dados A, n y r.",
-                      "",
-                      "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.5",
-                      "",
-                      "Tamaño dado de la muestra n = 10",
-                      "",
-                      "Número dado de éxitos r = 3",
-                      "",
-                      "La solución es p =  .3550995",
-                      "",
-                      "es decir Fb( 3 / 10 ; .3550995 ) = 0.50000"});
+  expectScreen(t.rows(), {"", "", "DISTRIBUCION BINOMIAL.  Calcularemos p, dados A, n y r.", "",
+                          "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.5", "",
+                          "Tamaño dado de la muestra n = 10", "", "Número dado de éxitos r = 3", "",
+                          "La solución es p =  .3550995", "", "es decir Fb( 3 / 10 ; .3550995 ) = 0.50000"});
 }
 
 TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
@@ -67,7 +51,8 @@ TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
   };
   for (const Case c : {Case{0.5f, 10, 3}, Case{0.05f, 1, 0}, Case{0.9f, 50, 10}, Case{0.3f, 7.5f, 2.25f}}) {
     SCOPED_TRACE(testing::Message() << "A " << c.A << " n " << c.n << " r " << c.r);
-    const SectionScript t = run('2', {shell::freeFormatText(c.A), shell::freeFormatText(c.n), shell::freeFormatText(c.r)});
+    const SectionScript t =
+        run('2', {shell::freeFormatText(c.A), shell::freeFormatText(c.n), shell::freeFormatText(c.r)});
     const std::vector<std::string> rows = t.rows();
     const std::string prefix = "La solución es p = ";
     ASSERT_EQ(rows[10].rfind(prefix, 0), 0u) << rows[10];
@@ -76,8 +61,8 @@ TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
     EXPECT_GT(numlib::binomialCdf(c.r, c.n, p), c.A);
     EXPECT_LE(numlib::binomialCdf(c.r, c.n, p + 1e-6f), c.A);
     EXPECT_EQ(rows[12], "es decir Fb(" + shell::freeFormat(c.r) + "/" + shell::freeFormat(c.n) + ";" +
-                            shell::freeFormat(p) + ") = " +
-                            shell::formatPicture("#.#####", numlib::binomialCdf(c.r, c.n, p)));
+                            shell::freeFormat(p) +
+                            ") = " + shell::formatPicture("#.#####", numlib::binomialCdf(c.r, c.n, p)));
   }
 }
 
@@ -95,45 +80,28 @@ TEST(BinomialSection, AllSuccessesHaveNoProbabilityToSolveFor) {
   EXPECT_EQ(t.s.console.keysLeft(), 0u);
   EXPECT_EQ(t.linesSinceClear(), kMenu);
   const std::string transcript = t.s.console.transcript();
-  EXPECT_NE(transcript.find("Número dado de éxitos r = 10\n\nNo hay solución: Fb(r/n,p) = 1 para todo p cuando r = n.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      transcript.find("Número dado de éxitos r = 10\n\nNo hay solución: Fb(r/n,p) = 1 para todo p cuando r = n.\n"),
+      std::string::npos);
 }
 
 TEST(BinomialSection, SuccessesDialogueWithANegativeStart) {
   // The estimate is INT(1 − 1.2816·0.9487) = −1, where Fb is 0: one step up.
   EXPECT_EQ(binomialSuccessesStart(numlib::normalQuantile(0.1f), 10, 0.1f), -1.0f);
-  expectScreen(run('4', {"0.1", "10", "0.1"}).rows(), {"",
-                                                       "",
-                                                       "DISTRIBUCION BINOMIAL.  Calcularemos r, dados A, n y p.",
-                                                       "",
-                                                       "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.1",
-                                                       "",
-                                                       "Tamaño dado de la muestra n = 10",
-                                                       "",
-                                                       "Probabilidad dada de éxito p = 0.1",
-                                                       "",
-                                                       "La solución es",
-                                                       "",
-                                                       "Fb( 0 / 10 ; .1 ) = 0.3487",
-                                                       "Fb(-1 / 10 ; .1 ) = 0.0000"});
+  expectScreen(run('4', {"0.1", "10", "0.1"}).rows(),
+               {"", "", "DISTRIBUCION BINOMIAL.  Calcularemos r, dados A, n y p.", "",
+                "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.1", "", "Tamaño dado de la muestra n = 10", "",
+                "Probabilidad dada de éxito p = 0.1", "", "La solución es", "", "Fb( 0 / 10 ; .1 ) = 0.3487",
+                "Fb(-1 / 10 ; .1 ) = 0.0000"});
 }
 
 TEST(BinomialSection, SampleSizeWithNoSuccessBracketsLogAOverLogOneMinusP) {
   // Fb(0/n,p) = (1 − p)^n = A at n = ln 0.5 / ln 0.9 = 6.58.
-  expectScreen(run('3', {"0.5", "0", "0.1"}).rows(), {"",
-                                                      "",
-                                                      "DISTRIBUCION BINOMIAL.  Calcularemos n, dados A, r y p.",
-                                                      "",
-                                                      "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.5",
-                                                      "",
-                                                      "Número dado de éxitos r = 0",
-                                                      "",
-                                                      "Probabilidad dada de éxito p = 0.1",
-                                                      "",
-                                                      "La solución es",
-                                                      "",
-                                                      "Fb( 0 / 7 ; .1 ) = 0.4783",
-                                                      "Fb( 0 / 6 ; .1 ) = 0.5314"});
+  expectScreen(run('3', {"0.5", "0", "0.1"}).rows(),
+               {"", "", "DISTRIBUCION BINOMIAL.  Calcularemos n, dados A, r y p.", "",
+                "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.5", "", "Número dado de éxitos r = 0", "",
+                "Probabilidad dada de éxito p = 0.1", "", "La solución es", "", "Fb( 0 / 7 ; .1 ) = 0.4783",
+                "Fb( 0 / 6 ; .1 ) = 0.5314"});
 }
 
 // The pair lines that the step-by-step walk from the section's start gives.
@@ -147,8 +115,8 @@ std::vector<std::string> walkedPair(bool searchN, float A, float given, float p)
   auto line = [&](float x) {
     const float r = searchN ? given : x;
     const float n = searchN ? x : given;
-    return "Fb(" + shell::freeFormat(r) + "/" + shell::freeFormat(n) + ";" + shell::freeFormat(p) + ") = " +
-           shell::formatPicture("#.####", F(x));
+    return "Fb(" + shell::freeFormat(r) + "/" + shell::freeFormat(n) + ";" + shell::freeFormat(p) +
+           ") = " + shell::formatPicture("#.####", F(x));
   };
   return {line(v + step), line(v)};
 }
@@ -159,10 +127,10 @@ TEST(BinomialSection, IntegerSearchesGiveTheStepByStepPair) {
     float A, given, p;
   };
   // Small and large counts, both directions of each search.
-  const std::vector<Case> cases = {{'3', 0.5f, 3, 0.3f},       {'3', 0.05f, 3, 0.3f},       {'3', 0.95f, 12, 0.02f},
-                                   {'3', 0.5f, 5000, 0.001f},  {'3', 0.2f, 20000, 0.004f},  {'4', 0.5f, 10, 0.3f},
-                                   {'4', 0.99f, 10, 0.3f},     {'4', 0.5f, 3000000, 0.4f},  {'4', 0.001f, 1000000, 0.01f},
-                                   {'3', 0.3f, 2.5f, 0.25f},   {'4', 0.7f, 9.5f, 0.5f}};
+  const std::vector<Case> cases = {{'3', 0.5f, 3, 0.3f},      {'3', 0.05f, 3, 0.3f},      {'3', 0.95f, 12, 0.02f},
+                                   {'3', 0.5f, 5000, 0.001f}, {'3', 0.2f, 20000, 0.004f}, {'4', 0.5f, 10, 0.3f},
+                                   {'4', 0.99f, 10, 0.3f},    {'4', 0.5f, 3000000, 0.4f}, {'4', 0.001f, 1000000, 0.01f},
+                                   {'3', 0.3f, 2.5f, 0.25f},  {'4', 0.7f, 9.5f, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " A " << c.A << " given " << c.given << " p " << c.p);
     const std::vector<std::string> rows =
@@ -189,7 +157,8 @@ TEST(BinomialSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
       // The incomplete beta function has no value for n + 1 beyond 2^24.
       {'3', {"0.5", "100", "1e-6"}, "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
       {'4', {"0.5", "2e7", "0.5"}, "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
-      {'2', {"0.5", "16777216", "8000000"},
+      {'2',
+       {"0.5", "16777216", "8000000"},
        "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
   };
   for (const Case& c : cases) {
@@ -208,11 +177,20 @@ TEST(BinomialSection, FailedChecksReturnToTheMenuAtOnce) {
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {'2', {""}},                {'2', {"0"}},                {'2', {"1"}},
-      {'2', {"0.5", "0"}},        {'2', {"0.5", "10", "-1"}},  {'2', {"0.5", "10", "10.5"}},
-      {'3', {"-0.5"}},            {'3', {"0.5", "-1"}},        {'3', {"0.5", "1", "0"}},
-      {'3', {"0.5", "1", "1"}},   {'4', {"1.5"}},              {'4', {"0.5", "0"}},
-      {'4', {"0.5", "10", "0"}},  {'4', {"0.5", "10", "1"}},
+      {'2', {""}},
+      {'2', {"0"}},
+      {'2', {"1"}},
+      {'2', {"0.5", "0"}},
+      {'2', {"0.5", "10", "-1"}},
+      {'2', {"0.5", "10", "10.5"}},
+      {'3', {"-0.5"}},
+      {'3', {"0.5", "-1"}},
+      {'3', {"0.5", "1", "0"}},
+      {'3', {"0.5", "1", "1"}},
+      {'4', {"1.5"}},
+      {'4', {"0.5", "0"}},
+      {'4', {"0.5", "10", "0"}},
+      {'4', {"0.5", "10", "1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " last " << c.lines.back());

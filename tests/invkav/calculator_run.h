@@ -28,7 +28,8 @@ inline testing_support::Ending runCalculator(testing_support::ScriptedSession& s
 }
 
 // Queues the option key, then one typed line per entry.
-inline void script(testing_support::ScriptedSession& s, std::string_view key, std::initializer_list<const char*> lines) {
+inline void script(testing_support::ScriptedSession& s, std::string_view key,
+                   std::initializer_list<const char*> lines) {
   s.console.type(key);
   for (const char* line : lines) s.console.typeLine(line);
 }

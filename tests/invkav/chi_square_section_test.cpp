@@ -17,18 +17,12 @@ using testing_support::ScriptedSession;
 constexpr int kCode = 17;
 
 const std::vector<std::string> kMenuRows = {
-    "",
-    "       DISTRIBUCION CHI-CUADRADO",
-    "",
-    "            DIGITA LA OPCION",
-    "",
-    "    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
-    "",
-    "    2 - Dada A = F(x/Nu), calcular Nu dados A y x",
-    "",
-    "    3 - Dada A = F(x/Nu), calcular x dados A y Nu",
-    "",
-    "    C - Cancelar",
+    "", "       DISTRIBUCION CHI-CUADRADO",
+    "", "            DIGITA LA OPCION",
+    "", "    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
+    "", "    2 - Dada A = F(x/Nu), calcular Nu dados A y x",
+    "", "    3 - Dada A = F(x/Nu), calcular x dados A y Nu",
+    "", "    C - Cancelar",
 };
 
 std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
@@ -121,12 +115,12 @@ TEST(ChiSquareSection, RejectedValuesReturnToTheMenuWithoutAMessage) {
     std::vector<const char*> lines;
   };
   const Case cases[] = {
-      {"2", {"1"}},          // A < 1 fails
-      {"2", {""}},           // an empty line is 0
-      {"2", {".5", "0"}},    // x > 0 fails
+      {"2", {"1"}},        // A < 1 fails
+      {"2", {""}},         // an empty line is 0
+      {"2", {".5", "0"}},  // x > 0 fails
       {"2", {".5", "-1"}},
-      {"3", {"0"}},          // Nu > 0 fails
-      {"3", {"5", "1"}},     // first area value not below 1
+      {"3", {"0"}},                  // Nu > 0 fails
+      {"3", {"5", "1"}},             // first area value not below 1
       {"3", {"5", ".5", "0", "0"}},  // count not above 0
   };
   for (const Case& c : cases) {

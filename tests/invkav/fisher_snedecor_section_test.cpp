@@ -16,18 +16,12 @@ using testing_support::ScriptedSession;
 constexpr int kCode = 19;
 
 const std::vector<std::string> kMenuRows = {
-    "",
-    "    DISTRIBUCION DE FISHER-SNEDECOR",
-    "",
-    "            DIGITA LA OPCION",
-    "",
-    "    1 - Tabla de funciones F(y) y G(y)",
-    "",
-    "    2 - Dada A = F(y/ N1, N2=α.N1), calcular N1 dados A, y  y  α",
-    "",
-    "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2",
-    "",
-    "    C - Cancelar",
+    "", "    DISTRIBUCION DE FISHER-SNEDECOR",
+    "", "            DIGITA LA OPCION",
+    "", "    1 - Tabla de funciones F(y) y G(y)",
+    "", "    2 - Dada A = F(y/ N1, N2=α.N1), calcular N1 dados A, y  y  α",
+    "", "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2",
+    "", "    C - Cancelar",
 };
 
 std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
@@ -102,8 +96,8 @@ TEST(FisherSnedecorSection, RejectedValuesReturnToTheMenuWithoutAMessage) {
     std::vector<const char*> lines;
   };
   const Case cases[] = {
-      {"2", {"0"}},           {"2", {"1"}},           {"2", {".5", "0"}},        {"2", {".5", "2", "0"}},
-      {"2", {".5", "2", "-1"}}, {"3", {"0"}},         {"3", {"5", "0"}},         {"3", {"5", "10", "0"}},
+      {"2", {"0"}}, {"2", {"1"}},      {"2", {".5", "0"}},      {"2", {".5", "2", "0"}}, {"2", {".5", "2", "-1"}},
+      {"3", {"0"}}, {"3", {"5", "0"}}, {"3", {"5", "10", "0"}},
   };
   for (const Case& c : cases) {
     ScriptedSession s;

@@ -25,20 +25,13 @@ double valueAfter(const std::string& line, const std::string& literal) {
 TEST(GammaSection, MenuAndKeys) {
   SectionRun r = gamma();
   EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"",
-                                             "           DISTRIBUCION GAMMA",
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
-                                             "",
-                                             "    2 - Dada A = Fg(x/r,L), calcular L dados A, x y r",
-                                             "",
-                                             "    3 - Dada A = Fg(x/r,L), calcular r dados A, x y L",
-                                             "",
-                                             "    4 - Dada A = Fg(x/r,L), calcular x dados A, r y L",
-                                             "",
-                                             "    C - Cancelar",
+  const std::vector<std::string> expected = {"", "           DISTRIBUCION GAMMA",
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
+                                             "", "    2 - Dada A = Fg(x/r,L), calcular L dados A, x y r",
+                                             "", "    3 - Dada A = Fg(x/r,L), calcular r dados A, x y L",
+                                             "", "    4 - Dada A = Fg(x/r,L), calcular x dados A, r y L",
+                                             "", "    C - Cancelar",
                                              ""};
   EXPECT_EQ(r.printedLines(), expected);
   for (const std::string& key : invkav_test::leavingKeys()) {
@@ -47,10 +40,11 @@ TEST(GammaSection, MenuAndKeys) {
     EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
     EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(9)) << key;
   }
-  const std::pair<char, const char*> headings[] = {
-      {'2', "  Calcularemos L, dados A, x y r."}, {'3', "  Calcularemos r, dados A, x y L."},
-      {'4', "  Calcularemos x, dados A, r y L."}, {'5', "  Calcularemos L, dados A, x y r."},
-      {'9', "  Calcularemos L, dados A, x y r."}};
+  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos L, dados A, x y r."},
+                                                   {'3', "  Calcularemos r, dados A, x y L."},
+                                                   {'4', "  Calcularemos x, dados A, r y L."},
+                                                   {'5', "  Calcularemos L, dados A, x y r."},
+                                                   {'9', "  Calcularemos L, dados A, x y r."}};
   for (const auto& [key, line] : headings) {
     SectionRun chosen = gamma();
     chosen.key(std::string(1, key));
@@ -115,8 +109,9 @@ TEST(GammaSection, ShapeWithoutSolutionOrBeyondReach) {
     const char* L;
     const char* line;
   };
-  for (const Case& c : {Case{"1E-30", "1E-30", "No hay solución: L·x es tan pequeño que Fg(x/r,L) = 0 para todo r."},
-                        Case{"1E+08", "1", "No se puede calcular r: Fg(x/r,L) no tiene valor para formas r tan grandes."}}) {
+  for (const Case& c :
+       {Case{"1E-30", "1E-30", "No hay solución: L·x es tan pequeño que Fg(x/r,L) = 0 para todo r."},
+        Case{"1E+08", "1", "No se puede calcular r: Fg(x/r,L) no tiene valor para formas r tan grandes."}}) {
     SectionRun r = gamma();
     r.key("3").lines({".5", c.x, c.L});
     EXPECT_EQ(r.run(), Ending::InputEnded);  // at the key wait
@@ -184,10 +179,17 @@ TEST(GammaSection, TableWithAMeanBeyondTheSingleRange) {
 }
 
 TEST(GammaSection, RejectedInputsShowTheMenuAgainWithoutAMessage) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"2", {"0"}}, {"2", {"1"}}, {"2", {".5", "0"}}, {"2", {".5", "2", "-1"}},
-      {"3", {"1.5"}}, {"3", {".5", "-2"}}, {"3", {".5", "2", "0"}},
-      {"4", {"0"}}, {"4", {"1", "0"}}, {"4", {"1", "2", "1"}}, {"4", {"1", "2", ".5", ".1", "0"}}};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {{"2", {"0"}},
+                                                                               {"2", {"1"}},
+                                                                               {"2", {".5", "0"}},
+                                                                               {"2", {".5", "2", "-1"}},
+                                                                               {"3", {"1.5"}},
+                                                                               {"3", {".5", "-2"}},
+                                                                               {"3", {".5", "2", "0"}},
+                                                                               {"4", {"0"}},
+                                                                               {"4", {"1", "0"}},
+                                                                               {"4", {"1", "2", "1"}},
+                                                                               {"4", {"1", "2", ".5", ".1", "0"}}};
   for (const auto& [key, typed] : cases) {
     SectionRun r = gamma();
     r.key(key);

@@ -26,20 +26,13 @@ TEST_P(GumbelBoth, MenuAndKeys) {
   const Side side = GetParam();
   SectionRun r(side.code, side.run);
   EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"",
-                                             std::string("    DISTRIBUCION DE GUMBEL DEL ") + side.name,
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "",
-                                             "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
-                                             "",
-                                             "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ",
-                                             "",
-                                             "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß",
-                                             "",
-                                             "    C - Cancelar",
+  const std::vector<std::string> expected = {"", std::string("    DISTRIBUCION DE GUMBEL DEL ") + side.name,
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                             "", "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
+                                             "", "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ",
+                                             "", "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß",
+                                             "", "    C - Cancelar",
                                              ""};
   EXPECT_EQ(r.printedLines(), expected);
   for (const std::string& key : invkav_test::leavingKeys()) {
@@ -48,9 +41,10 @@ TEST_P(GumbelBoth, MenuAndKeys) {
     EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
     EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(side.code)) << key;
   }
-  const std::pair<char, const char*> headings[] = {
-      {'2', "  Calcularemos Θ, dados A, x y ß."}, {'3', "  Calcularemos ß, dados A, x y Θ."},
-      {'4', "  Calcularemos x, dados A, Θ y ß."}, {'8', "  Calcularemos Θ, dados A, x y ß."}};
+  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos Θ, dados A, x y ß."},
+                                                   {'3', "  Calcularemos ß, dados A, x y Θ."},
+                                                   {'4', "  Calcularemos x, dados A, Θ y ß."},
+                                                   {'8', "  Calcularemos Θ, dados A, x y ß."}};
   for (const auto& [key, line] : headings) {
     SectionRun chosen(side.code, side.run);
     chosen.key(std::string(1, key));
@@ -105,8 +99,8 @@ TEST_P(GumbelBoth, NegativeModeAndValueAreAccepted) {
   EXPECT_EQ(r.run(), Ending::InputEnded);
   // Θ = x ∓ ß·ln(ln 2), with ln(ln 2) = −0.3665129.
   EXPECT_EQ(r.rows()[10], side.code == 11 ? "La solución es Θ = -2.633487" : "La solución es Θ = -3.366513");
-  EXPECT_EQ(r.rows()[12], side.code == 11 ? "es decir F(-3 /-2.633487 ; 1 ) = 0.5000"
-                                          : "es decir F(-3 /-3.366513 ; 1 ) = 0.5000");
+  EXPECT_EQ(r.rows()[12],
+            side.code == 11 ? "es decir F(-3 /-2.633487 ; 1 ) = 0.5000" : "es decir F(-3 /-3.366513 ; 1 ) = 0.5000");
   SectionRun table(side.code, side.run);
   table.key("4").lines({"-2", "1", ".5", "0", "1"});
   EXPECT_EQ(table.run(), Ending::InputEnded);
@@ -191,8 +185,8 @@ TEST(GumbelMinimum, ValuesBeyondTheSingleRange) {
 
 TEST(GumbelMaximum, RejectedInputsShowTheMenuAgainWithoutAMessage) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"2", {"0"}}, {"2", {"1"}}, {"2", {".5", "-7", "0"}},
-      {"3", {"1.2"}}, {"4", {"-1", "0"}}, {"4", {"1", "1", "0"}}, {"4", {"1", "1", ".5", "1", "0"}}};
+      {"2", {"0"}},       {"2", {"1"}},           {"2", {".5", "-7", "0"}},         {"3", {"1.2"}},
+      {"4", {"-1", "0"}}, {"4", {"1", "1", "0"}}, {"4", {"1", "1", ".5", "1", "0"}}};
   for (const auto& [key, typed] : cases) {
     SectionRun r(12, runGumbelMaximumSection);
     r.key(key);

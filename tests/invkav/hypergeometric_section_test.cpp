@@ -21,22 +21,14 @@ using invkav_test::nonEmptyRows;
 using invkav_test::SectionScript;
 using testing_support::Ending;
 
-const std::vector<std::string> kMenu = {"",
-                                        "      DISTRIBUCION HIPERGEOMETRICA",
-                                        "",
-                                        "            DIGITA LA OPCION",
-                                        "",
-                                        "    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
-                                        "",
-                                        "    2 - Dada A = Fh(r/n,N,K), calcular K dados A, r, n y N",
-                                        "",
-                                        "    3 - Dada A = Fh(r/n,N,K), calcular n dados A, r, N y K",
-                                        "",
-                                        "    4 - Dada A = Fh(r/n,N,K), calcular N dados A, r, n y K",
-                                        "",
-                                        "    5 - Dada A = Fh(r/n,N,K), calcular r dados A, n, N y K",
-                                        "",
-                                        "    C - Cancelar",
+const std::vector<std::string> kMenu = {"", "      DISTRIBUCION HIPERGEOMETRICA",
+                                        "", "            DIGITA LA OPCION",
+                                        "", "    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
+                                        "", "    2 - Dada A = Fh(r/n,N,K), calcular K dados A, r, n y N",
+                                        "", "    3 - Dada A = Fh(r/n,N,K), calcular n dados A, r, N y K",
+                                        "", "    4 - Dada A = Fh(r/n,N,K), calcular N dados A, r, n y K",
+                                        "", "    5 - Dada A = Fh(r/n,N,K), calcular r dados A, n, N y K",
+                                        "", "    C - Cancelar",
                                         ""};  // the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
@@ -48,35 +40,20 @@ TEST(HypergeometricSection, SuccessesInThePopulationWorkedExample) {
   const float z = numlib::normalQuantile(0.5f);
   EXPECT_EQ(hypergeometricSuccessesStart(100, hypergeometricFraction(z, 2, 10)), 20.0f);
   expectScreen(run('2', {"0.5", "100", "10", "2"}).rows(),
-               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos K, dados A, N, n y r.",
-                "",
-                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5",
-                "",
-                "Tamaño dado de la población N = 100",
-                "Tamaño dado de la muestra n = 10",
-                "Número dado de éxitos r = 2",
-                "",
-                "La solución es",
-                "",
-                "Fh( 2 / 10 ; 100 ; 26 ) = 0.4905",
-                "Fh( 2 / 10 ; 100 ; 25 ) = 0.5217"});
+               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos K, dados A, N, n y r.", "",
+                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5", "", "Tamaño dado de la población N = 100",
+                "Tamaño dado de la muestra n = 10", "Número dado de éxitos r = 2", "", "La solución es", "",
+                "Fh( 2 / 10 ; 100 ; 26 ) = 0.4905", "Fh( 2 / 10 ; 100 ; 25 ) = 0.5217"});
 }
 
 TEST(HypergeometricSection, SuccessesInTheSampleWorkedExample) {
   // The estimate r = 1 has Fh 0.3630 < A: one step up. No empty line follows K.
   EXPECT_EQ(hypergeometricSuccessesInSampleStart(numlib::normalQuantile(0.5f), 10, 100, 20), 1.0f);
   expectScreen(run('5', {"0.5", "10", "100", "20"}).rows(),
-               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos r, dados A, n, N y K.",
-                "",
-                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5",
-                "",
-                "Tamaño dado de la muestra n = 10",
-                "Tamaño dado de la población N = 100",
-                "Número dado de éxitos en la poblacion K = 20",
-                "La solución es",
-                "",
-                "Fh( 2 / 10 ; 100 ; 20 ) = 0.6812",
-                "Fh( 1 / 10 ; 100 ; 20 ) = 0.3630"});
+               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos r, dados A, n, N y K.", "",
+                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5", "", "Tamaño dado de la muestra n = 10",
+                "Tamaño dado de la población N = 100", "Número dado de éxitos en la poblacion K = 20", "La solución es",
+                "", "Fh( 2 / 10 ; 100 ; 20 ) = 0.6812", "Fh( 1 / 10 ; 100 ; 20 ) = 0.3630"});
 }
 
 TEST(HypergeometricSection, SampleSizeAndPopulationScreens) {
@@ -85,31 +62,15 @@ TEST(HypergeometricSection, SampleSizeAndPopulationScreens) {
   // 0.5001514. The n estimate, 10, lies below the crossing (the search steps up); the N
   // estimate, 99, above it (the search steps down).
   expectScreen(run('3', {"0.5", "100", "20", "2"}).rows(),
-               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos n, dados A, N, K y r.",
-                "",
-                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5",
-                "",
-                "Tamaño dado de la población N = 100",
-                "Número dado de éxitos en la poblacion K = 20",
-                "Número dado de éxitos en la muestra r = 2",
-                "",
-                "La solución es",
-                "",
-                "Fh( 2 / 13 ; 100 ; 20 ) = 0.4937",
-                "Fh( 2 / 12 ; 100 ; 20 ) = 0.5547"});
+               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos n, dados A, N, K y r.", "",
+                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5", "", "Tamaño dado de la población N = 100",
+                "Número dado de éxitos en la poblacion K = 20", "Número dado de éxitos en la muestra r = 2", "",
+                "La solución es", "", "Fh( 2 / 13 ; 100 ; 20 ) = 0.4937", "Fh( 2 / 12 ; 100 ; 20 ) = 0.5547"});
   expectScreen(run('4', {"0.5", "10", "20", "2"}).rows(),
-               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos N, dados A, n, K y r.",
-                "",
-                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5",
-                "",
-                "Tamaño dado de la muestra n = 10",
-                "Número dado de éxitos en la poblacion K = 20",
-                "Número dado de éxitos en la muestra r = 2",
-                "",
-                "La solución es",
-                "",
-                "Fh( 2 / 10 ; 77 ; 20 ) = 0.4896",
-                "Fh( 2 / 10 ; 78 ; 20 ) = 0.5002"});
+               {"DISTRIBUCION HIPERGEOMETRICA.  Calcularemos N, dados A, n, K y r.", "",
+                "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = 0.5", "", "Tamaño dado de la muestra n = 10",
+                "Número dado de éxitos en la poblacion K = 20", "Número dado de éxitos en la muestra r = 2", "",
+                "La solución es", "", "Fh( 2 / 10 ; 77 ; 20 ) = 0.4896", "Fh( 2 / 10 ; 78 ; 20 ) = 0.5002"});
 }
 
 TEST(HypergeometricSection, ResultLinesShowTheFlooredCountsAndNAsTyped) {
@@ -187,7 +148,9 @@ TEST(HypergeometricSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
       {'5', {"0.5", "0.5", "100", "20"}, "No hay solución: Fh(r/n,N,K) = 1 para todo r con n menor que 1."},
       {'5', {"0.5", "10", "100", "0.5"}, "No hay solución: Fh(r/n,N,K) = 1 para todo r con K menor que 1."},
       // The population that solves it is beyond what the function can evaluate.
-      {'4', {"0.9999999", "10", "5", "0"}, "No se puede resolver: N pasaría de 16777215 (límite de la simple precisión)."},
+      {'4',
+       {"0.9999999", "10", "5", "0"},
+       "No se puede resolver: N pasaría de 16777215 (límite de la simple precisión)."},
       {'2', {"0.5", "2e7", "10", "2"}, noValue},
       {'3', {"0.5", "2e7", "10", "2"}, noValue},
       {'5', {"0.5", "10", "2e7", "20"}, noValue},
@@ -253,11 +216,12 @@ TEST(HypergeometricSection, KeysChooseTheDialogueOrLeave) {
     char key;
     const char* firstLine;  // nullptr: the program leaves
   };
-  for (const Case c : {Case{'2', "  Calcularemos K, dados A, N, n y r."}, Case{'3', "  Calcularemos n, dados A, N, K y r."},
-                       Case{'4', "  Calcularemos N, dados A, n, K y r."}, Case{'5', "  Calcularemos r, dados A, n, N y K."},
-                       Case{'6', "  Calcularemos K, dados A, N, n y r."}, Case{'8', "  Calcularemos K, dados A, N, n y r."},
-                       Case{'9', "  Calcularemos K, dados A, N, n y r."}, Case{'0', nullptr}, Case{'1', nullptr},
-                       Case{'C', nullptr}}) {
+  for (const Case c :
+       {Case{'2', "  Calcularemos K, dados A, N, n y r."}, Case{'3', "  Calcularemos n, dados A, N, K y r."},
+        Case{'4', "  Calcularemos N, dados A, n, K y r."}, Case{'5', "  Calcularemos r, dados A, n, N y K."},
+        Case{'6', "  Calcularemos K, dados A, N, n y r."}, Case{'8', "  Calcularemos K, dados A, N, n y r."},
+        Case{'9', "  Calcularemos K, dados A, N, n y r."}, Case{'0', nullptr}, Case{'1', nullptr},
+        Case{'C', nullptr}}) {
     SCOPED_TRACE(testing::Message() << "key " << c.key);
     const SectionScript t = run(c.key, {});
     if (c.firstLine == nullptr) {

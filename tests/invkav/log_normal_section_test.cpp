@@ -16,16 +16,11 @@ SectionRun logNormal() { return SectionRun(8, runLogNormalSection); }
 TEST(LogNormalSection, MenuAndKeys) {
   SectionRun r = logNormal();
   EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"",
-                                             "        DISTRIBUCION LOG-NORMAL",
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "",
-                                             "    2 - Tabla de fractiles x dadas A = F(x)",
-                                             "",
-                                             "    C - Cancelar",
+  const std::vector<std::string> expected = {"", "        DISTRIBUCION LOG-NORMAL",
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                             "", "    2 - Tabla de fractiles x dadas A = F(x)",
+                                             "", "    C - Cancelar",
                                              ""};
   EXPECT_EQ(r.printedLines(), expected);
   for (const std::string& key : invkav_test::leavingKeys()) {
@@ -93,7 +88,8 @@ TEST(LogNormalSection, MeansBeyondTheSingleAndTheDoubleRange) {
   EXPECT_EQ(rows[7].substr(33, 9), "% 18.3158");
   EXPECT_EQ(rows[7].substr(rows[7].size() - 4), "E+21");
 
-  // A mean below the double range keeps its digits: exp(-799.5) = 6.0473028...E-348 and σ = 7.9270011...E-348 (Python decimal).
+  // A mean below the double range keeps its digits: exp(-799.5) = 6.0473028...E-348 and σ = 7.9270011...E-348 (Python
+  // decimal).
   SectionRun tiny = logNormal();
   tiny.key("2").lines({"-800", "1", ".5", "0", "1"});
   EXPECT_EQ(tiny.run(), Ending::InputEnded);

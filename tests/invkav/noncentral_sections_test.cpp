@@ -18,8 +18,11 @@ constexpr int kStudent = 21;
 constexpr int kSnedecor = 22;
 
 std::vector<std::string> menuRows(const std::string& title, const std::string& option2) {
-  return {"", title, "", "            DIGITA LA OPCION", "", "    1 - Tabla de funciones F(y) y G(y)", "", option2, "",
-          "    C - Cancelar"};
+  return {"", title,
+          "", "            DIGITA LA OPCION",
+          "", "    1 - Tabla de funciones F(y) y G(y)",
+          "", option2,
+          "", "    C - Cancelar"};
 }
 
 std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
@@ -42,8 +45,7 @@ const SectionTexts kSections[] = {
      menuRows("   DISTRIBUCION DE STUDENT EXCENTRICA", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"),
      "DISTRIBUCION DE STUDENT EXCENTRICA.  Calcularemos y, dados A, NU y Θ."},
     {kSnedecor,
-     menuRows("  DISTRIBUCION DE SNEDECOR EXCENTRICA",
-              "    2 - Dada A = F(y/N1,N2,Θ), calcular y dados A, N1, N2 y Θ"),
+     menuRows("  DISTRIBUCION DE SNEDECOR EXCENTRICA", "    2 - Dada A = F(y/N1,N2,Θ), calcular y dados A, N1, N2 y Θ"),
      "DISTRIBUCION DE SNEDECOR EXCENTRICA.  Calcularemos y, dados A, N1, N2 y Θ."},
 };
 
@@ -75,11 +77,13 @@ TEST(NoncentralSections, DialogueLines) {
     std::string transcript;
   };
   const Case cases[] = {
-      {kChiSquare, {"5", "4", ".5", "0", "1"},
+      {kChiSquare,
+       {"5", "4", ".5", "0", "1"},
        "DISTRIBUCION CHI-CUADRADO EXCENTRICA.  Calcularemos y, dados A, NU y Θ.\n\n"
        "Número de grados de libertad NU = 5\n\nExcentricidad Θ = 4\n\n"
        "Primer valor de área = .5\n\nIncremento h = 0\n\nCantidad de valores = 1\n"},
-      {kSnedecor, {"5", "12", "4", ".5", "0", "1"},
+      {kSnedecor,
+       {"5", "12", "4", ".5", "0", "1"},
        "DISTRIBUCION DE SNEDECOR EXCENTRICA.  Calcularemos y, dados A, N1, N2 y Θ.\n\n"
        "Grados de libertad del numerador N1 = 5\n\nGrados de libertad del denominador N2 = 12\n\n"
        "Excentricidad Θ = 4\n\nPrimer valor de área = .5\n\nIncremento h = 0\n\nCantidad de valores = 1\n"},
@@ -147,9 +151,14 @@ TEST(NoncentralSections, RejectedParametersReturnToTheMenu) {
     std::vector<const char*> lines;
   };
   const Case cases[] = {
-      {kChiSquare, {"0"}}, {kChiSquare, {"5", "-1"}}, {kStudent, {"0"}},     {kStudent, {"-3"}},
-      {kSnedecor, {"0"}},  {kSnedecor, {"5", "0"}},   {kSnedecor, {"5", "12", "-4"}},
-      {kChiSquare, {"5", "4", "1"}},  // first area value not below 1
+      {kChiSquare, {"0"}},
+      {kChiSquare, {"5", "-1"}},
+      {kStudent, {"0"}},
+      {kStudent, {"-3"}},
+      {kSnedecor, {"0"}},
+      {kSnedecor, {"5", "0"}},
+      {kSnedecor, {"5", "12", "-4"}},
+      {kChiSquare, {"5", "4", "1"}},            // first area value not below 1
       {kStudent, {"10", "1", ".5", "0", "0"}},  // count not above 0
   };
   for (const Case& c : cases) {

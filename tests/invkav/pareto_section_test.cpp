@@ -16,20 +16,13 @@ SectionRun pareto() { return SectionRun(13, runParetoSection); }
 TEST(ParetoSection, MenuAndKeys) {
   SectionRun r = pareto();
   EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"",
-                                             "         DISTRIBUCION DE PARETO",
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "",
-                                             "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
-                                             "",
-                                             "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ",
-                                             "",
-                                             "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b",
-                                             "",
-                                             "    C - Cancelar",
+  const std::vector<std::string> expected = {"", "         DISTRIBUCION DE PARETO",
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                             "", "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
+                                             "", "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ",
+                                             "", "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b",
+                                             "", "    C - Cancelar",
                                              ""};
   EXPECT_EQ(r.printedLines(), expected);
   for (const std::string& key : invkav_test::leavingKeys()) {
@@ -38,9 +31,10 @@ TEST(ParetoSection, MenuAndKeys) {
     EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
     EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(13)) << key;
   }
-  const std::pair<char, const char*> headings[] = {
-      {'2', "  Calcularemos Θ, dados A, x y b."}, {'3', "  Calcularemos b, dados A, x y Θ."},
-      {'4', "  Calcularemos x, dados A, Θ y b."}, {'7', "  Calcularemos Θ, dados A, x y b."}};
+  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos Θ, dados A, x y b."},
+                                                   {'3', "  Calcularemos b, dados A, x y Θ."},
+                                                   {'4', "  Calcularemos x, dados A, Θ y b."},
+                                                   {'7', "  Calcularemos Θ, dados A, x y b."}};
   for (const auto& [key, line] : headings) {
     SectionRun chosen = pareto();
     chosen.key(std::string(1, key));
@@ -162,8 +156,9 @@ TEST(ParetoSection, ValuesOutsideTheDoubleRange) {
 
 TEST(ParetoSection, RejectedInputsShowTheMenuAgainWithoutAMessage) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"2", {"0"}}, {"2", {".5", "0"}}, {"2", {".5", "1", "-2"}}, {"3", {"1"}}, {"3", {".5", "-4"}},
-      {"4", {"0"}}, {"4", {"1", "0"}}, {"4", {"1", "3", "1"}}, {"4", {"1", "3", ".5", ".1", "0"}}};
+      {"2", {"0"}},      {"2", {".5", "0"}},     {"2", {".5", "1", "-2"}},
+      {"3", {"1"}},      {"3", {".5", "-4"}},    {"4", {"0"}},
+      {"4", {"1", "0"}}, {"4", {"1", "3", "1"}}, {"4", {"1", "3", ".5", ".1", "0"}}};
   for (const auto& [key, typed] : cases) {
     SectionRun r = pareto();
     r.key(key);

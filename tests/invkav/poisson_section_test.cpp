@@ -21,18 +21,12 @@ using invkav_test::expectScreen;
 using invkav_test::SectionScript;
 using testing_support::Ending;
 
-const std::vector<std::string> kMenu = {"",
-                                        "        DISTRIBUCION DE POISSON",
-                                        "",
-                                        "            DIGITA LA OPCION",
-                                        "",
-                                        "    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
-                                        "",
-                                        "    2 - Dada A = Fpo(r/m), calcular m dados A y r",
-                                        "",
-                                        "    3 - Dada A = Fpo(r/m), calcular r dados A y m",
-                                        "",
-                                        "    C - Cancelar",
+const std::vector<std::string> kMenu = {"", "        DISTRIBUCION DE POISSON",
+                                        "", "            DIGITA LA OPCION",
+                                        "", "    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
+                                        "", "    2 - Dada A = Fpo(r/m), calcular m dados A y r",
+                                        "", "    3 - Dada A = Fpo(r/m), calcular r dados A y m",
+                                        "", "    C - Cancelar",
                                         ""};  // the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
@@ -44,42 +38,25 @@ double poisson(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.
 TEST(PoissonSection, CountWorkedExamples) {
   // m = 4, A = 0.9: the estimate INT(4 + 2·1.2816) = 6 has Fpo 0.8893 < A: one step up.
   EXPECT_EQ(poissonCountStart(numlib::normalQuantile(0.9f), 4), 6.0f);
-  expectScreen(run('3', {"0.9", "4"}).rows(), {"DISTRIBUCION DE POISSON.  Calcularemos r, dados A y m.",
-                                               "",
-                                               "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.9",
-                                               "",
-                                               "Media de la variable m = 4",
-                                               "",
-                                               "La solución es",
-                                               "",
-                                               "Fpo( 7 / 4 ) = 0.9489",
-                                               "Fpo( 6 / 4 ) = 0.8893"});
+  expectScreen(run('3', {"0.9", "4"}).rows(),
+               {"DISTRIBUCION DE POISSON.  Calcularemos r, dados A y m.", "",
+                "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.9", "", "Media de la variable m = 4", "",
+                "La solución es", "", "Fpo( 7 / 4 ) = 0.9489", "Fpo( 6 / 4 ) = 0.8893"});
   // m = 0.5, A = 0.5: the estimate 0 has Fpo 0.6065 ≥ A: one step down, to a gamma shape of 0.
   EXPECT_EQ(poissonCountStart(numlib::normalQuantile(0.5f), 0.5f), 0.0f);
-  expectScreen(run('3', {"0.5", ".5"}).rows(), {"DISTRIBUCION DE POISSON.  Calcularemos r, dados A y m.",
-                                                "",
-                                                "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.5",
-                                                "",
-                                                "Media de la variable m = .5",
-                                                "",
-                                                "La solución es",
-                                                "",
-                                                "Fpo(-1 / .5 ) = 0.0000",
-                                                "Fpo( 0 / .5 ) = 0.6065"});
+  expectScreen(run('3', {"0.5", ".5"}).rows(),
+               {"DISTRIBUCION DE POISSON.  Calcularemos r, dados A y m.", "",
+                "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.5", "", "Media de la variable m = .5", "",
+                "La solución es", "", "Fpo(-1 / .5 ) = 0.0000", "Fpo( 0 / .5 ) = 0.6065"});
 }
 
 TEST(PoissonSection, MeanWithNoEventIsMinusLogA) {
   // −ln 0.1 = 2.302585; the chi-square search lies below the fractile by less than its
   // tolerance, 1E-5 on 2m.
-  expectScreen(run('2', {"0.1", "0"}).rows(), {"DISTRIBUCION DE POISSON.  Calcularemos m, dados A y r.",
-                                               "",
-                                               "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.1",
-                                               "",
-                                               "Número dado de fallas r = 0",
-                                               "",
-                                               "La solución es m =  2.302583",
-                                               "",
-                                               "es decir Fpo( 0 / 2.302583 ) = 0.1000"});
+  expectScreen(run('2', {"0.1", "0"}).rows(),
+               {"DISTRIBUCION DE POISSON.  Calcularemos m, dados A y r.", "",
+                "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.1", "", "Número dado de fallas r = 0", "",
+                "La solución es m =  2.302583", "", "es decir Fpo( 0 / 2.302583 ) = 0.1000"});
 }
 
 TEST(PoissonSection, MeanLiesWithinTheSearchToleranceOfTheSolution) {
@@ -118,8 +95,8 @@ TEST(PoissonSection, CountSearchGivesTheStepByStepPair) {
     const float step = below ? 1.0f : -1.0f;
     while ((poisson(r + step, c.m) < c.A) == below) r += step;
     auto line = [&](float x) {
-      return "Fpo(" + shell::freeFormat(x) + "/" + shell::freeFormat(c.m) + ") = " +
-             shell::formatPicture("#.####", poisson(x, c.m));
+      return "Fpo(" + shell::freeFormat(x) + "/" + shell::freeFormat(c.m) +
+             ") = " + shell::formatPicture("#.####", poisson(x, c.m));
     };
     const std::vector<std::string> rows = run('3', {shell::freeFormatText(c.A), shell::freeFormatText(c.m)}).rows();
     EXPECT_EQ(rows[8], line(r + step));
@@ -177,10 +154,10 @@ TEST(PoissonSection, KeysChooseTheDialogueOrLeave) {
     char key;
     const char* firstLine;  // nullptr: the program leaves
   };
-  for (const Case c : {Case{'2', "  Calcularemos m, dados A y r."}, Case{'3', "  Calcularemos r, dados A y m."},
-                       Case{'4', "  Calcularemos m, dados A y r."}, Case{'5', "  Calcularemos m, dados A y r."},
-                       Case{'9', "  Calcularemos m, dados A y r."}, Case{'0', nullptr}, Case{'1', nullptr},
-                       Case{'C', nullptr}}) {
+  for (const Case c :
+       {Case{'2', "  Calcularemos m, dados A y r."}, Case{'3', "  Calcularemos r, dados A y m."},
+        Case{'4', "  Calcularemos m, dados A y r."}, Case{'5', "  Calcularemos m, dados A y r."},
+        Case{'9', "  Calcularemos m, dados A y r."}, Case{'0', nullptr}, Case{'1', nullptr}, Case{'C', nullptr}}) {
     SCOPED_TRACE(testing::Message() << "key " << c.key);
     const SectionScript t = run(c.key, {});
     if (c.firstLine == nullptr) {

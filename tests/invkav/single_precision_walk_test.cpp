@@ -43,11 +43,11 @@ void compareWithStepByStepWalk(const WalkCase& c) {
 TEST(SinglePrecisionWalk, MatchesTheStepByStepWalkFromWholeAndFractionalStarts) {
   constexpr float big = kLargestExactWhole;
   const std::vector<WalkCase> cases = {
-      {0.0f, 1, -big, big},          {0.0f, -1, -big, big},       {10.7f, 1, -big, big},
-      {10.7f, -1, -big, big},        {0.1f, -1, -big, big},       {-3.3f, 1, -big, big},
-      {1e-30f, 1, -big, big},        {-0.7f, -1, -big, big},      {8388607.5f, 1, -big, big},
-      {8388607.5f, -1, -1e6f, big},  {5.5f, 1, -20.0f, 20.0f},    {16777215.0f, 1, -big, big},
-      {1234567.25f, 1, -big, big},   {-1234567.25f, 1, -big, 1e6f}, {0.3333333f, 1, -big, big},
+      {0.0f, 1, -big, big},         {0.0f, -1, -big, big},         {10.7f, 1, -big, big},
+      {10.7f, -1, -big, big},       {0.1f, -1, -big, big},         {-3.3f, 1, -big, big},
+      {1e-30f, 1, -big, big},       {-0.7f, -1, -big, big},        {8388607.5f, 1, -big, big},
+      {8388607.5f, -1, -1e6f, big}, {5.5f, 1, -20.0f, 20.0f},      {16777215.0f, 1, -big, big},
+      {1234567.25f, 1, -big, big},  {-1234567.25f, 1, -big, 1e6f}, {0.3333333f, 1, -big, big},
   };
   for (const WalkCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "start " << c.start << " direction " << c.direction);

@@ -18,16 +18,11 @@ SectionRun standardNormal() { return SectionRun(6, runStandardNormalSection); }
 TEST(StandardNormalSection, Menu) {
   SectionRun r = standardNormal();
   EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"",
-                                             "      DISTRIBUCION NORMAL ESTANDAR",
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones F(z), G(z), H(z), J(z)",
-                                             "",
-                                             "    2 - Tabla de fractiles z dadas A = F(z)",
-                                             "",
-                                             "    C - Cancelar",
+  const std::vector<std::string> expected = {"", "      DISTRIBUCION NORMAL ESTANDAR",
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones F(z), G(z), H(z), J(z)",
+                                             "", "    2 - Tabla de fractiles z dadas A = F(z)",
+                                             "", "    C - Cancelar",
                                              ""};
   EXPECT_EQ(r.printedLines(), expected);
 }

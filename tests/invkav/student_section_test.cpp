@@ -16,18 +16,12 @@ using testing_support::ScriptedSession;
 constexpr int kCode = 18;
 
 const std::vector<std::string> kMenuRows = {
-    "",
-    "        DISTRIBUCION DE STUDENT",
-    "",
-    "            DIGITA LA OPCION",
-    "",
-    "    1 - Tabla de funciones F(t) y G(t)",
-    "",
-    "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
-    "",
-    "    3 - Dada A = F(t/Nu), calcular t dados A y Nu",
-    "",
-    "    C - Cancelar",
+    "", "        DISTRIBUCION DE STUDENT",
+    "", "            DIGITA LA OPCION",
+    "", "    1 - Tabla de funciones F(t) y G(t)",
+    "", "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
+    "", "    3 - Dada A = F(t/Nu), calcular t dados A y Nu",
+    "", "    C - Cancelar",
 };
 
 std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {

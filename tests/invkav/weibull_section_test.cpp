@@ -16,20 +16,13 @@ SectionRun weibull() { return SectionRun(10, runWeibullSection); }
 TEST(WeibullSection, MenuAndKeys) {
   SectionRun r = weibull();
   EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"",
-                                             "        DISTRIBUCION DE WEIBULL",
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "",
-                                             "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
-                                             "",
-                                             "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß",
-                                             "",
-                                             "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w",
-                                             "",
-                                             "    C - Cancelar",
+  const std::vector<std::string> expected = {"", "        DISTRIBUCION DE WEIBULL",
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                                             "", "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
+                                             "", "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß",
+                                             "", "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w",
+                                             "", "    C - Cancelar",
                                              ""};
   EXPECT_EQ(r.printedLines(), expected);
   for (const std::string& key : invkav_test::leavingKeys()) {
@@ -38,9 +31,10 @@ TEST(WeibullSection, MenuAndKeys) {
     EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
     EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(10)) << key;
   }
-  const std::pair<char, const char*> headings[] = {
-      {'2', "  Calcularemos ß, dados A, x y w."}, {'3', "  Calcularemos w, dados A, x y ß."},
-      {'4', "  Calcularemos x, dados A, w y ß."}, {'6', "  Calcularemos ß, dados A, x y w."}};
+  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos ß, dados A, x y w."},
+                                                   {'3', "  Calcularemos w, dados A, x y ß."},
+                                                   {'4', "  Calcularemos x, dados A, w y ß."},
+                                                   {'6', "  Calcularemos ß, dados A, x y w."}};
   for (const auto& [key, line] : headings) {
     SectionRun chosen = weibull();
     chosen.key(std::string(1, key));
@@ -88,8 +82,8 @@ TEST(WeibullSection, ShapeFromTwiceTheScale) {
 TEST(WeibullSection, NoShapeOnTheWrongSideOfTheScalePoint) {
   // A and x on opposite sides of the scale point, and x = ß itself (F(ß) = 1 − 1/e for
   // every w, so no shape gives another A there and the formula divides by ln 1 = 0).
-  for (const auto& typed : {std::vector<std::string>{".5", "2", "1"}, {".9", "1", "2"}, {".5", "1", "1"},
-                            {"0.6321206", "1", "1"}}) {
+  for (const auto& typed :
+       {std::vector<std::string>{".5", "2", "1"}, {".9", "1", "2"}, {".5", "1", "1"}, {"0.6321206", "1", "1"}}) {
     SectionRun r = weibull();
     r.key("3");
     for (const std::string& line : typed) r.s.console.typeLine(line);
@@ -162,14 +156,12 @@ TEST(WeibullSection, QuantitiesOutsideTheSingleAndDoubleRange) {
     const char* header;
     const char* x;  // at A = .5
   };
-  for (const Case& c : {Case{".01", "w =  .01      ß =  1     µ =  9.332622E+157     σ =  2.808305E+187",
-                             " 1.209333E-16"},
-                        // Γ(1000.99994) and Γ(2000.99988); (ln 2)^(1/w) = 6.690655E-160
-                        Case{".001", "w =  .001      ß =  1     µ =  4.022176E+2567     σ =  5.75604E+2867",
-                             " 6.690655E-160"},
-                        // 1 + 1/w beyond the largest float
-                        Case{"1E-39", "w =  1E-39      ß =  1     µ =  fuera de rango     σ =  fuera de rango",
-                             " fuera de rango"}}) {
+  for (const Case& c :
+       {Case{".01", "w =  .01      ß =  1     µ =  9.332622E+157     σ =  2.808305E+187", " 1.209333E-16"},
+        // Γ(1000.99994) and Γ(2000.99988); (ln 2)^(1/w) = 6.690655E-160
+        Case{".001", "w =  .001      ß =  1     µ =  4.022176E+2567     σ =  5.75604E+2867", " 6.690655E-160"},
+        // 1 + 1/w beyond the largest float
+        Case{"1E-39", "w =  1E-39      ß =  1     µ =  fuera de rango     σ =  fuera de rango", " fuera de rango"}}) {
     SectionRun r = weibull();
     r.key("4").lines({c.w, "1", ".5", "0", "1"});
     EXPECT_EQ(r.run(), Ending::InputEnded);
@@ -200,10 +192,17 @@ TEST(WeibullSection, QuantitiesOutsideTheSingleAndDoubleRange) {
 }
 
 TEST(WeibullSection, RejectedInputsShowTheMenuAgainWithoutAMessage) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"2", {"0"}}, {"2", {"1"}}, {"2", {".5", "0"}}, {"2", {".5", "2", "0"}},
-      {"3", {"-.5"}}, {"3", {".5", "-1"}}, {"3", {".5", "2", "0"}},
-      {"4", {"0"}}, {"4", {"1", "-2"}}, {"4", {"1", "2", "0"}}, {"4", {"1", "2", ".5", ".1", "-1"}}};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {{"2", {"0"}},
+                                                                               {"2", {"1"}},
+                                                                               {"2", {".5", "0"}},
+                                                                               {"2", {".5", "2", "0"}},
+                                                                               {"3", {"-.5"}},
+                                                                               {"3", {".5", "-1"}},
+                                                                               {"3", {".5", "2", "0"}},
+                                                                               {"4", {"0"}},
+                                                                               {"4", {"1", "-2"}},
+                                                                               {"4", {"1", "2", "0"}},
+                                                                               {"4", {"1", "2", ".5", ".1", "-1"}}};
   for (const auto& [key, typed] : cases) {
     SectionRun r = weibull();
     r.key(key);

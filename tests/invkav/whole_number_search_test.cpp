@@ -60,15 +60,15 @@ TEST(WholeNumberSearch, GivesThePairOfTheStepByStepWalkWhereverItStarts) {
       {"binomial n from far above", [](float n) { return numlib::binomialCdf(5, n, 0.01f); }, 0.3, Trend::Falling,
        90000},
       {"binomial r below 0", [](float r) { return numlib::binomialCdf(r, 10, 0.1f); }, 0.1, Trend::Rising, -1},
-      {"binomial r from far below", [](float r) { return numlib::binomialCdf(r, 100000, 0.5f); }, 0.7,
-       Trend::Rising, -30000},
+      {"binomial r from far below", [](float r) { return numlib::binomialCdf(r, 100000, 0.5f); }, 0.7, Trend::Rising,
+       -30000},
       {"poisson r from 0", [](float r) { return 1.0 - numlib::gammaCdf(3000, r + 1, 1); }, 0.95, Trend::Rising, 0},
       {"poisson r from above", [](float r) { return 1.0 - numlib::gammaCdf(3000, r + 1, 1); }, 0.05, Trend::Rising,
        9000},
-      {"hypergeometric N from far above",
-       [&](float N) { return numlib::hypergeometricCdf(hr, hn, N, hK); }, 0.9, Trend::Rising, 200000, kPositive},
-      {"hypergeometric N fractional start",
-       [&](float N) { return numlib::hypergeometricCdf(hr, hn, N, hK); }, 0.6, Trend::Rising, 10.7f, kPositive},
+      {"hypergeometric N from far above", [&](float N) { return numlib::hypergeometricCdf(hr, hn, N, hK); }, 0.9,
+       Trend::Rising, 200000, kPositive},
+      {"hypergeometric N fractional start", [&](float N) { return numlib::hypergeometricCdf(hr, hn, N, hK); }, 0.6,
+       Trend::Rising, 10.7f, kPositive},
       {"exact hit at the start", [](float v) { return v >= 3 ? 1.0 : 0.0; }, 1.0, Trend::Rising, 3},
   };
   for (const EquivalenceCase& c : cases) {
@@ -149,9 +149,8 @@ TEST(WholeNumberSearch, AWalkThatNeverPassesAEndsAtTheLimit) {
 
 TEST(WholeNumberSearch, AStartBeyondTheLimitsStartsAtTheLimit) {
   long calls = 0;
-  const WholeSearchResult got =
-      wholeNumberSearch(stepAt(100, &calls), 0.5, Trend::Rising, std::numeric_limits<float>::infinity(),
-                        {-1000.0f, 5000.0f});
+  const WholeSearchResult got = wholeNumberSearch(stepAt(100, &calls), 0.5, Trend::Rising,
+                                                  std::numeric_limits<float>::infinity(), {-1000.0f, 5000.0f});
   EXPECT_EQ(got.start, 5000.0f);
   EXPECT_EQ(got.outcome, WholeSearchOutcome::Found);
   EXPECT_EQ(got.value, 99);

@@ -37,11 +37,11 @@ TEST(BinomialCdf, OrderOfTheEarlyReturns) {
     double value;
   };
   const Case cases[] = {
-      {10, 10, 0.4f, 1.0}, {10, 10, 0.999f, 1.0}, {12, 10, 0.5f, 1.0},  // r ≥ n
-      {5, 10, 1.0f, 0.0},                                               // p ≥ 1
-      {-1, 10, 0.0f, 1.0},                                              // p = 0 is tested first
-      {-1, 10, 0.5f, 0.0},                                              // r < 0
-      {0, 1, 1.0000001f, 0.0}, {3, 10, 1.0000001f, 0.0},                // just above 1
+      {10, 10, 0.4f, 1.0},     {10, 10, 0.999f, 1.0},    {12, 10, 0.5f, 1.0},  // r ≥ n
+      {5, 10, 1.0f, 0.0},                                                      // p ≥ 1
+      {-1, 10, 0.0f, 1.0},                                                     // p = 0 is tested first
+      {-1, 10, 0.5f, 0.0},                                                     // r < 0
+      {0, 1, 1.0000001f, 0.0}, {3, 10, 1.0000001f, 0.0},                       // just above 1
   };
   for (const Case& c : cases) {
     EXPECT_EQ(numlib::binomialCdf(c.r, c.n, c.p), c.value) << c.r << " " << c.n << " " << c.p;

@@ -20,7 +20,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 TEST(GammaCdf, StatedValues) {
   EXPECT_TRUE(matchesDigits(numlib::gammaCdf(1, 1, 1), "0.6321206"));
   EXPECT_TRUE(matchesDigits(numlib::gammaCdf(10, 5, 0.5f), "0.5595067"));
-  EXPECT_EQ(numlib::gammaCdf(62, 1, 1), 1.0);                      // the 1E25 exit
+  EXPECT_EQ(numlib::gammaCdf(62, 1, 1), 1.0);                                 // the 1E25 exit
   EXPECT_TRUE(matchesDigits(numlib::gammaCdf(60, 1, 1), "1.0000000000008"));  // not clamped
 }
 
@@ -29,8 +29,9 @@ TEST(GammaCdf, EarlyReturns) {
     float x, r, L;
     double value;
   };
-  const Case cases[] = {{0, 2, 1, 0.0}, {-1, 2, 1, 0.0}, {1, 2, 0, 0.0}, {1, 2, -3, 0.0}, {0, -1, 1, 0.0},
-                        {1, 0, 1, 1.0}, {1, -2, 1, 1.0}, {std::numeric_limits<float>::infinity(), 3, 1, 1.0}};
+  const Case cases[] = {
+      {0, 2, 1, 0.0},  {-1, 2, 1, 0.0}, {1, 2, 0, 0.0},  {1, 2, -3, 0.0},
+      {0, -1, 1, 0.0}, {1, 0, 1, 1.0},  {1, -2, 1, 1.0}, {std::numeric_limits<float>::infinity(), 3, 1, 1.0}};
   for (const Case& c : cases) EXPECT_EQ(numlib::gammaCdf(c.x, c.r, c.L), c.value) << c.x << " " << c.r << " " << c.L;
 }
 
@@ -56,14 +57,14 @@ TEST(GammaCdf, AgreesWithMpmath) {
 }
 
 TEST(GammaCdf, NoValueWhereTheSeriesCannotBeFormed) {
-  for (const auto& [x, r, L] : {std::tuple{kNaN, 2.0f, 1.0f}, std::tuple{1.0f, kNaN, 1.0f}, std::tuple{1.0f, 2.0f, kNaN},
-                                std::tuple{1.0f, std::numeric_limits<float>::infinity(), 1.0f},
-                                // shape beyond 2^24 near its mean: the denominator stops growing
-                                std::tuple{3e7f, 3e7f, 1.0f},
-                                // shapes so large that the first term already ends the series
-                                // (it gave 2.56E-07 and 1.2E+12 from one term)
-                                std::tuple{1e13f, 1e13f, 1.0f}, std::tuple{1e16f, 1e16f, 1.0f},
-                                std::tuple{16777216.0f, 16777216.0f, 1.0f}}) {
+  for (const auto& [x, r, L] :
+       {std::tuple{kNaN, 2.0f, 1.0f}, std::tuple{1.0f, kNaN, 1.0f}, std::tuple{1.0f, 2.0f, kNaN},
+        std::tuple{1.0f, std::numeric_limits<float>::infinity(), 1.0f},
+        // shape beyond 2^24 near its mean: the denominator stops growing
+        std::tuple{3e7f, 3e7f, 1.0f},
+        // shapes so large that the first term already ends the series
+        // (it gave 2.56E-07 and 1.2E+12 from one term)
+        std::tuple{1e13f, 1e13f, 1.0f}, std::tuple{1e16f, 1e16f, 1.0f}, std::tuple{16777216.0f, 16777216.0f, 1.0f}}) {
     EXPECT_TRUE(std::isnan(numlib::gammaCdf(x, r, L))) << x << " " << r << " " << L;
   }
 }
@@ -108,7 +109,7 @@ TEST(ChiSquareQuantile, AgreesWithScipyIncludingStartsBelowZero) {
       {10, 0.95f, calc, 18.307037283220158, 1e-5},
       {50, 0.3f, calc, 44.31330729388552, 1e-5},
       {3, 0.999f, calc, 16.266263445286487, 1e-5, 1e-4},
-      {1, 0.01f, calc, 0.00015708785088696, 0.00015708785088696 * 0x1p-19},     // x0 ≤ 0
+      {1, 0.01f, calc, 0.00015708785088696, 0.00015708785088696 * 0x1p-19},       // x0 ≤ 0
       {2, 0.001f, calc, 0.0020010007622570606, 0.0020010007622570606 * 0x1p-19},  // x0 ≤ 0
       {0.5f, 0.1f, calc, 0.00013500125575981563, 0.00013500125575981563 * 0x1p-19},
       {0.1f, 0.05f, calc, 1.114776424525577e-26, 1.114776424525577e-26 * 0x1p-19},
@@ -121,7 +122,8 @@ TEST(ChiSquareQuantile, AgreesWithScipyIncludingStartsBelowZero) {
       {1000, 0.01f, plot, 898.9124465803717, 1.2e-4},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(lowerEndBelow(numlib::chiSquareQuantile(c.Nu, c.A, c.variant), c.fractile, c.step, 1e-6 * c.fractile + c.slack))
+    EXPECT_TRUE(
+        lowerEndBelow(numlib::chiSquareQuantile(c.Nu, c.A, c.variant), c.fractile, c.step, 1e-6 * c.fractile + c.slack))
         << c.Nu << " " << c.A;
   }
 }
@@ -142,8 +144,8 @@ TEST(ChiSquareQuantile, NoValueOutsideTheDomain) {
   struct Case {
     float Nu, A;
   };
-  const Case cases[] = {{0, 0.5f},    {-1, 0.5f},   {kNaN, 0.5f}, {std::numeric_limits<float>::infinity(), 0.5f},
-                        {3, 0},       {3, 1},       {3, -0.1f},   {3, 1.5f},
+  const Case cases[] = {{0, 0.5f}, {-1, 0.5f}, {kNaN, 0.5f}, {std::numeric_limits<float>::infinity(), 0.5f},
+                        {3, 0},    {3, 1},     {3, -0.1f},   {3, 1.5f},
                         {3, kNaN}};
   for (const Case& c : cases) {
     for (ChiSquareVariant v : {ChiSquareVariant::Calculator, ChiSquareVariant::Plotter}) {

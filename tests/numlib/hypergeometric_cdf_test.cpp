@@ -20,14 +20,14 @@ TEST(HypergeometricCdf, StatedValues) {
     const char* digits;
   };
   const Case cases[] = {
-      {2, 10, 50, 8, "0.8122271"},        // direct side
-      {5, 10, 50, 8, "0.9996859"},        // complement: successes left in the population
-      {3, 5, 20, 15, "0.3660991"},        // complement: failures in the sample
-      {1, 5, 20, 15, "0.004901961"},      // direct
+      {2, 10, 50, 8, "0.8122271"},            // direct side
+      {5, 10, 50, 8, "0.9996859"},            // complement: successes left in the population
+      {3, 5, 20, 15, "0.3660991"},            // complement: failures in the sample
+      {1, 5, 20, 15, "0.004901961"},          // direct
       {200, 500, 1000, 500, "1.676306e-10"},  // first terms skipped below e^−60
   };
   for (const Case& c : cases) EXPECT_TRUE(matchesDigits(cdf(c.r, c.n, c.N, c.K), c.digits)) << c.r << " " << c.n;
-  EXPECT_EQ(cdf(8, 10, 50, 8), 1.0);        // r at the upper end of the support
+  EXPECT_EQ(cdf(8, 10, 50, 8), 1.0);         // r at the upper end of the support
   EXPECT_EQ(cdf(100, 500, 1000, 500), 0.0);  // every term up to r is below e^−60
 }
 

@@ -52,13 +52,20 @@ TEST(IncompleteBeta, AgreesWithMpmath) {
     double value;
   };
   const Case cases[] = {
-      {0.3f, 2, 3, 0.34830002102851874},     {0.7f, 2, 3, 0.91629999098777743},
-      {0.01f, 2, 3, 0.00059202997371166973}, {0.2f, 0.5f, 0.5f, 0.29516723767246},
-      {0.5f, 10, 10, 0.5},                   {0.8f, 3, 30, 1.0},
-      {0.95f, 50, 2, 0.26930729036316517},   {0.001f, 0.5f, 5, 0.077718009739817253},
-      {0.999f, 2, 0.3f, 0.83637810769281227}, {0.4f, 100, 150, 0.50343568696336207},
-      {0.6f, 0.3f, 0.7f, 0.7773849482764881}, {0.05f, 1, 1, 0.05000000074505806},
-      {0.3f, 25, 8, 2.6475256335638826e-8},  {0.7f, 7.5f, 12.5f, 0.99864491698592204},
+      {0.3f, 2, 3, 0.34830002102851874},
+      {0.7f, 2, 3, 0.91629999098777743},
+      {0.01f, 2, 3, 0.00059202997371166973},
+      {0.2f, 0.5f, 0.5f, 0.29516723767246},
+      {0.5f, 10, 10, 0.5},
+      {0.8f, 3, 30, 1.0},
+      {0.95f, 50, 2, 0.26930729036316517},
+      {0.001f, 0.5f, 5, 0.077718009739817253},
+      {0.999f, 2, 0.3f, 0.83637810769281227},
+      {0.4f, 100, 150, 0.50343568696336207},
+      {0.6f, 0.3f, 0.7f, 0.7773849482764881},
+      {0.05f, 1, 1, 0.05000000074505806},
+      {0.3f, 25, 8, 2.6475256335638826e-8},
+      {0.7f, 7.5f, 12.5f, 0.99864491698592204},
   };
   auto smallFraction = [](float v) { return v < 8.0f && v != std::floor(v); };
   for (const Case& c : cases) {
@@ -101,10 +108,19 @@ TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrWhenCountersStall) {
   struct Case {
     float x, a, b;
   };
-  const Case cases[] = {{0.3f, 0, 3},    {0.3f, 2, 0},      {0.3f, -1, 3},   {0.3f, 2, -1},  {kNaN, 2, 3},
-                        {0.3f, kNaN, 3}, {0.3f, 2, kNaN},   {0.3f, kInf, 3}, {0.3f, 2, kInf}, {0.5f, 3e38f, 3e38f},
+  const Case cases[] = {{0.3f, 0, 3},
+                        {0.3f, 2, 0},
+                        {0.3f, -1, 3},
+                        {0.3f, 2, -1},
+                        {kNaN, 2, 3},
+                        {0.3f, kNaN, 3},
+                        {0.3f, 2, kNaN},
+                        {0.3f, kInf, 3},
+                        {0.3f, 2, kInf},
+                        {0.5f, 3e38f, 3e38f},
                         // a + b and both counters past 2^24 while the series still needs terms
-                        {0.5f, 2e7f, 2e7f}, {0.6f, 3e7f, 2e7f}};
+                        {0.5f, 2e7f, 2e7f},
+                        {0.6f, 3e7f, 2e7f}};
   for (const Case& c : cases) {
     const numlib::Counted<double> r = numlib::incompleteBetaCounted(c.x, c.a, c.b);
     EXPECT_TRUE(std::isnan(r.value)) << c.x << " " << c.a << " " << c.b << " gave " << r.value;
@@ -115,8 +131,8 @@ TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrWhenCountersStall) {
 // single-precision argument it gives the single-precision form's value and term count,
 // bit for bit.
 TEST(IncompleteBetaDoubleArgument, AtSinglePrecisionArgumentsIsTheSameFunction) {
-  const float xs[] = {-kInf, -0.5f, 0.0f, 1e-38f, 1e-6f, 0.01f, 0.3f, 0.5f, 0.50000006f, 0.7f, 0.999f, 0.99999994f, 1.0f,
-                      kInf, kNaN};
+  const float xs[] = {-kInf,       -0.5f, 0.0f,   1e-38f,      1e-6f, 0.01f, 0.3f, 0.5f,
+                      0.50000006f, 0.7f,  0.999f, 0.99999994f, 1.0f,  kInf,  kNaN};
   const float shapes[] = {1e-30f, 0.05f, 0.5f, 1.0f, 2.5f, 30.0f, 1e4f};
   for (float a : shapes) {
     for (float b : shapes) {
@@ -145,12 +161,9 @@ TEST(IncompleteBetaDoubleArgument, KeepsArgumentsBeyondSinglePrecision) {
     double value, relative;
   };
   const Case cases[] = {
-      {1e-62, 0.005f, 0.5f, 0.48641553537282202, 6e-7},
-      {1e-40, 0.5f, 0.5f, 6.3661977236758132e-21, 6e-7},
-      {1e-30, 2, 3, 6.000000000000001e-60, 1e-11},
-      {1e-80, 5e-7f, 0.5f, 0.99990720775521189, 6e-7},
-      {3.7e-20, 0.05f, 0.5f, 0.099993559448644444, 6e-7},
-      {0.3 + 1e-9, 2, 3, 0.34830000176400003, 1e-11},
+      {1e-62, 0.005f, 0.5f, 0.48641553537282202, 6e-7},   {1e-40, 0.5f, 0.5f, 6.3661977236758132e-21, 6e-7},
+      {1e-30, 2, 3, 6.000000000000001e-60, 1e-11},        {1e-80, 5e-7f, 0.5f, 0.99990720775521189, 6e-7},
+      {3.7e-20, 0.05f, 0.5f, 0.099993559448644444, 6e-7}, {0.3 + 1e-9, 2, 3, 0.34830000176400003, 1e-11},
       {0.7 + 1e-9, 2, 3, 0.91630000075599994, 1e-11},
   };
   for (const Case& c : cases) {

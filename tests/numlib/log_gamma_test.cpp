@@ -48,9 +48,8 @@ TEST(LogGamma, ShiftDecidesTheSeriesCut) {
     double z;
     double lnGamma;
   };
-  const Case cases[] = {{8.0f, 10.0, 8.5251613610654143},
-                        {8.5f, 9.5, 9.5492672573009977},
-                        {7.5f, 10.5, 7.5343642367587330}};
+  const Case cases[] = {
+      {8.0f, 10.0, 8.5251613610654143}, {8.5f, 9.5, 9.5492672573009977}, {7.5f, 10.5, 7.5343642367587330}};
   for (const Case& c : cases) {
     const double cut = -1.0 / (1188.0 * std::pow(c.z, 9)) + 691.0 / (360360.0 * std::pow(c.z, 11));
     EXPECT_TRUE(within(numlib::logGamma(c.x) - c.lnGamma, cut, 3e-14)) << "x = " << c.x;
@@ -71,8 +70,8 @@ TEST(LogGamma, AgreesWithMpmath) {
     float x;
     double lnGamma;
   };
-  const Case cases[] = {{1e-3f, 6.9071788378590653}, {0.1f, 2.2527126362016008},  {1.5f, -0.12078223763524522},
-                        {3.7f, 1.428072382319606},   {12.25f, 18.115669505710893}, {1234.5f, 7550.5509010778949},
+  const Case cases[] = {{1e-3f, 6.9071788378590653}, {0.1f, 2.2527126362016008},     {1.5f, -0.12078223763524522},
+                        {3.7f, 1.428072382319606},   {12.25f, 18.115669505710893},   {1234.5f, 7550.5509010778949},
                         {1e6f, 12815504.569147612},  {1e38f, 8.6498230736330022e39}, {0x1p-149f, 103.27892990343185}};
   for (const Case& c : cases) {
     const double allowed = c.x <= 8.0f ? 6e-7 : 1.5e-12 + 4e-15 * std::fabs(c.lnGamma);

@@ -146,8 +146,8 @@ TEST(NoncentralSums, ChiSquareTakesItsTwoSumsInTurnWithoutChangingThem) {
       if (!weightAtTheModeCounts(Theta)) continue;
       for (float scale : kScales) {
         const float y = scale * (NU + Theta);  // about the mean times scale
-        EXPECT_TRUE(identical(numlib::noncentralChiSquareCdfCounted(y, NU, Theta),
-                              chiSquareOneSumAfterTheOther(y, NU, Theta)))
+        EXPECT_TRUE(
+            identical(numlib::noncentralChiSquareCdfCounted(y, NU, Theta), chiSquareOneSumAfterTheOther(y, NU, Theta)))
             << y << " " << NU << " " << Theta;
       }
     }

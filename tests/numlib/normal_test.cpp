@@ -70,8 +70,11 @@ TEST(NormalQuantile, MultipleOfTheFinalStepJustBelowTheFractile) {
     float A;
     double fractile;
   };
-  const Case cases[] = {{0.975f, 1.9599643924763872}, {0.025f, -1.9599639781660518}, {0.3f, -0.5244004784222137},
-                        {1e-10f, -6.361340900353645}, {0.9999f, 3.718974568757522}};
+  const Case cases[] = {{0.975f, 1.9599643924763872},
+                        {0.025f, -1.9599639781660518},
+                        {0.3f, -0.5244004784222137},
+                        {1e-10f, -6.361340900353645},
+                        {0.9999f, 3.718974568757522}};
   for (const Case& c : cases) {
     const float z = numlib::normalQuantile(c.A);
     const double steps = std::ldexp(static_cast<double>(z), 20);

@@ -52,7 +52,8 @@ TEST(NumlibEval, OneCallOnTheCommandLine) {
       {"logGamma 10", printed("%.17g", numlib::logGamma(10))},
       {"normalQuantile 0.975", printed("%.9g", numlib::normalQuantile(0.975f))},
       {"betaQuantile 2 3 0.5", printed("%.17g", numlib::betaQuantile(2, 3, 0.5f))},
-      {"chiSquareQuantile 101 0.99", printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::Calculator))},
+      {"chiSquareQuantile 101 0.99",
+       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::Calculator))},
       {"chiSquareQuantilePlotter 101 0.99",
        printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::Plotter))},
       {"noncentralSnedecorQuantile 2 10 1 0.95", printed("%.9g", numlib::noncentralSnedecorQuantile(2, 10, 1, 0.95f))},
@@ -96,11 +97,11 @@ TEST(NumlibEval, HelpNamesBothChiSquareVariants) {
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.output.find("chiSquareQuantilePlotter"), std::string::npos);
   EXPECT_NE(r.output.find("calculator"), std::string::npos);
-  for (const char* name : {"logGamma", "incompleteBeta", "binomialCdf", "normalCdf", "normalQuantile", "gammaCdf",
-                           "chiSquareQuantile", "hypergeometricCdf", "studentCdf", "studentQuantile", "snedecorCdf",
-                           "snedecorQuantile", "betaQuantile", "noncentralChiSquareCdf", "noncentralSnedecorCdf",
-                           "noncentralStudentCdf", "noncentralChiSquareQuantile", "noncentralStudentQuantile",
-                           "noncentralSnedecorQuantile"}) {
+  for (const char* name :
+       {"logGamma", "incompleteBeta", "binomialCdf", "normalCdf", "normalQuantile", "gammaCdf", "chiSquareQuantile",
+        "hypergeometricCdf", "studentCdf", "studentQuantile", "snedecorCdf", "snedecorQuantile", "betaQuantile",
+        "noncentralChiSquareCdf", "noncentralSnedecorCdf", "noncentralStudentCdf", "noncentralChiSquareQuantile",
+        "noncentralStudentQuantile", "noncentralSnedecorQuantile"}) {
     EXPECT_NE(r.output.find(std::string("  ") + name + " ("), std::string::npos) << name;
   }
 }

@@ -37,26 +37,28 @@ template <class T>
 
 // Positions: the edges of each function's domain, both tails, both branches of the
 // incomplete beta function (x below and above 0.5) and the arguments without a value.
-const std::vector<float> kUnitPositions = {-kInf, -0.5f, 0.0f, kDenormal, 1e-30f, 1e-6f, 0.01f, 0.1f, 0.3f, 0.5f,
-                                           0.50000006f, 0.7f, 0.9f, 0.999f, 0.9999999f, 1.0f, 1.5f, kInf, kNaN};
-const std::vector<float> kPositive = {-kInf, -2.0f, 0.0f, kDenormal, 1e-30f, 1e-4f, 0.001f, 0.1f, 0.5f, 1.0f, 2.5f,
-                                      7.0f, 19.5f, 60.0f, 400.0f, 1010.0f, 1e5f, 1e38f, kInf, kNaN};
-const std::vector<float> kSigned = {-kInf, -1e38f, -300.0f, -40.0f, -6.0f, -1.5f, -0.2f, -1e-30f, -kDenormal, 0.0f,
-                                    kDenormal, 1e-30f, 0.2f, 1.0f, 1.5f, 6.0f, 40.0f, 300.0f, 1e38f, kInf, kNaN};
+const std::vector<float> kUnitPositions = {-kInf,      -0.5f, 0.0f, kDenormal,   1e-30f, 1e-6f, 0.01f,
+                                           0.1f,       0.3f,  0.5f, 0.50000006f, 0.7f,   0.9f,  0.999f,
+                                           0.9999999f, 1.0f,  1.5f, kInf,        kNaN};
+const std::vector<float> kPositive = {-kInf, -2.0f, 0.0f,  kDenormal, 1e-30f, 1e-4f,   0.001f, 0.1f,  0.5f, 1.0f,
+                                      2.5f,  7.0f,  19.5f, 60.0f,     400.0f, 1010.0f, 1e5f,   1e38f, kInf, kNaN};
+const std::vector<float> kSigned = {-kInf,   -1e38f,     -300.0f, -40.0f,    -6.0f,  -1.5f, -0.2f,
+                                    -1e-30f, -kDenormal, 0.0f,    kDenormal, 1e-30f, 0.2f,  1.0f,
+                                    1.5f,    6.0f,       40.0f,   300.0f,    1e38f,  kInf,  kNaN};
 // Arguments in double precision that no float holds: far below the smallest float, and
 // between floats on both sides of 0.5.
-const std::vector<double> kDoublePositions = {1e-300, 1e-62, 1e-40, 3.7e-20, 1e-9 / 3.0, 0.3 + 1e-9,
-                                              0.5 + 1e-12, 0.7 + 1e-9, 1.0 - 1e-12};
+const std::vector<double> kDoublePositions = {1e-300,     1e-62,       1e-40,      3.7e-20,    1e-9 / 3.0,
+                                              0.3 + 1e-9, 0.5 + 1e-12, 0.7 + 1e-9, 1.0 - 1e-12};
 // Shapes and degrees of freedom: small, fractional, whole, large, beyond the exact
 // single-precision whole numbers, and invalid.
-const std::vector<float> kShapes = {-1.0f, 0.0f, 1e-30f, 0.05f, 0.5f, 1.0f, 2.5f, 7.0f, 30.0f, 250.0f, 1e4f, 3e7f,
-                                    1e38f, kInf, kNaN};
+const std::vector<float> kShapes = {-1.0f, 0.0f,   1e-30f, 0.05f, 0.5f,  1.0f, 2.5f, 7.0f,
+                                    30.0f, 250.0f, 1e4f,   3e7f,  1e38f, kInf, kNaN};
 // Noncentralities: 0, so small that Θ/2 has no Poisson mode above 0, typical, the hard
 // Θ = 1000, beyond the countable Poisson means, and invalid.
 const std::vector<float> kThetas = {-1.0f, 0.0f, 1e-30f, 0.5f, 4.0f, 37.5f, 1000.0f, 2e7f, kInf, kNaN};
 // δ: 0, so small that δ² rounds to 0, both signs, δ²/2 beyond the countable means, invalid.
-const std::vector<float> kDeltas = {-5000.0f, -4.0f, -1.0f, -1e-23f, 0.0f, 1e-23f, 0.3f, 1.0f, 4.0f, 30.0f,
-                                    5000.0f, -kInf, kInf, kNaN};
+const std::vector<float> kDeltas = {-5000.0f, -4.0f, -1.0f, -1e-23f, 0.0f,  1e-23f, 0.3f,
+                                    1.0f,     4.0f,  30.0f, 5000.0f, -kInf, kInf,   kNaN};
 
 TEST(PreparedForms, IncompleteBetaBothWaysRound) {
   for (float a : kShapes) {
@@ -81,8 +83,8 @@ TEST(PreparedForms, IncompleteBetaBothWaysRound) {
 }
 
 TEST(PreparedForms, Binomial) {
-  const std::vector<float> counts = {-1.0f, 0.0f, 0.5f, 1.0f, 3.0f, 7.5f, 10.0f, 200.0f, 499500.0f, 1e6f, 3e7f,
-                                     1e38f, kInf, kNaN};
+  const std::vector<float> counts = {-1.0f,  0.0f,      0.5f, 1.0f, 3.0f,  7.5f, 10.0f,
+                                     200.0f, 499500.0f, 1e6f, 3e7f, 1e38f, kInf, kNaN};
   for (float r : counts) {
     for (float n : counts) {
       const numlib::PreparedBinomialCdf binomial = numlib::prepareBinomialCdf(r, n);
@@ -141,8 +143,7 @@ TEST(PreparedForms, NoncentralChiSquareAndSnedecor) {
       for (float Theta : kThetas) {
         const numlib::PreparedNoncentralSnedecorCdf snedecor = numlib::prepareNoncentralSnedecorCdf(N1, N2, Theta);
         for (float y : kPositive) {
-          EXPECT_TRUE(
-              identical(numlib::evaluate(snedecor, y), numlib::noncentralSnedecorCdfCounted(y, N1, N2, Theta)))
+          EXPECT_TRUE(identical(numlib::evaluate(snedecor, y), numlib::noncentralSnedecorCdfCounted(y, N1, N2, Theta)))
               << y << " " << N1 << " " << N2 << " " << Theta;
         }
       }
@@ -185,15 +186,16 @@ TEST(PreparedForms, DenseWalksThroughTheBulk) {
     EXPECT_TRUE(identical(numlib::evaluate(ncf, 4.0f * u), numlib::noncentralSnedecorCdfCounted(4.0f * u, 4, 20, 100)))
         << u;
     EXPECT_TRUE(identical(numlib::evaluate(nct, s), numlib::noncentralStudentCdfCounted(s, 10, 1))) << s;
-    EXPECT_TRUE(identical(numlib::evaluate(nctNegative, 2.0f * s), numlib::noncentralStudentCdfCounted(2.0f * s, 3.5f, -2.5f)))
+    EXPECT_TRUE(
+        identical(numlib::evaluate(nctNegative, 2.0f * s), numlib::noncentralStudentCdfCounted(2.0f * s, 3.5f, -2.5f)))
         << s;
   }
 }
 
 // The quantiles against the same searches run over the plain distribution functions, with
 // each quantile's own start, first step and tolerance.
-const std::vector<float> kLevels = {-0.5f, 0.0f,  kDenormal, 1e-30f, 1e-7f, 0.0005f, 0.01f,      0.05f, 0.25f,
-                                    0.5f,  0.50000006f, 0.75f,   0.95f,   0.999f,  0.9999999f, 1.0f,  kNaN};
+const std::vector<float> kLevels = {-0.5f, 0.0f,        kDenormal, 1e-30f, 1e-7f,  0.0005f,    0.01f, 0.05f, 0.25f,
+                                    0.5f,  0.50000006f, 0.75f,     0.95f,  0.999f, 0.9999999f, 1.0f,  kNaN};
 
 template <class Cdf>
 numlib::Counted<float> searchOver(Cdf cdf, float A, float start, float step, float tolerance,
@@ -287,8 +289,7 @@ TEST(PreparedForms, ChiSquareQuantile) {
       const double cn = static_cast<double>(0.22222222f) / Nu;
       const float x0 = static_cast<float>(Nu * std::pow(1.0 - cn + z.value * std::sqrt(cn), 3.0));
       const float shape = Nu / 2.0f;
-      const double low =
-          2.0 * std::exp((std::log(static_cast<double>(A)) + numlib::logGamma(shape + 1.0f)) / shape);
+      const double low = 2.0 * std::exp((std::log(static_cast<double>(A)) + numlib::logGamma(shape + 1.0f)) / shape);
       float start = x0 / 2.0f;
       float tolerance = 1e-5f;
       if (!(x0 > 0.0f) || !std::isfinite(x0) || (std::isfinite(low) && start < low / 2048.0)) {
@@ -319,8 +320,8 @@ TEST(PreparedForms, NoncentralChiSquareAndSnedecorQuantiles) {
             << NU << " " << Theta << " " << A;
         const float N2 = 2.0f * NU + 3.0f;
         const numlib::Counted<float> f =
-            searchOver([NU, N2, Theta](float u) { return numlib::noncentralSnedecorCdf(u, NU, N2, Theta); }, A,
-                       0.001f, 10.0f, 1e-4f);
+            searchOver([NU, N2, Theta](float u) { return numlib::noncentralSnedecorCdf(u, NU, N2, Theta); }, A, 0.001f,
+                       10.0f, 1e-4f);
         EXPECT_TRUE(identical(numlib::noncentralSnedecorQuantileCounted(NU, N2, Theta, A), f))
             << NU << " " << N2 << " " << Theta << " " << A;
       }
@@ -338,8 +339,8 @@ TEST(PreparedForms, NoncentralStudentQuantile) {
         float start;
         float step;
         if (NU > 1.0f) {
-          const float c = static_cast<float>(
-              std::exp(numlib::logGamma((NU - 1.0f) / 2.0f) - numlib::logGamma(NU / 2.0f)));
+          const float c =
+              static_cast<float>(std::exp(numlib::logGamma((NU - 1.0f) / 2.0f) - numlib::logGamma(NU / 2.0f)));
           const double mean = std::sqrt(NU / 2.0) * delta * c;
           if (NU <= 2.0f) {
             start = static_cast<float>(-10.0 * mean);

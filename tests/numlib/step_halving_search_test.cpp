@@ -142,8 +142,8 @@ TEST(StepHalvingSearch, AsksOncePerPositionAndEndsLikeTheSearchAskingEveryTime) 
        true},
       {numlib::normalCdf, -6.0f, 0.75f, 1e-3f, ToleranceTest::AtTopOfLoop, StopRule::Below, Differences::Double, 1.0,
        true},
-      {fallingBinomial, 0.0f, 0.1f, 1e-6f, ToleranceTest::AtCrossing, StopRule::Below, Differences::Double,
-       -1.0, false},
+      {fallingBinomial, 0.0f, 0.1f, 1e-6f, ToleranceTest::AtCrossing, StopRule::Below, Differences::Double, -1.0,
+       false},
   };
   for (const Case& c : cases) {
     for (double A = 0.01; A < 1.0; A += 0.0487) {
@@ -179,8 +179,7 @@ TEST(StepHalvingSearch, BinomialSearchForP) {
   for (const Case& c : cases) {
     SearchSettings s = settings(0.0f, 0.1f, 1e-6f);
     s.trend = Trend::Falling;
-    const SearchResult r =
-        numlib::stepHalvingSearch([&](float p) { return numlib::binomialCdf(c.r, c.n, p); }, c.A, s);
+    const SearchResult r = numlib::stepHalvingSearch([&](float p) { return numlib::binomialCdf(c.r, c.n, p); }, c.A, s);
     ASSERT_EQ(r.outcome, SearchOutcome::Found) << c.A;
     EXPECT_GT(numlib::binomialCdf(c.r, c.n, r.position), c.A);
     EXPECT_LE(numlib::binomialCdf(c.r, c.n, r.position + 0.1f * 0x1p-17f), c.A);

@@ -48,7 +48,8 @@ TEST(StudentCdf, AgreesWithMpmath) {
       {2.5f, 0.5f, 0.79951473547335341, 1e-6},
       {6, 100, 0.99999998413754249, 2e-8},
   };
-  for (const Case& c : cases) EXPECT_TRUE(within(numlib::studentCdf(c.t, c.Nu), c.value, c.allowed)) << c.t << " " << c.Nu;
+  for (const Case& c : cases)
+    EXPECT_TRUE(within(numlib::studentCdf(c.t, c.Nu), c.value, c.allowed)) << c.t << " " << c.Nu;
 }
 
 TEST(StudentCdf, LimitsAndNoValue) {
@@ -63,9 +64,13 @@ TEST(StudentQuantile, StatedValues) {
     float Nu, A;
     const char* digits;
   };
-  const Case cases[] = {{1, 0.975f, "12.70621"}, {5, 0.95f, "2.015042"},   {10, 0.05f, "-1.812460"},
-                        {30, 0.99f, "2.457261"}, {3, 0.25f, "-0.7648878"}};
-  for (const Case& c : cases) EXPECT_TRUE(matchesDigits(numlib::studentQuantile(c.Nu, c.A), c.digits)) << c.Nu << " " << c.A;
+  const Case cases[] = {{1, 0.975f, "12.70621"},
+                        {5, 0.95f, "2.015042"},
+                        {10, 0.05f, "-1.812460"},
+                        {30, 0.99f, "2.457261"},
+                        {3, 0.25f, "-0.7648878"}};
+  for (const Case& c : cases)
+    EXPECT_TRUE(matchesDigits(numlib::studentQuantile(c.Nu, c.A), c.digits)) << c.Nu << " " << c.A;
   for (float Nu : {0.5f, 1.0f, 7.0f, 1e5f}) EXPECT_EQ(numlib::studentQuantile(Nu, 0.5f), 0.0f) << Nu;
 }
 
@@ -160,7 +165,8 @@ TEST(SnedecorQuantile, StatedValues) {
   const Case cases[] = {
       {5, 10, 0.95f, "3.325811"}, {10, 10, 0.99f, "4.849096"}, {2, 20, 0.5f, "0.7177026"}, {5, 10, 0.05f, "0.2111871"}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(matchesDigits(numlib::snedecorQuantile(c.N1, c.N2, c.A), c.digits)) << c.N1 << " " << c.N2 << " " << c.A;
+    EXPECT_TRUE(matchesDigits(numlib::snedecorQuantile(c.N1, c.N2, c.A), c.digits))
+        << c.N1 << " " << c.N2 << " " << c.A;
   }
 }
 
@@ -237,7 +243,8 @@ TEST(BetaQuantile, AgreesWithScipy) {
                         {0.5f, 0.5f, 0.1f, 0.024471742575729694},
                         {2, 3, 0.5f, 0.38572756813238945}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(lowerEndBelow(numlib::betaQuantile(c.a, c.b, c.A), c.fractile, 0.1f * 0x1p-17, 1e-7)) << c.a << " " << c.b;
+    EXPECT_TRUE(lowerEndBelow(numlib::betaQuantile(c.a, c.b, c.A), c.fractile, 0.1f * 0x1p-17, 1e-7))
+        << c.a << " " << c.b;
   }
 }
 

@@ -40,17 +40,17 @@ Key k(KeyKind kind) { return Key::of(kind); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LineEditing,
-    ::testing::Values(
-        EditCase{"backspace", {ch('1'), ch('2'), k(KeyKind::Backspace), ch('3')}, "13"},
-        EditCase{"backspace at start does nothing", {k(KeyKind::Backspace), ch('5')}, "5"},
-        EditCase{"left then insert", {ch('1'), ch('3'), k(KeyKind::Left), ch('2')}, "123"},
-        EditCase{"home and delete", {ch('x'), ch('4'), k(KeyKind::Home), k(KeyKind::Delete)}, "4"},
-        EditCase{"end after home", {ch('a'), k(KeyKind::Home), k(KeyKind::End), ch('b')}, "ab"},
-        EditCase{"right stops at the end", {ch('a'), k(KeyKind::Right), k(KeyKind::Right), ch('b')}, "ab"},
-        EditCase{"delete at end does nothing", {ch('a'), k(KeyKind::Delete)}, "a"},
-        EditCase{"escape empties", {ch('9'), ch('9'), k(KeyKind::Escape), ch('1')}, "1"},
-        EditCase{"arrows up and down are ignored", {ch('1'), k(KeyKind::Up), k(KeyKind::Down)}, "1"},
-        EditCase{"accented letters", {ch(U'ñ'), ch(U'µ')}, "ñµ"}),
+    ::testing::Values(EditCase{"backspace", {ch('1'), ch('2'), k(KeyKind::Backspace), ch('3')}, "13"},
+                      EditCase{"backspace at start does nothing", {k(KeyKind::Backspace), ch('5')}, "5"},
+                      EditCase{"left then insert", {ch('1'), ch('3'), k(KeyKind::Left), ch('2')}, "123"},
+                      EditCase{"home and delete", {ch('x'), ch('4'), k(KeyKind::Home), k(KeyKind::Delete)}, "4"},
+                      EditCase{"end after home", {ch('a'), k(KeyKind::Home), k(KeyKind::End), ch('b')}, "ab"},
+                      EditCase{
+                          "right stops at the end", {ch('a'), k(KeyKind::Right), k(KeyKind::Right), ch('b')}, "ab"},
+                      EditCase{"delete at end does nothing", {ch('a'), k(KeyKind::Delete)}, "a"},
+                      EditCase{"escape empties", {ch('9'), ch('9'), k(KeyKind::Escape), ch('1')}, "1"},
+                      EditCase{"arrows up and down are ignored", {ch('1'), k(KeyKind::Up), k(KeyKind::Down)}, "1"},
+                      EditCase{"accented letters", {ch(U'ñ'), ch(U'µ')}, "ñµ"}),
     [](const ::testing::TestParamInfo<EditCase>& info) {
       std::string name = info.param.name;
       for (char& c : name) {

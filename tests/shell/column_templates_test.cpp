@@ -49,15 +49,15 @@ TEST_P(ValueTemplate, FromTheTextOfM) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ValueTemplate,
                          ::testing::Values(ValueCase{100.0f, "####.###"}, ValueCase{2.5f, "###.#"},
-                                           ValueCase{0.5f, "##.#"}, ValueCase{-3.0f, "###.##"},
-                                           ValueCase{0.0f, "##.#"}, ValueCase{1.648721f, "###.######"},
-                                           ValueCase{-0.25f, "###.##"},
+                                           ValueCase{0.5f, "##.#"}, ValueCase{-3.0f, "###.##"}, ValueCase{0.0f, "##.#"},
+                                           ValueCase{1.648721f, "###.######"}, ValueCase{-0.25f, "###.##"},
                                            // "1.5E+10": point at 2, five characters after it
                                            ValueCase{1.5e10f, "###.#####"}));
 
 TEST(ValueTemplateFromText, MeasuresTheTextAsTheValueWouldBe) {
   // A text that a float also has gives the same templates as the float.
-  for (const ValueCase& c : {ValueCase{100.0f, "####.###"}, ValueCase{-3.0f, "###.##"}, ValueCase{1.648721f, "###.######"}}) {
+  for (const ValueCase& c :
+       {ValueCase{100.0f, "####.###"}, ValueCase{-3.0f, "###.##"}, ValueCase{1.648721f, "###.######"}}) {
     const ColumnTemplates fromValue = buildColumnTemplates(.1f, .025f, c.m);
     const ColumnTemplates fromText = buildColumnTemplatesFromText(.1f, .025f, freeFormatText(c.m));
     EXPECT_EQ(fromText.value, fromValue.value) << c.m;

@@ -11,27 +11,19 @@ using testing_support::Ending;
 using testing_support::ScriptedSession;
 
 const std::vector<std::string> kMenu =
-    standardMenuLines("          DISTRIBUCION BINOMIAL",
-                      {"    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
-                       "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
-                       "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
-                       "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p"});
+    standardMenuLines("          DISTRIBUCION BINOMIAL", {"    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
+                                                          "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
+                                                          "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
+                                                          "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p"});
 
 TEST(StandardMenuLines, LayoutWithEmptyLinesBetweenOptions) {
-  const std::vector<std::string> expected = {"",
-                                             "          DISTRIBUCION BINOMIAL",
-                                             "",
-                                             "            DIGITA LA OPCION",
-                                             "",
-                                             "    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
-                                             "",
-                                             "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
-                                             "",
-                                             "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
-                                             "",
-                                             "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p",
-                                             "",
-                                             "    C - Cancelar"};
+  const std::vector<std::string> expected = {"", "          DISTRIBUCION BINOMIAL",
+                                             "", "            DIGITA LA OPCION",
+                                             "", "    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
+                                             "", "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
+                                             "", "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
+                                             "", "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p",
+                                             "", "    C - Cancelar"};
   EXPECT_EQ(kMenu, expected);
 }
 
@@ -61,18 +53,17 @@ TEST_P(OptionMenuKeys, KeyValueMinusOneChoosesOrLeaves) {
 using platform::Key;
 using platform::KeyKind;
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OptionMenuKeys,
-    ::testing::Values(KeyCase{Key::character(U'2'), 2}, KeyCase{Key::character(U'3'), 3},
-                      KeyCase{Key::character(U'4'), 4},
-                      // fewer options than the key: option 2
-                      KeyCase{Key::character(U'5'), 2}, KeyCase{Key::character(U'9'), 2},
-                      // keys whose value minus 1 is 0 or less leave
-                      KeyCase{Key::character(U'1'), 0}, KeyCase{Key::character(U'0'), 0},
-                      KeyCase{Key::character(U'C'), 0}, KeyCase{Key::character(U'c'), 0},
-                      KeyCase{Key::of(KeyKind::Enter), 0}, KeyCase{Key::character(U' '), 0},
-                      KeyCase{Key::character(U'x'), 0}, KeyCase{Key::of(KeyKind::Escape), 0},
-                      KeyCase{Key{KeyKind::Function, 0, 2}, 0}, KeyCase{Key::of(KeyKind::Up), 0}));
+INSTANTIATE_TEST_SUITE_P(Table, OptionMenuKeys,
+                         ::testing::Values(KeyCase{Key::character(U'2'), 2}, KeyCase{Key::character(U'3'), 3},
+                                           KeyCase{Key::character(U'4'), 4},
+                                           // fewer options than the key: option 2
+                                           KeyCase{Key::character(U'5'), 2}, KeyCase{Key::character(U'9'), 2},
+                                           // keys whose value minus 1 is 0 or less leave
+                                           KeyCase{Key::character(U'1'), 0}, KeyCase{Key::character(U'0'), 0},
+                                           KeyCase{Key::character(U'C'), 0}, KeyCase{Key::character(U'c'), 0},
+                                           KeyCase{Key::of(KeyKind::Enter), 0}, KeyCase{Key::character(U' '), 0},
+                                           KeyCase{Key::character(U'x'), 0}, KeyCase{Key::of(KeyKind::Escape), 0},
+                                           KeyCase{Key{KeyKind::Function, 0, 2}, 0}, KeyCase{Key::of(KeyKind::Up), 0}));
 
 TEST(OptionMenu, ClearsAndPrintsTheLines) {
   ScriptedSession s;

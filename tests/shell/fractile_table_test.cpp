@@ -18,9 +18,7 @@ FractileTableSpec doublingTable() {
   FractileTableSpec spec;
   spec.title = "DISTRIBUCION DE PRUEBA";
   spec.headings = {{"x", 23}};
-  spec.row = [](float A, const ColumnTemplates&) {
-    return TableRow{{{21, freeFormat(2 * A)}}, {}};
-  };
+  spec.row = [](float A, const ColumnTemplates&) { return TableRow{{{21, freeFormat(2 * A)}}, {}}; };
   return spec;
 }
 
