@@ -1,0 +1,55 @@
+"""Random dialogues with awkward numbers through every section of both programs: each run
+ends (leaving through the menu program), and no screen ever shows a raw nan, inf or ***."""
+
+import os
+import random
+import re
+import subprocess
+import unittest
+
+from harness import Workspace, program, record
+
+VALUES = ["0", "1", "-1", ".5", ".999", ".001", "1e-30", "1e30", "3e38", "1e-45", "-3e38", "2", "10", "100",
+          "1e6", "1e7", "3e7", ".05", ".95", ".9999999", "1E-7", "0.3", "7", "50", "-5", "1.5", "abc", "",
+          ".1", ".0001", "20", "1e20"]
+CALCULATOR_CODES = [1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22]
+PLOTTER_CODES = list(range(6, 20))
+# Words of the programs' own texts that contain the letters looked for.
+RAW = re.compile(r"\b(nan|inf|infinity)\b|\*\*\*", re.IGNORECASE)
+
+
+def dialogue_input(rng, plotter):
+    parts = []
+    for _ in range(3):
+        parts.append("2" if plotter else rng.choice("23456789"))
+        for _ in range(rng.randint(1, 7)):
+            parts.append(rng.choice(VALUES) + "\n")
+        parts.append("k" + "\n" * rng.randint(0, 3) + "k")
+    return "".join(parts)
+
+
+class RandomDialogues(unittest.TestCase):
+    RUNS = 1000
+
+    def test_every_run_ends_cleanly(self):
+        rng = random.Random(20261220)
+        ws = Workspace()
+        self.addCleanup(ws.cleanup)
+        env = dict(os.environ, KAV_PROGRAM="/bin/true")
+        for run in range(self.RUNS):
+            plotter = rng.random() < 0.5
+            code = rng.choice(PLOTTER_CODES if plotter else CALCULATOR_CODES)
+            data = dialogue_input(rng, plotter)
+            ws.write_trans(record(" %d" % code))
+            name = "GRAFKAV" if plotter else "INVKAV"
+            with self.subTest(run=run, program=name, code=code, input=data):
+                result = subprocess.run([program(name)], input=data.encode(), cwd=ws.path, env=env,
+                                        capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
+                screen = result.stdout.decode("utf-8", errors="replace")
+                raw = [line for line in screen.splitlines() if RAW.search(line)]
+                self.assertEqual(raw, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
