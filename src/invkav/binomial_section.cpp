@@ -7,6 +7,7 @@
 
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
+#include "invkav/section_dialogue.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/binomial_cdf.h"
 #include "numlib/normal_quantile.h"
@@ -44,30 +45,15 @@ std::string fbText(float r, float n, float p) {
   return "Fb(" + shell::freeFormat(r) + "/" + shell::freeFormat(n) + ";" + shell::freeFormat(p) + ") = ";
 }
 
-// Reads a value, prints the empty line after it, and tells whether it passes `check`.
-template <class Check>
-bool readChecked(Console& console, std::string_view prompt, float& value, Check&& check) {
-  value = promptNumber(console, prompt);
-  printLine(console);
-  return check(value);
-}
-
-bool isProbability(float v) { return v > 0.0f && v < 1.0f; }
-
-void endWith(Console& console, std::string_view line) {
-  printLine(console, line);
-  shell::waitKey(console);
-}
-
 // Fb falls as p grows from Fb(r/n,0) = 1; the scan walks right in steps of 0.1 and halves
 // the step at each crossing until it is below 1E-6.
 void probabilityDialogue(Console& console) {
   printLine(console, "  Calcularemos p, dados A, n y r.");
   printLine(console);
   float A = 0, n = 0, r = 0;
-  if (!readChecked(console, kPromptA, A, isProbability)) return;
-  if (!readChecked(console, kPromptN, n, [](float v) { return v > 0.0f; })) return;
-  if (!readChecked(console, kPromptR, r, [&](float v) { return v >= 0.0f && v <= n; })) return;
+  if (!readChecked(console, kPromptA, A, 1, isProbability)) return;
+  if (!readChecked(console, kPromptN, n, 1, [](float v) { return v > 0.0f; })) return;
+  if (!readChecked(console, kPromptR, r, 1, [&](float v) { return v >= 0.0f && v <= n; })) return;
   if (r == n) return endWith(console, "No hay solución: Fb(r/n,p) = 1 para todo p cuando r = n.");
 
   numlib::SearchSettings settings;
@@ -111,9 +97,9 @@ void sampleSizeDialogue(Console& console) {
   printLine(console, "  Calcularemos n, dados A, r y p.");
   printLine(console);
   float A = 0, r = 0, p = 0;
-  if (!readChecked(console, kPromptA, A, isProbability)) return;
-  if (!readChecked(console, kPromptR, r, [](float v) { return v >= 0.0f; })) return;
-  if (!readChecked(console, kPromptP, p, isProbability)) return;
+  if (!readChecked(console, kPromptA, A, 1, isProbability)) return;
+  if (!readChecked(console, kPromptR, r, 1, [](float v) { return v >= 0.0f; })) return;
+  if (!readChecked(console, kPromptP, p, 1, isProbability)) return;
 
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return endWith(console, kNoNormalStartLine);
@@ -134,9 +120,9 @@ void successesDialogue(Console& console) {
   printLine(console, "  Calcularemos r, dados A, n y p.");
   printLine(console);
   float A = 0, n = 0, p = 0;
-  if (!readChecked(console, kPromptA, A, isProbability)) return;
-  if (!readChecked(console, kPromptN, n, [](float v) { return v > 0.0f; })) return;
-  if (!readChecked(console, kPromptP, p, isProbability)) return;
+  if (!readChecked(console, kPromptA, A, 1, isProbability)) return;
+  if (!readChecked(console, kPromptN, n, 1, [](float v) { return v > 0.0f; })) return;
+  if (!readChecked(console, kPromptP, p, 1, isProbability)) return;
 
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return endWith(console, kNoNormalStartLine);

@@ -8,6 +8,7 @@
 
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
+#include "invkav/section_dialogue.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/normal_quantile.h"
@@ -50,22 +51,6 @@ struct Values {
 
   double Fh() { return numlib::hypergeometricCdf(r, n, N, K); }
 };
-
-enum class EmptyLine { No, Yes };
-
-// Reads a value, prints the empty line after it when asked, and tells whether it passes
-// `check`.
-template <class Check>
-bool readChecked(Console& console, std::string_view prompt, float& value, EmptyLine empty, Check&& check) {
-  value = promptNumber(console, prompt);
-  if (empty == EmptyLine::Yes) printLine(console);
-  return check(value);
-}
-
-void endWith(Console& console, std::string_view line) {
-  printLine(console, line);
-  shell::waitKey(console);
-}
 
 // Why Fh stays at 1 for every value of the searched quantity, from the floored counts.
 std::string constantOneLine(std::string_view name, const Values& v) {
@@ -110,9 +95,6 @@ void searchAndReport(Console& console, Values& v, float& searched, std::string_v
   shell::waitKey(console);
 }
 
-bool isProbability(float v) { return v > 0.0f && v < 1.0f; }
-bool isPositive(float v) { return v > 0.0f; }
-
 // Returns z, or NaN after printing the line that says there is none.
 float normalStart(Console& console, float A) {
   const float z = numlib::normalQuantile(A);
@@ -125,10 +107,10 @@ void successesDialogue(Console& console) {
   printLine(console, "  Calcularemos K, dados A, N, n y r.");
   printLine(console);
   Values v;
-  if (!readChecked(console, kPromptA, v.A, EmptyLine::Yes, isProbability)) return;
-  if (!readChecked(console, kPromptPopulation, v.N, EmptyLine::No, isPositive)) return;
-  if (!readChecked(console, kPromptSample, v.n, EmptyLine::No, [&](float x) { return x > 0.0f && x <= v.N; })) return;
-  if (!readChecked(console, kPromptShortR, v.r, EmptyLine::Yes, [&](float x) { return x >= 0.0f && x <= v.n; })) return;
+  if (!readChecked(console, kPromptA, v.A, 1, isProbability)) return;
+  if (!readChecked(console, kPromptPopulation, v.N, 0, isPositive)) return;
+  if (!readChecked(console, kPromptSample, v.n, 0, [&](float x) { return x > 0.0f && x <= v.N; })) return;
+  if (!readChecked(console, kPromptShortR, v.r, 1, [&](float x) { return x >= 0.0f && x <= v.n; })) return;
   const float z = normalStart(console, v.A);
   if (std::isnan(z)) return;
   const float start = hypergeometricSuccessesStart(v.N, hypergeometricFraction(z, v.r, v.n));
@@ -140,10 +122,10 @@ void sampleSizeDialogue(Console& console) {
   printLine(console, "  Calcularemos n, dados A, N, K y r.");
   printLine(console);
   Values v;
-  if (!readChecked(console, kPromptA, v.A, EmptyLine::Yes, isProbability)) return;
-  if (!readChecked(console, kPromptPopulation, v.N, EmptyLine::No, isPositive)) return;
-  if (!readChecked(console, kPromptK, v.K, EmptyLine::No, [&](float x) { return x > 0.0f && x <= v.N; })) return;
-  if (!readChecked(console, kPromptLongR, v.r, EmptyLine::Yes, [&](float x) { return x >= 0.0f && x <= v.K; })) return;
+  if (!readChecked(console, kPromptA, v.A, 1, isProbability)) return;
+  if (!readChecked(console, kPromptPopulation, v.N, 0, isPositive)) return;
+  if (!readChecked(console, kPromptK, v.K, 0, [&](float x) { return x > 0.0f && x <= v.N; })) return;
+  if (!readChecked(console, kPromptLongR, v.r, 1, [&](float x) { return x >= 0.0f && x <= v.K; })) return;
   const float z = normalStart(console, v.A);
   if (std::isnan(z)) return;
   searchAndReport(console, v, v.n, "n", Trend::Falling, hypergeometricSampleSizeStart(z, v.r, v.N, v.K));
@@ -154,11 +136,10 @@ void populationDialogue(Console& console) {
   printLine(console, "  Calcularemos N, dados A, n, K y r.");
   printLine(console);
   Values v;
-  if (!readChecked(console, kPromptA, v.A, EmptyLine::Yes, isProbability)) return;
-  if (!readChecked(console, kPromptSample, v.n, EmptyLine::No, isPositive)) return;
-  if (!readChecked(console, kPromptK, v.K, EmptyLine::No, isPositive)) return;
-  if (!readChecked(console, kPromptLongR, v.r, EmptyLine::Yes,
-                   [&](float x) { return x >= 0.0f && x <= v.K && x <= v.n; })) {
+  if (!readChecked(console, kPromptA, v.A, 1, isProbability)) return;
+  if (!readChecked(console, kPromptSample, v.n, 0, isPositive)) return;
+  if (!readChecked(console, kPromptK, v.K, 0, isPositive)) return;
+  if (!readChecked(console, kPromptLongR, v.r, 1, [&](float x) { return x >= 0.0f && x <= v.K && x <= v.n; })) {
     return;
   }
   const float z = normalStart(console, v.A);
@@ -172,10 +153,10 @@ void sampleSuccessesDialogue(Console& console) {
   printLine(console, "  Calcularemos r, dados A, n, N y K.");
   printLine(console);
   Values v;
-  if (!readChecked(console, kPromptA, v.A, EmptyLine::Yes, isProbability)) return;
-  if (!readChecked(console, kPromptSample, v.n, EmptyLine::No, isPositive)) return;
-  if (!readChecked(console, kPromptPopulation, v.N, EmptyLine::No, [&](float x) { return x >= v.n; })) return;
-  if (!readChecked(console, kPromptK, v.K, EmptyLine::No, [&](float x) { return x > 0.0f && x <= v.N; })) return;
+  if (!readChecked(console, kPromptA, v.A, 1, isProbability)) return;
+  if (!readChecked(console, kPromptSample, v.n, 0, isPositive)) return;
+  if (!readChecked(console, kPromptPopulation, v.N, 0, [&](float x) { return x >= v.n; })) return;
+  if (!readChecked(console, kPromptK, v.K, 0, [&](float x) { return x > 0.0f && x <= v.N; })) return;
   const float z = normalStart(console, v.A);
   if (std::isnan(z)) return;
   searchAndReport(console, v, v.r, "r", Trend::Rising, hypergeometricSuccessesInSampleStart(z, v.n, v.N, v.K));

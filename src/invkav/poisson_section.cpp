@@ -7,6 +7,7 @@
 
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
+#include "invkav/section_dialogue.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/chi_square_quantile.h"
 #include "numlib/gamma_cdf.h"
@@ -40,28 +41,13 @@ double poissonCdf(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f,
 // "Fpo( r / m ) = ", the numbers in free format.
 std::string fpoText(float r, float m) { return "Fpo(" + shell::freeFormat(r) + "/" + shell::freeFormat(m) + ") = "; }
 
-// Reads a value, prints the empty line after it, and tells whether it passes `check`.
-template <class Check>
-bool readChecked(Console& console, std::string_view prompt, float& value, Check&& check) {
-  value = promptNumber(console, prompt);
-  printLine(console);
-  return check(value);
-}
-
-bool isProbability(float v) { return v > 0.0f && v < 1.0f; }
-
-void endWith(Console& console, std::string_view line) {
-  printLine(console, line);
-  shell::waitKey(console);
-}
-
 // Fpo(r/m) = 1 − Fχ²(2m; 2r + 2), so m is half the chi-square fractile of 1 − A.
 void meanDialogue(Console& console) {
   printLine(console, "  Calcularemos m, dados A y r.");
   printLine(console);
   float A = 0, r = 0;
-  if (!readChecked(console, kPromptA, A, isProbability)) return;
-  if (!readChecked(console, "Número dado de fallas r = ", r, [](float v) { return v >= 0.0f; })) return;
+  if (!readChecked(console, kPromptA, A, 1, isProbability)) return;
+  if (!readChecked(console, "Número dado de fallas r = ", r, 1, [](float v) { return v >= 0.0f; })) return;
 
   const float nu = static_cast<float>(2.0 * r + 2.0);
   const float upper = static_cast<float>(1.0 - A);
@@ -91,8 +77,8 @@ void countDialogue(Console& console) {
   printLine(console, "  Calcularemos r, dados A y m.");
   printLine(console);
   float A = 0, m = 0;
-  if (!readChecked(console, kPromptA, A, isProbability)) return;
-  if (!readChecked(console, "Media de la variable m = ", m, [](float v) { return v > 0.0f; })) return;
+  if (!readChecked(console, kPromptA, A, 1, isProbability)) return;
+  if (!readChecked(console, "Media de la variable m = ", m, 1, [](float v) { return v > 0.0f; })) return;
 
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return endWith(console, kNoNormalStartLine);

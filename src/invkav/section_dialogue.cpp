@@ -30,4 +30,9 @@ void printCheckLine(platform::Console& console, std::string_view literal, std::s
 
 void printNoResult(platform::Console& console, std::string_view why) { shell::printLine(console, why); }
 
+void endWith(platform::Console& console, std::string_view line) {
+  shell::printLine(console, line);
+  shell::waitKey(console);
+}
+
 }  // namespace invkav

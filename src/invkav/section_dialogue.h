@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "shell/dialogue.h"
 
 namespace invkav {
 
@@ -18,6 +19,18 @@ inline bool isPositive(float v) { return v > 0; }
 // the dialogue then goes back to its option menu.
 std::optional<float> readValue(platform::Console& console, std::string_view prompt, int emptyLines,
                                bool (*accept)(float) = nullptr);
+
+// Reads a value into `value` at its prompt, prints `emptyLines` empty lines after it, and
+// tells whether `check` passes it (a dialogue goes back to its option menu when not).
+template <class Check>
+bool readChecked(platform::Console& console, std::string_view prompt, float& value, int emptyLines, Check&& check) {
+  value = shell::promptNumber(console, prompt);
+  for (int i = 0; i < emptyLines; ++i) shell::printLine(console);
+  return check(value);
+}
+
+// A line that says why there is no result, then the key wait.
+void endWith(platform::Console& console, std::string_view line);
 
 // "La solución es L = " (the literal), the value in free format, the line end.
 void printSolution(platform::Console& console, std::string_view literal, std::string_view valueText);
