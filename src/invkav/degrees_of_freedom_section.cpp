@@ -46,17 +46,17 @@ void fractileTable(shell::Session& session, const DegreesOfFreedomSection& s) {
   shell::printLine(console);
   if (!(Nu > 0)) return;
 
-  shell::FractileTableSpec spec;
-  spec.title = s.title;
-  spec.headings = {{std::string(s.columnHeading), 23}};
-  spec.printParameterHeader = [Nu](platform::Console& c) {
+  shell::FractileTableSpec table;
+  table.title = s.title;
+  table.headings = {{std::string(s.columnHeading), 23}};
+  table.printParameterHeader = [Nu](platform::Console& c) {
     shell::printText(c, "Nu=");
     shell::printNumber(c, Nu);
     c.newline();
     shell::printLine(c);
   };
-  spec.row = [Nu, row = s.row](float A, const shell::ColumnTemplates&) { return row(Nu, A); };
-  shell::runFractileTable(session, spec);
+  table.row = [Nu, row = s.row](float A, const shell::ColumnTemplates&) { return row(Nu, A); };
+  shell::runFractileTable(session, table);
 }
 
 }  // namespace

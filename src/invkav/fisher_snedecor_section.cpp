@@ -74,10 +74,10 @@ void fractileTable(shell::Session& session) {
   shell::printLine(console);
   if (!(N2 > 0)) return;
 
-  shell::FractileTableSpec spec;
-  spec.title = "DISTRIBUCION DE FISHER-SNEDECOR";
-  spec.headings = {{"y", 23}};
-  spec.printParameterHeader = [N1, N2](platform::Console& c) {
+  shell::FractileTableSpec table;
+  table.title = "DISTRIBUCION DE FISHER-SNEDECOR";
+  table.headings = {{"y", 23}};
+  table.printParameterHeader = [N1, N2](platform::Console& c) {
     shell::printText(c, "N1 = ");
     shell::printNumber(c, N1);
     shell::printText(c, "   N2 = ");
@@ -85,8 +85,8 @@ void fractileTable(shell::Session& session) {
     c.newline();
     shell::printLine(c);
   };
-  spec.row = [N1, N2](float A, const shell::ColumnTemplates&) { return fractileRow(N1, N2, A); };
-  shell::runFractileTable(session, spec);
+  table.row = [N1, N2](float A, const shell::ColumnTemplates&) { return fractileRow(N1, N2, A); };
+  shell::runFractileTable(session, table);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ void runDialogue(shell::Session& session, const NoncentralSection& section) {
     values.push_back(value);
   }
 
-  shell::FractileTableSpec spec;
-  spec.title = section.tableTitle;
-  spec.headings = {{"y", 23}};
-  spec.printParameterHeader = [&section, &values](platform::Console& c) {
+  shell::FractileTableSpec table;
+  table.title = section.tableTitle;
+  table.headings = {{"y", 23}};
+  table.printParameterHeader = [&section, &values](platform::Console& c) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       shell::printText(c, section.parameters[i].headerLabel);
       shell::printNumber(c, values[i]);
@@ -33,12 +33,12 @@ void runDialogue(shell::Session& session, const NoncentralSection& section) {
     c.newline();
     shell::printLine(c);
   };
-  spec.row = [&section, &values](float A, const shell::ColumnTemplates&) {
+  table.row = [&section, &values](float A, const shell::ColumnTemplates&) {
     const float y = section.quantile(values, A);
     if (!std::isfinite(y)) return shell::TableRow{};
     return shell::TableRow{{{21, shell::freeFormat(y)}}, {}};
   };
-  shell::runFractileTable(session, spec);
+  shell::runFractileTable(session, table);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void stopLine(platform::Console& console, float A, const std::string& reason) {
 
 }  // namespace
 
-void runFractileTable(Session& session, const FractileTableSpec& spec) {
+void runFractileTable(Session& session, const FractileTableSpec& table) {
   platform::Console& console = session.console;
 
   const float A1 = promptNumber(console, "Primer valor de área = ");
@@ -35,24 +35,24 @@ void runFractileTable(Session& session, const FractileTableSpec& spec) {
   const float h = promptNumber(console, "Incremento h = ");
   printLine(console);
 
-  if (spec.computeHeader) spec.computeHeader();
+  if (table.computeHeader) table.computeHeader();
   const ColumnTemplates templates =
-      spec.referenceText ? buildColumnTemplatesFromText(A1, h, spec.referenceText())
-                         : buildColumnTemplates(A1, h, spec.referenceValue ? spec.referenceValue() : 0.0f);
+      table.referenceText ? buildColumnTemplatesFromText(A1, h, table.referenceText())
+                         : buildColumnTemplates(A1, h, table.referenceValue ? table.referenceValue() : 0.0f);
 
-  const float n = promptNumber(console, spec.countPrompt);
+  const float n = promptNumber(console, table.countPrompt);
   if (!(n > 0)) return;
 
   console.clear();
   console.locate(2, 15);
-  printLine(console, spec.title);
+  printLine(console, table.title);
   printLine(console);
-  if (spec.printParameterHeader) spec.printParameterHeader(console);
+  if (table.printParameterHeader) table.printParameterHeader(console);
 
   const int headingRow = console.screen().row();
   console.locate(headingRow, 3);
   printText(console, "A");
-  for (const TableHeading& heading : spec.headings) {
+  for (const TableHeading& heading : table.headings) {
     console.locate(headingRow, heading.column);
     printText(console, heading.text);
   }
@@ -72,7 +72,7 @@ void runFractileTable(Session& session, const FractileTableSpec& spec) {
       stopLine(console, A, {});
       break;
     }
-    const TableRow row = spec.row(A, templates);
+    const TableRow row = table.row(A, templates);
     if (!row.hasValue()) {
       stopLine(console, A, row.noValueReason);
       break;

@@ -60,6 +60,6 @@ struct FractileTableSpec {
 // at the end. Returns to the caller (the section's option menu) after the key wait, or
 // at once when A1 or n is out of range. A row whose area is not above 0, or whose value
 // does not exist, ends the table with a line that says so.
-void runFractileTable(Session& session, const FractileTableSpec& spec);
+void runFractileTable(Session& session, const FractileTableSpec& table);
 
 }  // namespace shell

@@ -15,11 +15,11 @@ using testing_support::ScriptedSession;
 
 // A table whose value column shows the row's area doubled, so rows are easy to check.
 FractileTableSpec doublingTable() {
-  FractileTableSpec spec;
-  spec.title = "DISTRIBUCION DE PRUEBA";
-  spec.headings = {{"x", 23}};
-  spec.row = [](float A, const ColumnTemplates&) { return TableRow{{{21, freeFormat(2 * A)}}, {}}; };
-  return spec;
+  FractileTableSpec table;
+  table.title = "DISTRIBUCION DE PRUEBA";
+  table.headings = {{"x", 23}};
+  table.row = [](float A, const ColumnTemplates&) { return TableRow{{{21, freeFormat(2 * A)}}, {}}; };
+  return table;
 }
 
 TEST(FractileTable, ScreenLayoutAndRows) {
@@ -44,13 +44,13 @@ TEST(FractileTable, ScreenLayoutAndRows) {
 
 TEST(FractileTable, DialogueLinesBeforeTheTable) {
   ScriptedSession s;
-  FractileTableSpec spec = doublingTable();
-  spec.countPrompt = "Cantidad de valores=";
+  FractileTableSpec table = doublingTable();
+  table.countPrompt = "Cantidad de valores=";
   s.console.typeLine(".5");
   s.console.typeLine("0");
   s.console.typeLine("1");
   s.console.type("k");
-  s.run([&](Session& session) { runFractileTable(session, spec); });
+  s.run([&](Session& session) { runFractileTable(session, table); });
   const std::string& t = s.console.transcript();
   EXPECT_EQ(t.substr(0, t.find('\f')), "Primer valor de área = .5\n\nIncremento h = 0\n\nCantidad de valores=1\n");
 }
@@ -225,8 +225,8 @@ TEST(FractileTable, AreaRoundedOnceToSinglePrecision) {
 
 TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
   ScriptedSession s;
-  FractileTableSpec spec = doublingTable();
-  spec.row = [](float A, const ColumnTemplates&) {
+  FractileTableSpec table = doublingTable();
+  table.row = [](float A, const ColumnTemplates&) {
     if (A > .25f) return TableRow{{}, {}};
     return TableRow{{{21, freeFormat(A)}}, {}};
   };
@@ -234,17 +234,17 @@ TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
   s.console.typeLine(".1");
   s.console.typeLine("9");
   s.console.type("k");
-  s.run([&](Session& session) { runFractileTable(session, spec); });
+  s.run([&](Session& session) { runFractileTable(session, table); });
   const auto rows = s.console.screenRows();
   EXPECT_EQ(rows[6], " 0.2                 .2");
   EXPECT_EQ(rows[7], "No hay valor para el área A = .3: la tabla termina aquí.");
-  spec.row = [](float, const ColumnTemplates&) { return TableRow{{}, "No se encontró el fractil."}; };
+  table.row = [](float, const ColumnTemplates&) { return TableRow{{}, "No se encontró el fractil."}; };
   ScriptedSession t;
   t.console.typeLine(".1");
   t.console.typeLine(".1");
   t.console.typeLine("9");
   t.console.type("k");
-  t.run([&](Session& session) { runFractileTable(session, spec); });
+  t.run([&](Session& session) { runFractileTable(session, table); });
   EXPECT_EQ(t.console.screenRows()[5], "No se encontró el fractil.");
 }
 
@@ -252,19 +252,19 @@ TEST(FractileTable, HeaderComputedAfterTheIncrementAndTemplatesFromIt) {
   ScriptedSession s;
   float mean = 0;
   std::string seenTemplate;
-  FractileTableSpec spec = doublingTable();
+  FractileTableSpec table = doublingTable();
   int calls = 0;
-  spec.computeHeader = [&] {
+  table.computeHeader = [&] {
     ++calls;
     mean = 100;
   };
-  spec.referenceValue = [&] { return mean; };
-  spec.printParameterHeader = [](platform::Console& console) {
+  table.referenceValue = [&] { return mean; };
+  table.printParameterHeader = [](platform::Console& console) {
     console.print("µ = 100");
     console.newline();
     console.newline();
   };
-  spec.row = [&](float A, const ColumnTemplates& templates) {
+  table.row = [&](float A, const ColumnTemplates& templates) {
     seenTemplate = templates.value;
     return TableRow{{{21, freeFormat(A)}}, {}};
   };
@@ -272,7 +272,7 @@ TEST(FractileTable, HeaderComputedAfterTheIncrementAndTemplatesFromIt) {
   s.console.typeLine(".1");
   s.console.typeLine("1");
   s.console.type("k");
-  s.run([&](Session& session) { runFractileTable(session, spec); });
+  s.run([&](Session& session) { runFractileTable(session, table); });
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(seenTemplate, "####.###");
   const auto rows = s.console.screenRows();
