@@ -35,6 +35,13 @@ inline void script(testing_support::ScriptedSession& s, std::string_view key,
 }
 
 // The transcript after the last clear of the screen.
+// The first n rows of the screen.
+inline std::vector<std::string> firstRows(const testing_support::ScriptedSession& s, std::size_t n) {
+  std::vector<std::string> rows = s.console.screenRows();
+  rows.resize(n);
+  return rows;
+}
+
 inline std::string sinceLastClear(const testing_support::ScriptedSession& s) {
   const std::string& t = s.console.transcript();
   const std::size_t clear = t.rfind('\f');

@@ -7,6 +7,7 @@
 
 namespace {
 
+using invkav_test::firstRows;
 using invkav_test::handoffRecord;
 using invkav_test::runCalculator;
 using invkav_test::script;
@@ -24,12 +25,6 @@ const std::vector<std::string> kMenuRows = {
     "", "    3 - Dada A = F(x/Nu), calcular x dados A y Nu",
     "", "    C - Cancelar",
 };
-
-std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
-  std::vector<std::string> rows = s.console.screenRows();
-  rows.resize(n);
-  return rows;
-}
 
 TEST(ChiSquareSection, MenuLayout) {
   ScriptedSession s;

@@ -7,6 +7,7 @@
 
 namespace {
 
+using invkav_test::firstRows;
 using invkav_test::handoffRecord;
 using invkav_test::runCalculator;
 using invkav_test::script;
@@ -23,12 +24,6 @@ const std::vector<std::string> kMenuRows = {
     "", "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2",
     "", "    C - Cancelar",
 };
-
-std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
-  std::vector<std::string> rows = s.console.screenRows();
-  rows.resize(n);
-  return rows;
-}
 
 TEST(FisherSnedecorSection, MenuLayout) {
   ScriptedSession s;

@@ -7,6 +7,7 @@
 
 namespace {
 
+using invkav_test::firstRows;
 using invkav_test::handoffRecord;
 using invkav_test::runCalculator;
 using invkav_test::script;
@@ -23,12 +24,6 @@ std::vector<std::string> menuRows(const std::string& title, const std::string& o
           "", "    1 - Tabla de funciones F(y) y G(y)",
           "", option2,
           "", "    C - Cancelar"};
-}
-
-std::vector<std::string> firstRows(const ScriptedSession& s, std::size_t n) {
-  std::vector<std::string> rows = s.console.screenRows();
-  rows.resize(n);
-  return rows;
 }
 
 struct SectionTexts {
