@@ -22,11 +22,16 @@ FractileTableSpec doublingTable() {
   return table;
 }
 
+// Types the frame's three answers: first area value, increment and count.
+void typeDialogue(ScriptedSession& s, const std::string& A1, const std::string& h, const std::string& n) {
+  s.console.typeLine(A1);
+  s.console.typeLine(h);
+  s.console.typeLine(n);
+}
+
 TEST(FractileTable, ScreenLayoutAndRows) {
   ScriptedSession s;
-  s.console.typeLine(".9");
-  s.console.typeLine(".06");
-  s.console.typeLine("10");
+  typeDialogue(s, ".9", ".06", "10");
   s.console.type("k");
   ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
   const auto rows = s.console.screenRows();
@@ -46,9 +51,7 @@ TEST(FractileTable, DialogueLinesBeforeTheTable) {
   ScriptedSession s;
   FractileTableSpec table = doublingTable();
   table.countPrompt = "Cantidad de valores=";
-  s.console.typeLine(".5");
-  s.console.typeLine("0");
-  s.console.typeLine("1");
+  typeDialogue(s, ".5", "0", "1");
   s.console.type("k");
   s.run([&](Session& session) { runFractileTable(session, table); });
   const std::string& t = s.console.transcript();
@@ -57,9 +60,7 @@ TEST(FractileTable, DialogueLinesBeforeTheTable) {
 
 TEST(FractileTable, ZeroIncrementRepeatsTheRow) {
   ScriptedSession s;
-  s.console.typeLine(".5");
-  s.console.typeLine("0");
-  s.console.typeLine("3");
+  typeDialogue(s, ".5", "0", "3");
   s.console.type("k");
   s.run([](Session& session) { runFractileTable(session, doublingTable()); });
   const auto rows = s.console.screenRows();
@@ -69,9 +70,7 @@ TEST(FractileTable, ZeroIncrementRepeatsTheRow) {
 
 TEST(FractileTable, FractionalCountGivesItsIntegerPartOfRows) {
   ScriptedSession s;
-  s.console.typeLine(".1");
-  s.console.typeLine(".1");
-  s.console.typeLine("2.5");
+  typeDialogue(s, ".1", ".1", "2.5");
   s.console.type("k");
   s.run([](Session& session) { runFractileTable(session, doublingTable()); });
   const auto rows = s.console.screenRows();
@@ -82,9 +81,7 @@ TEST(FractileTable, FractionalCountGivesItsIntegerPartOfRows) {
 
 TEST(FractileTable, HalfCountPrintsTheFrameAndNoRow) {
   ScriptedSession s;
-  s.console.typeLine(".1");
-  s.console.typeLine(".1");
-  s.console.typeLine(".5");
+  typeDialogue(s, ".1", ".1", ".5");
   s.console.type("k");
   ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
   const auto rows = s.console.screenRows();
@@ -103,9 +100,7 @@ class OutOfRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(OutOfRange, FirstAreaOrCountBackToTheMenuWithoutAMessage) {
   ScriptedSession s;
-  s.console.typeLine(GetParam().A1);
-  s.console.typeLine(".1");
-  s.console.typeLine(GetParam().n);
+  typeDialogue(s, GetParam().A1, ".1", GetParam().n);
   const std::size_t keysBefore = s.console.keysLeft();
   ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
   EXPECT_EQ(s.console.transcript().find('\f'), std::string::npos);
@@ -138,9 +133,7 @@ int pausesIn(const std::string& transcript) {
 TEST(FractileTable, PausesAfterEveryFifteenRowsAndNotAtTheEnd) {
   for (const auto& [count, pauses] : {std::pair{31, 2}, std::pair{30, 2}, std::pair{15, 1}, std::pair{14, 0}}) {
     ScriptedSession s;
-    s.console.typeLine(".001");
-    s.console.typeLine(".001");
-    s.console.typeLine(std::to_string(count));
+    typeDialogue(s, ".001", ".001", std::to_string(count));
     for (int i = 0; i < pauses; ++i) s.console.typeLine("PAUSA");
     s.console.type("k");
     ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned) << count;
@@ -162,9 +155,7 @@ TEST(FractileTable, PausesAfterEveryFifteenRowsAndNotAtTheEnd) {
 
 TEST(FractileTable, ThirtyRowsPauseAfterRowThirtyAndThenWaitForTheKey) {
   ScriptedSession s;
-  s.console.typeLine(".01");
-  s.console.typeLine(".01");
-  s.console.typeLine("30");
+  typeDialogue(s, ".01", ".01", "30");
   s.console.typeLine("");
   s.console.typeLine("");
   // no final key: the table must still be waiting for it
@@ -176,9 +167,7 @@ TEST(FractileTable, ThirtyRowsPauseAfterRowThirtyAndThenWaitForTheKey) {
 
 TEST(FractileTable, NegativeIncrementStopsAtTheFirstAreaNotAboveZero) {
   ScriptedSession s;
-  s.console.typeLine(".1");
-  s.console.typeLine("-.05");
-  s.console.typeLine("10");
+  typeDialogue(s, ".1", "-.05", "10");
   s.console.type("k");
   ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
   const auto rows = s.console.screenRows();
@@ -192,9 +181,7 @@ TEST(FractileTable, AreaRoundedOnceToSinglePrecision) {
   // .01 + 99·.01 in double rounds to 1 in single: a table of 1 % steps ends at .99 (rounding
   // the product first would give .99999994 and a row printed as 1.00).
   ScriptedSession s;
-  s.console.typeLine(".01");
-  s.console.typeLine(".01");
-  s.console.typeLine("100");
+  typeDialogue(s, ".01", ".01", "100");
   for (int i = 0; i < 6; ++i) s.console.typeLine("");
   s.console.type("k");
   ASSERT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::Returned);
@@ -212,9 +199,7 @@ TEST(FractileTable, AreaRoundedOnceToSinglePrecision) {
 
   // With a negative increment the area of .3 − 3·.1 is 7.45E-09 in double, above 0: a row.
   ScriptedSession t;
-  t.console.typeLine(".3");
-  t.console.typeLine("-.1");
-  t.console.typeLine("10");
+  typeDialogue(t, ".3", "-.1", "10");
   t.console.type("k");
   t.run([](Session& session) { runFractileTable(session, doublingTable()); });
   const auto rowsOnScreen = t.console.screenRows();
@@ -230,9 +215,7 @@ TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
     if (A > .25f) return TableRow{{}, {}};
     return TableRow{{{21, freeFormat(A)}}, {}};
   };
-  s.console.typeLine(".1");
-  s.console.typeLine(".1");
-  s.console.typeLine("9");
+  typeDialogue(s, ".1", ".1", "9");
   s.console.type("k");
   s.run([&](Session& session) { runFractileTable(session, table); });
   const auto rows = s.console.screenRows();
@@ -240,9 +223,7 @@ TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
   EXPECT_EQ(rows[7], "No hay valor para el área A = .3: la tabla termina aquí.");
   table.row = [](float, const ColumnTemplates&) { return TableRow{{}, "No se encontró el fractil."}; };
   ScriptedSession t;
-  t.console.typeLine(".1");
-  t.console.typeLine(".1");
-  t.console.typeLine("9");
+  typeDialogue(t, ".1", ".1", "9");
   t.console.type("k");
   t.run([&](Session& session) { runFractileTable(session, table); });
   EXPECT_EQ(t.console.screenRows()[5], "No se encontró el fractil.");
@@ -268,9 +249,7 @@ TEST(FractileTable, HeaderComputedAfterTheIncrementAndTemplatesFromIt) {
     seenTemplate = templates.value;
     return TableRow{{{21, freeFormat(A)}}, {}};
   };
-  s.console.typeLine(".5");
-  s.console.typeLine(".1");
-  s.console.typeLine("1");
+  typeDialogue(s, ".5", ".1", "1");
   s.console.type("k");
   s.run([&](Session& session) { runFractileTable(session, table); });
   EXPECT_EQ(calls, 1);
@@ -285,9 +264,7 @@ TEST(FractileTable, HugeCountWithZeroIncrementStillAdvances) {
   // A count beyond 2^24 must not freeze the row counter: with a pause line given after
   // each page the table keeps printing until the input ends.
   ScriptedSession s;
-  s.console.typeLine(".5");
-  s.console.typeLine("0");
-  s.console.typeLine("1E+30");
+  typeDialogue(s, ".5", "0", "1E+30");
   for (int i = 0; i < 3; ++i) s.console.typeLine("");
   EXPECT_EQ(s.run([](Session& session) { runFractileTable(session, doublingTable()); }), Ending::InputEnded);
   // 5 dialogue lines, 4 lines of frame, 4 pages of 15 rows and the 3 pause lines between
