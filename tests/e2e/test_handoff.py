@@ -107,7 +107,7 @@ class MissingOrOddHandoffFile(SuiteTestMixin, unittest.TestCase):
         self.assertEqual(t.wait_exit(), 1)
         screen = "".join(t.screen())  # the message wraps at column 80
         self.assertIn("/nonexistent/KAV", screen)
-        self.assertIn("No such file or directory", screen)
+        self.assertIn("no existe el archivo o la carpeta", screen)
 
     def test_relative_menu_program_is_refused(self):
         self.ws.write_trans(record(" 4"))

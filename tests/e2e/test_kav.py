@@ -6,12 +6,14 @@ from harness import SuiteTestMixin, record
 
 
 class MenuProgram(SuiteTestMixin, unittest.TestCase):
-    def test_lists_the_distributions_and_leaves_with_s(self):
+    def test_lists_the_distributions_and_leaves_with_s_once_confirmed(self):
         t = self.start("KAV", recorder=False)
         screen = t.wait_for("SUITE KAV")
         text = "\n".join(screen)
         for name in ("Binomial", "Hipergeométrica", "Gumbel del máximo", "Snedecor excéntrica"):
             self.assertIn(name, text)
+        t.send_text("s")
+        t.wait_for("¿Salir de la suite?")
         t.send_text("s")
         self.assertEqual(t.wait_exit(), 0)
 
@@ -34,6 +36,8 @@ class MenuProgram(SuiteTestMixin, unittest.TestCase):
         t = self.start("KAV", recorder=False)
         t.wait_for("SUITE KAV")
         t.send_keys("Escape")
+        t.wait_for("¿Salir de la suite?")
+        t.send_text("S")
         self.assertEqual(t.wait_exit(), 0)
         screen = t.screen()
         self.assertNotIn("SUITE KAV", "\n".join(screen), "the alternate screen was left")
