@@ -105,20 +105,18 @@ void TerminalConsole::waitForLargeWindow() {
     ::poll(&wake, wake.fd >= 0 ? 1 : 0, 500);
     terminal_session::takeWakeups();
   }
-  if (shownNotice) {
-    // Everything that was on the screen, text or graphics, is drawn again.
-    renderer_.invalidate();
-    shownGraphics_.reset();
-  }
+  if (shownNotice) forgetWhatIsShown();
+}
+
+void TerminalConsole::forgetWhatIsShown() {
+  renderer_.invalidate();
+  shownGraphics_.reset();
 }
 
 void TerminalConsole::present() {
   if (!outputIsTerminal_) return;
   ensureStarted();
-  if (terminal_session::takeWakeups()) {
-    renderer_.invalidate();
-    shownGraphics_.reset();
-  }
+  if (terminal_session::takeWakeups()) forgetWhatIsShown();
   waitForLargeWindow();
   if (const Framebuffer* framebuffer = graphics()) {
     presentGraphics(*framebuffer);
@@ -184,7 +182,7 @@ void TerminalConsole::handleWakeups() {
     return;
   }
   if (terminal_session::takeWakeups()) {
-    renderer_.invalidate();
+    forgetWhatIsShown();
     present();
   }
 }

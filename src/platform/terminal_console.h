@@ -49,6 +49,9 @@ class TerminalConsole : public Console {
   void ensureStarted();
   bool windowLargeEnough(int& cols, int& rows) const;
   void waitForLargeWindow();
+  // After a resize, a stop and continue, or the size notice: the next present() draws
+  // everything again, text or graphics, exactly as it was.
+  void forgetWhatIsShown();
   void handleWakeups();
   GraphicsProtocol graphicsProtocol();
   void presentGraphics(const Framebuffer& framebuffer);
