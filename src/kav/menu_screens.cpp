@@ -6,6 +6,8 @@
 
 #include "kav/distribution_catalogue.h"
 #include "platform/utf8.h"
+#include "platform/word_wrap.h"
+#include "shell/number_parser.h"
 
 namespace kav {
 
@@ -16,8 +18,12 @@ constexpr int kNormalBg = 1;
 constexpr int kListTop = 6;
 constexpr int kPerColumn = 10;
 constexpr int kColumnStart[2] = {5, 43};
-constexpr int kCodeRow = 22;
-constexpr int kMessageRow = 24;
+constexpr int kCodeRow = 21;
+constexpr int kMessageRow = 22;
+constexpr int kNoticeRow = 23;
+constexpr int kNoticeWidth = 75;
+// A code as typed: digits and a point ("2.5" is refused as such, not read as 25).
+constexpr std::size_t kLongestTypedCode = 5;
 
 std::string padded(std::string_view text, std::size_t width) {
   std::string out(text);
@@ -37,7 +43,8 @@ void printAt(platform::Console& console, int row, int col, std::string_view text
   console.print(text);
 }
 
-void drawList(platform::Console& console, int selected, const std::string& typed, const std::string& message) {
+void drawList(platform::Console& console, int selected, const std::string& typed, const std::string& message,
+              const std::string& notice) {
   const auto list = distributions();
   console.setColours(kNormalFg, kNormalBg);
   console.clear();
@@ -53,6 +60,11 @@ void drawList(platform::Console& console, int selected, const std::string& typed
   printAt(console, 19, 5, "Flechas: elegir       Enter: aceptar       S: salir del programa");
   printAt(console, 20, 5, "También puede escribir el código de la distribución y pulsar Enter.");
   printAt(console, kMessageRow, 5, message);
+  int row = kNoticeRow;
+  for (const std::string& line : platform::wrapWords(notice, kNoticeWidth)) {
+    if (row > platform::TextScreen::kRows) break;
+    printAt(console, row++, 5, line);
+  }
   printAt(console, kCodeRow, 5, "Código: " + typed);
 }
 
@@ -63,6 +75,21 @@ int indexOfCode(int code) {
   }
   return 0;
 }
+
+// The distribution a typed code names exactly, or nullptr ("2.5", "1.2.3" and "25" name none).
+const Distribution* typedDistribution(const std::string& typed) {
+  const std::optional<float> value = shell::parseTypedNumber(typed);
+  return value && !typed.empty() ? findDistribution(*value) : nullptr;
+}
+
+// The highlight as a code is typed: on the distribution the code names so far, else where
+// it was.
+int followTypedCode(const std::string& typed, int selected) {
+  const Distribution* d = typedDistribution(typed);
+  return d == nullptr ? selected : indexOfCode(d->code);
+}
+
+constexpr const char* kLeaveQuestion = "¿Salir de la suite? Pulse S para salir; cualquier otra tecla sigue aquí.";
 
 // The activities screen. Returns nothing when the user goes back to the list.
 std::optional<Activity> chooseActivity(platform::Console& console, const Distribution& d) {
@@ -91,15 +118,21 @@ std::optional<Activity> chooseActivity(platform::Console& console, const Distrib
 
 }  // namespace
 
-std::optional<Choice> runMenu(platform::Console& console, int selectedCode) {
+std::optional<Choice> runMenu(platform::Console& console, int selectedCode, const std::string& notice) {
   const int count = static_cast<int>(distributions().size());
   int selected = indexOfCode(selectedCode);
   std::string typed;
   std::string message;
+  bool askingToLeave = false;
   for (;;) {
-    drawList(console, selected, typed, message);
+    drawList(console, selected, typed, askingToLeave ? kLeaveQuestion : message, notice);
     message.clear();
     const platform::Key key = console.readKey();
+    if (askingToLeave) {
+      if (platform::isLetterKey(key, 'S')) return std::nullopt;
+      askingToLeave = false;  // any other key stays in the menu
+      continue;
+    }
     using platform::KeyKind;
     switch (key.kind) {
       case KeyKind::Up:
@@ -130,11 +163,18 @@ std::optional<Choice> runMenu(platform::Console& console, int selectedCode) {
         break;
       case KeyKind::Backspace:
         if (!typed.empty()) typed.pop_back();
+        selected = followTypedCode(typed, selected);
         break;
-      case KeyKind::Escape: return std::nullopt;
+      case KeyKind::Escape:
+        if (typed.empty()) {
+          askingToLeave = true;
+        } else {
+          typed.clear();
+        }
+        break;
       case KeyKind::Enter: {
         if (!typed.empty()) {
-          const Distribution* d = findDistribution(static_cast<float>(std::stoi(typed)));
+          const Distribution* d = typedDistribution(typed);
           if (d == nullptr) {
             message = "No hay ninguna distribución con el código " + typed + ".";
             typed.clear();
@@ -148,10 +188,11 @@ std::optional<Choice> runMenu(platform::Console& console, int selectedCode) {
         break;
       }
       case KeyKind::Character:
-        if (key.ch >= U'0' && key.ch <= U'9') {
-          if (typed.size() < 2) typed.push_back(static_cast<char>(key.ch));
+        if ((key.ch >= U'0' && key.ch <= U'9') || key.ch == U'.') {
+          if (typed.size() < kLongestTypedCode) typed.push_back(static_cast<char>(key.ch));
+          selected = followTypedCode(typed, selected);
         } else if (platform::isLetterKey(key, 'S')) {
-          return std::nullopt;
+          askingToLeave = true;
         }
         break;
       default: break;

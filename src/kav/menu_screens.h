@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/console.h"
 
@@ -16,8 +17,10 @@ struct Choice {
 
 // The menu of the suite: the list of distributions, then the activities the chosen one
 // offers (only those a program really serves). `selectedCode` is highlighted at the start
-// (the distribution the user last worked with). Returns the choice, or nothing when the
-// user leaves the suite.
-std::optional<Choice> runMenu(platform::Console& console, int selectedCode);
+// (the distribution the user last worked with), and the highlight follows a code as it is
+// typed. `notice` (may be empty) stands under the list the whole time. S, or Esc when no
+// code is being typed, asks before it leaves; Esc while a code is typed clears it. Returns
+// the choice, or nothing when the user leaves the suite.
+std::optional<Choice> runMenu(platform::Console& console, int selectedCode, const std::string& notice = {});
 
 }  // namespace kav

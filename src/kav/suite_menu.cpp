@@ -12,8 +12,19 @@ namespace {
 
 constexpr std::size_t kRecordReadLimit = 64 * 1024;
 
-// The code of the record a program left behind, or 0 when there is none.
-int lastCode(const std::string& handoffPath) {
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The code of the record a program left behind, or 0 when there is none. A name that holds
+// anything but a regular file (a link, a named pipe, a folder) is not read nor waited on:
+// the menu program does not start.
+int lastCode(platform::Console& console, const std::string& handoffPath) {
+  if (const std::string why = platform::foreignFileReason(handoffPath); !why.empty()) {
+    console.releaseTerminal();
+    throw shell::HandoffError("no se pudo leer el archivo de intercambio " + handoffPath + ": " + why);
+  }
   std::string contents;
   if (!platform::readFileStart(handoffPath, contents, kRecordReadLimit).empty()) return 0;
   platform::removeFile(handoffPath);
@@ -21,25 +32,37 @@ int lastCode(const std::string& handoffPath) {
   return d == nullptr ? 0 : d->code;
 }
 
+// What the list says, from the start, when the programs could not be handed a record.
+std::string folderNotice(const std::string& handoffPath) {
+  const std::string why = platform::folderWritable(folderOf(handoffPath));
+  if (why.empty()) return {};
+  return "No se puede escribir en esta carpeta (" + why +
+         "): la calculadora y el graficador necesitan escribir aquí el archivo TRANS.";
+}
+
 }  // namespace
 
 const char* programName(Activity activity) { return activity == Activity::Calculator ? "INVKAV" : "GRAFKAV"; }
 
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath) {
-  const int selected = lastCode(handoffPath);
-  std::optional<Choice> choice;
-  try {
-    choice = runMenu(console, selected);
-  } catch (const platform::EndOfInput&) {
-    return std::nullopt;
+  int selected = lastCode(console, handoffPath);
+  std::string notice = folderNotice(handoffPath);
+  for (;;) {
+    std::optional<Choice> choice;
+    try {
+      choice = runMenu(console, selected, notice);
+    } catch (const platform::EndOfInput&) {
+      return std::nullopt;
+    }
+    if (!choice) return std::nullopt;
+    const std::string record = shell::formatHandoffRecord(static_cast<float>(choice->code), "1");
+    const std::string why = platform::replaceFile(handoffPath, record);
+    if (why.empty()) return choice;
+    // The student stays in the menu and is told why the program was not started.
+    notice = "No se pudo escribir el archivo de intercambio TRANS (" + why +
+             "): la calculadora y el graficador necesitan escribirlo en esta carpeta.";
+    selected = choice->code;
   }
-  if (!choice) return std::nullopt;
-  const std::string record = shell::formatHandoffRecord(static_cast<float>(choice->code), "1");
-  if (const std::string why = platform::writeFile(handoffPath, record); !why.empty()) {
-    console.releaseTerminal();
-    throw shell::HandoffError("no se pudo escribir el archivo de intercambio " + handoffPath + ": " + why);
-  }
-  return choice;
 }
 
 }  // namespace kav

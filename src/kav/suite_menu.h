@@ -11,8 +11,12 @@ namespace kav {
 // One run of the menu program up to the start of the next one: reads back and deletes the
 // hand-off record the last program left (its distribution is highlighted), shows the menu,
 // and for a choice writes the hand-off record for the program chosen. Returns the choice,
-// or nothing when the user leaves the suite (or input ends). Throws shell::HandoffError when
-// the record cannot be written.
+// or nothing when the user leaves the suite (or input ends).
+//
+// A folder where no file can be made is said on the list from the start; a record that
+// cannot be written is said there too, and the menu goes on instead of starting a program
+// that would find no record. Throws shell::HandoffError, before anything is shown, when the
+// hand-off file's name holds anything but a regular file (it is not read nor waited on).
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath);
 
 // The program that serves a choice: INVKAV or GRAFKAV.

@@ -8,6 +8,7 @@
 namespace platform {
 
 void Console::clear() {
+  beforeClear();
   screen_.clear();
   recordOutput("\f");
 }
@@ -17,13 +18,21 @@ void Console::setColours(int fg, int bg) { screen_.setColours(fg, bg); }
 void Console::locate(int row, int col) { screen_.locate(row, col); }
 
 void Console::print(std::string_view utf8) {
-  screen_.print(utf8);
+  for (const char32_t ch : decodeUtf8(utf8)) {
+    if (screen_.putScrolls(ch)) beforeScroll();
+    screen_.put(ch);
+  }
   recordOutput(utf8);
 }
 
 void Console::newline() {
-  screen_.newline();
+  newlineOnScreen();
   recordOutput("\n");
+}
+
+void Console::newlineOnScreen() {
+  if (screen_.newlineScrolls()) beforeScroll();
+  screen_.newline();
 }
 
 Key Console::readKey() {
@@ -38,13 +47,14 @@ void Console::leaveGraphics() {
   present();
 }
 
-std::string Console::readLine() {
-  if (screen_.wrapPending()) screen_.newline();
+TypedLine Console::readTypedLine() {
+  if (screen_.wrapPending()) newlineOnScreen();
   const int row = screen_.row();
   const int firstCol = screen_.col();
   const std::size_t capacity = static_cast<std::size_t>(TextScreen::kCols - firstCol + 1);
 
   std::u32string line;
+  bool cut = false;
   std::size_t pos = 0;
   std::size_t shown = 0;  // cells the echo occupied last time
 
@@ -67,16 +77,18 @@ std::string Console::readLine() {
     switch (key.kind) {
       case KeyKind::Enter: {
         screen_.locate(row, std::min(firstCol + static_cast<int>(line.size()), TextScreen::kCols));
-        screen_.newline();
-        const std::string text = encodeUtf8(line);
-        recordOutput(text);
+        newlineOnScreen();
+        TypedLine typed{encodeUtf8(line), cut};
+        recordOutput(typed.text);
         recordOutput("\n");
-        return text;
+        return typed;
       }
       case KeyKind::Character:
         if (line.size() < capacity) {
           line.insert(line.begin() + static_cast<std::ptrdiff_t>(pos), key.ch);
           ++pos;
+        } else {
+          cut = true;
         }
         break;
       case KeyKind::Backspace:
@@ -102,6 +114,7 @@ std::string Console::readLine() {
         break;
       default: break;
     }
+    if (line.empty()) cut = false;  // what is typed from here is all there is
     redraw();
   }
 }

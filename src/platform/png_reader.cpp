@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/system_reason.h"
+
 namespace platform {
 
 namespace {
@@ -125,7 +127,7 @@ std::string readPng(const std::string& path, PngImage& image) {
   image = PngImage{};
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    return std::strerror(errno);
+    return systemReason(errno);
   }
   std::string bytes;
   char buffer[65536];
@@ -137,7 +139,7 @@ std::string readPng(const std::string& path, PngImage& image) {
   const int error = errno;
   std::fclose(file);
   if (failed) {
-    return std::strerror(error);
+    return systemReason(error);
   }
   return decodePng(bytes, image);
 }

@@ -1,15 +1,16 @@
 #include "platform/png_writer.h"
 
 #include <png.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/palette.h"
+#include "platform/system_reason.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ namespace {
 // which jumps back into encodeTo; nothing with a destructor lives in the frames it skips.
 struct Target {
   std::string* memory = nullptr;
-  std::FILE* file = nullptr;
+  int fd = -1;
   int systemError = 0;
   char message[256] = {};
 };
@@ -36,25 +37,25 @@ void writeData(png_structp png, png_bytep data, png_size_t length) {
   auto* target = static_cast<Target*>(png_get_io_ptr(png));
   if (target->memory != nullptr) {
     target->memory->append(reinterpret_cast<const char*>(data), length);
-  } else if (std::fwrite(data, 1, length, target->file) != length) {
-    target->systemError = errno;
-    png_error(png, "write failed");
+    return;
+  }
+  while (length > 0) {
+    const ssize_t n = ::write(target->fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      target->systemError = n < 0 ? errno : EIO;
+      png_error(png, "write failed");
+    }
+    data += n;
+    length -= static_cast<png_size_t>(n);
   }
 }
 
-void flushData(png_structp png) {
-  auto* target = static_cast<Target*>(png_get_io_ptr(png));
-  if (target->file != nullptr && std::fflush(target->file) != 0) {
-    target->systemError = errno;
-    png_error(png, "write failed");
-  }
-}
+void flushData(png_structp) {}
 
 std::string reasonOf(const Target& target) {
-  if (target.systemError != 0) {
-    return std::strerror(target.systemError);
-  }
-  return target.message[0] != '\0' ? std::string(target.message) : std::string("PNG error");
+  if (target.systemError != 0) return systemReason(target.systemError);
+  return std::string("error de la biblioteca PNG") + (target.message[0] != '\0' ? ": " : "") + target.message;
 }
 
 // Packs two pixels per byte (4-bit palette numbers, the left pixel in the high half).
@@ -74,13 +75,13 @@ std::vector<png_byte> packedRows(const Framebuffer& framebuffer) {
 bool encodeTo(Target& target, png_bytep* rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &target, onError, onWarning);
   if (png == nullptr) {
-    std::snprintf(target.message, sizeof target.message, "%s", "cannot start the PNG library");
+    std::snprintf(target.message, sizeof target.message, "%s", "no se pudo iniciar");
     return false;
   }
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
-    std::snprintf(target.message, sizeof target.message, "%s", "cannot start the PNG library");
+    std::snprintf(target.message, sizeof target.message, "%s", "no se pudo iniciar");
     return false;
   }
   if (setjmp(png_jmpbuf(png))) {
@@ -124,27 +125,21 @@ std::string encodePng(const Framebuffer& framebuffer, std::string& bytes) {
   return {};
 }
 
-std::string writePng(const Framebuffer& framebuffer, const std::string& path) {
-  struct stat before {};
-  const bool existed = ::stat(path.c_str(), &before) == 0;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    return std::strerror(errno);
-  }
+std::string writePngTo(const Framebuffer& framebuffer, int fd) {
   Target target;
-  target.file = file;
-  bool ok = encode(framebuffer, target);
-  if (std::fclose(file) != 0 && ok) {
-    target.systemError = errno;
-    ok = false;
-  }
-  if (!ok) {
-    if (!existed) {
-      std::remove(path.c_str());
-    }
-    return reasonOf(target);
-  }
+  target.fd = fd;
+  if (!encode(framebuffer, target)) return reasonOf(target);
   return {};
+}
+
+std::string writePng(const Framebuffer& framebuffer, const std::string& path) {
+  int error = 0;
+  const int fd = createNewFile(path, error);
+  if (fd < 0) return systemReason(error);
+  std::string why = writePngTo(framebuffer, fd);
+  if (::close(fd) != 0 && why.empty()) why = systemReason(errno);
+  if (!why.empty()) ::unlink(path.c_str());
+  return why;
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/system_reason.h"
+
 namespace platform {
 
 std::string executableFolder() {
@@ -23,7 +25,7 @@ std::string replaceProcess(const std::string& path) {
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   char* const argv[] = {name.data(), nullptr};
   ::execv(path.c_str(), argv);
-  return std::strerror(errno);
+  return systemReason(errno);
 }
 
 }  // namespace platform

@@ -9,37 +9,15 @@
 
 #include "platform/end_of_input.h"
 #include "platform/kitty_graphics.h"
+#include "platform/plain_text_rows.h"
 #include "platform/terminal_session.h"
+#include "platform/word_wrap.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int kEscapeWaitMs = 40;
-
-std::vector<std::string> wrapWords(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    start = end + 1;
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    // Characters, not bytes, count against the width.
-    std::size_t chars = 0;
-    for (unsigned char c : candidate) chars += (c & 0xC0) != 0x80;
-    if (static_cast<int>(chars) > width && !line.empty()) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 }  // namespace
 
@@ -52,6 +30,10 @@ TerminalConsole::TerminalConsole() {
 TerminalConsole::~TerminalConsole() { releaseTerminal(); }
 
 void TerminalConsole::releaseTerminal() {
+  if (!outputIsTerminal_ && plainRowsPending_) {
+    writeOut(plainTextScreen(screen()));
+    plainRowsPending_ = false;
+  }
   terminal_session::release();
   started_ = false;
   renderer_.invalidate();
@@ -68,8 +50,17 @@ void TerminalConsole::writeOut(std::string_view bytes) {
   }
 }
 
-void TerminalConsole::recordOutput(std::string_view text) {
-  if (!outputIsTerminal_) writeOut(text);
+void TerminalConsole::recordOutput(std::string_view) { plainRowsPending_ = true; }
+
+void TerminalConsole::beforeScroll() {
+  if (!outputIsTerminal_) writeOut(plainTextRow(screen(), 1));
+}
+
+void TerminalConsole::beforeClear() {
+  if (outputIsTerminal_) return;
+  const std::string rows = plainTextScreen(screen());
+  if (!rows.empty()) writeOut(rows + "\f");
+  plainRowsPending_ = false;
 }
 
 void TerminalConsole::ensureStarted() {
@@ -100,7 +91,9 @@ void TerminalConsole::waitForLargeWindow() {
         "La ventana es demasiado pequeña para este programa: necesita 80 columnas y 25 filas, "
         "y ahora tiene " +
         std::to_string(cols) + " columnas y " + std::to_string(rows) + " filas. Agrande la ventana para continuar.";
-    std::string out = "\x1b[0m\x1b[2J\x1b[H";
+    // The notice takes the whole window: an inline image goes with what it covers.
+    std::string out = protocol_ == GraphicsProtocol::Kitty ? kittyDeleteAll() : std::string();
+    out += "\x1b[0m\x1b[2J\x1b[H";
     int row = 1;
     for (const std::string& line : wrapWords(text, cols)) {
       if (row > rows) break;
@@ -112,16 +105,18 @@ void TerminalConsole::waitForLargeWindow() {
     ::poll(&wake, wake.fd >= 0 ? 1 : 0, 500);
     terminal_session::takeWakeups();
   }
-  if (shownNotice) renderer_.invalidate();
+  if (shownNotice) forgetWhatIsShown();
+}
+
+void TerminalConsole::forgetWhatIsShown() {
+  renderer_.invalidate();
+  shownGraphics_.reset();
 }
 
 void TerminalConsole::present() {
   if (!outputIsTerminal_) return;
   ensureStarted();
-  if (terminal_session::takeWakeups()) {
-    renderer_.invalidate();
-    shownGraphics_.reset();
-  }
+  if (terminal_session::takeWakeups()) forgetWhatIsShown();
   waitForLargeWindow();
   if (const Framebuffer* framebuffer = graphics()) {
     presentGraphics(*framebuffer);
@@ -187,7 +182,7 @@ void TerminalConsole::handleWakeups() {
     return;
   }
   if (terminal_session::takeWakeups()) {
-    renderer_.invalidate();
+    forgetWhatIsShown();
     present();
   }
 }

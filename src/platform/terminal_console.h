@@ -21,7 +21,10 @@ namespace platform {
 // smaller than 80 x 25, and the terminal given back on every way out.
 // Standard input that is not a terminal is read byte by byte (so that a program started
 // next finds the rest), and its end is EndOfInput. Standard output that is not a terminal
-// receives the plain text stream of what is written ('\f' for a clear).
+// receives the screen as plain text, each row once, as it stands when it leaves the screen:
+// when it scrolls off the top, when the screen is cleared (a '\f' then follows the screen's
+// rows), and when the terminal is given back (before the next program starts, or at the
+// end).
 //
 // The graphics screen is shown inline (kitty graphics protocol or sixels) when the
 // terminal answers that it has one, otherwise as a Unicode block picture in 80 x 25 cells.
@@ -36,6 +39,8 @@ class TerminalConsole : public Console {
   Key nextKey() override;
   void present() override;
   void recordOutput(std::string_view text) override;
+  void beforeScroll() override;
+  void beforeClear() override;
 
  private:
   // Waits for a byte of input; false when input has ended.
@@ -44,6 +49,9 @@ class TerminalConsole : public Console {
   void ensureStarted();
   bool windowLargeEnough(int& cols, int& rows) const;
   void waitForLargeWindow();
+  // After a resize, a stop and continue, or the size notice: the next present() draws
+  // everything again, text or graphics, exactly as it was.
+  void forgetWhatIsShown();
   void handleWakeups();
   GraphicsProtocol graphicsProtocol();
   void presentGraphics(const Framebuffer& framebuffer);
@@ -52,6 +60,8 @@ class TerminalConsole : public Console {
   bool outputIsTerminal_ = false;
   bool started_ = false;
   bool inputEnded_ = false;
+  // Output that is not a terminal: rows written since the screen was last sent.
+  bool plainRowsPending_ = false;
   KeyDecoder decoder_;
   TerminalRenderer renderer_;
   std::optional<GraphicsProtocol> protocol_;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/exit_record.h"
+
 namespace platform::terminal_session {
 
 namespace {
@@ -69,28 +71,43 @@ void wake() {
 }
 
 // Gives the terminal back, then lets the signal do what it did before we were here (end
-// the process, or the sanitizer's report for a crash).
+// the process, or the sanitizer's report for a crash). The signals a user ends a program
+// with also leave the exit record behind (the hand-off record of an orderly exit).
 void onFatalSignal(int sig) {
   const int savedErrno = errno;
+  if (sig == SIGINT || sig == SIGTERM || sig == SIGHUP) writeExitRecord();
   releaseUnsafe();
   ::sigaction(sig, &state().previous[sig], nullptr);
   errno = savedErrno;
-  ::raise(sig);
+  ::raise(sig);  // delivered as the handler returns, when the signal is no longer blocked
 }
 
+// Ctrl-Z: gives the terminal back and stops the process by the default action of SIGTSTP,
+// which the shell sees as a stopped job. Inside this handler SIGTSTP is blocked, so it is
+// unblocked for the stop itself; the handler is put back only after the continue, so the
+// raised signal cannot come back to it. Continued (fg, bg or SIGCONT): the terminal is taken
+// again and a full redraw asked for.
 void onStop(int) {
   const int savedErrno = errno;
   State& s = state();
   const bool hadScreen = s.screenActive.load();
   const bool hadRaw = s.rawActive.load();
   releaseUnsafe();
-  ::signal(SIGTSTP, SIG_DFL);
-  ::raise(SIGTSTP);
-  // Continued: take the terminal again and ask for a full redraw.
-  struct sigaction again {};
-  again.sa_handler = onStop;
-  sigemptyset(&again.sa_mask);
-  ::sigaction(SIGTSTP, &again, nullptr);
+
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  struct sigaction ours {};
+  ::sigaction(SIGTSTP, &byDefault, &ours);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigset_t before;
+  ::raise(SIGTSTP);                            // pending: still blocked here
+  ::sigprocmask(SIG_UNBLOCK, &stop, &before);  // the process stops here until continued
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  ::sigaction(SIGTSTP, &ours, nullptr);
+
   if (hadRaw && s.haveSaved) {
     ::tcsetattr(s.inputFd, TCSADRAIN, &s.raw);
     s.rawActive = true;
@@ -115,6 +132,14 @@ void install(int sig, void (*handler)(int)) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read wakes up
   ::sigaction(sig, &action, &state().previous[sig]);
+}
+
+// A signal that was ignored when the program started (nohup, a shell's trap '' INT) stays
+// ignored: the program does not end on it, so its handler must not touch the terminal.
+void installUnlessIgnored(int sig, void (*handler)(int)) {
+  struct sigaction current {};
+  if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+  install(sig, handler);
 }
 
 void atExit() { releaseUnsafe(); }
@@ -146,10 +171,9 @@ void acquire(int inputFd, int outputFd) {
   }
 
   std::atexit(atExit);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-    install(sig, onFatalSignal);
-  }
-  install(SIGTSTP, onStop);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) installUnlessIgnored(sig, onFatalSignal);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) install(sig, onFatalSignal);
+  installUnlessIgnored(SIGTSTP, onStop);
   install(SIGWINCH, onWake);
   install(SIGCONT, onWake);
 

@@ -45,6 +45,9 @@ class TextScreen {
   void put(char32_t ch);
   // Goes to column 1 of the next row, scrolling up at the last row.
   void newline();
+  // Whether put(ch) or newline() would scroll the screen up (row 1 would leave it).
+  bool putScrolls(char32_t ch) const { return row_ == kRows && (ch == U'\n' || (ch != U'\r' && wrapPending_)); }
+  bool newlineScrolls() const { return row_ == kRows; }
 
   // Writes one cell in the current colours without moving the cursor.
   void putAt(int row, int col, char32_t ch);

@@ -33,8 +33,10 @@ int optionMenu(Session& session, std::span<const std::string> lines, int lastOpt
 float promptNumber(platform::Console& console, std::string_view prompt) {
   for (;;) {
     console.print(prompt);
-    const std::string line = console.readLine();
-    if (const std::optional<float> value = parseTypedNumber(line)) return *value;
+    // A line cut at the last column is not the number typed: it is refused like any
+    // other line that is not one number.
+    const platform::TypedLine line = console.readTypedLine();
+    if (const std::optional<float> value = parseTypedNumber(line.text); value && !line.cut) return *value;
     printLine(console, "Redo from start");
   }
 }

@@ -22,8 +22,8 @@ std::vector<std::string> standardMenuLines(std::string_view title, std::initiali
 int optionMenu(Session& session, std::span<const std::string> lines, int lastOption);
 
 // Prints the prompt, reads a typed line and converts it to single precision; an empty
-// line gives 0. A line that is not one number brings "Redo from start" on a line of its
-// own and the same prompt again.
+// line gives 0. A line that is not one number, or that was cut because it reached the last
+// column, brings "Redo from start" on a line of its own and the same prompt again.
 float promptNumber(platform::Console& console, std::string_view prompt);
 
 // Reads one key without echo and forgets it.

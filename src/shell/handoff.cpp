@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/exit_record.h"
 #include "platform/files.h"
 #include "shell/handoff_record.h"
 
@@ -36,11 +37,16 @@ void startSequence(Session& session) {
   if (std::string why = platform::removeFile(session.handoffPath); !why.empty()) {
     fail(session, "borrar", why);
   }
+  // From here the record goes back even when a signal ends the program (Ctrl-C in a table
+  // that only Ctrl-C can end), so the menu program still finds the distribution in use.
+  platform::armExitRecord(session.handoffPath, formatHandoffRecord(session.code, "1"));
 }
 
 void returnToMenu(Session& session, std::string_view option) {
-  if (std::string why = platform::writeFile(session.handoffPath, formatHandoffRecord(session.code, option));
-      !why.empty()) {
+  const std::string record = formatHandoffRecord(session.code, option);
+  // A signal while the file is written leaves this same record.
+  platform::armExitRecord(session.handoffPath, record);
+  if (std::string why = platform::replaceFile(session.handoffPath, record); !why.empty()) {
     fail(session, "escribir", why);
   }
   session.menu.startMenu(session.console);

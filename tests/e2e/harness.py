@@ -9,6 +9,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import termios
 import time
 import uuid
 
@@ -25,6 +26,26 @@ echo "RECORDER: menu started"
 
 def program(name):
     return os.path.abspath(os.path.join(BIN_DIR, name))
+
+
+def process_state(pid):
+    """The state letter of a process (R running, S sleeping, T stopped, ...), or None once gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return None
+
+
+def wait_state(pid, states, timeout=10):
+    deadline = time.monotonic() + timeout
+    while True:
+        state = process_state(pid)
+        if state in states:
+            return state
+        if time.monotonic() > deadline:
+            raise AssertionError("process %d is in state %r, not %r" % (pid, state, states))
+        time.sleep(0.05)
 
 
 def record(code_text, option="1"):
@@ -166,6 +187,38 @@ class Terminal:
                 return status
             time.sleep(0.05)
         raise AssertionError("the program did not end; the screen is:\n%s" % "\n".join(self.screen()))
+
+    def pane_pid(self):
+        return int(self._tmux("display-message", "-p", "-t", "main", "#{pane_pid}").stdout.strip())
+
+    def program_pid(self, name, timeout=10):
+        """The pid of the suite's program `name` running under this pane (at any depth)."""
+        path = program(name)
+        deadline = time.monotonic() + timeout
+        while True:
+            pending = [self.pane_pid()]
+            while pending:
+                pid = pending.pop()
+                try:
+                    if os.readlink("/proc/%d/exe" % pid) == path:
+                        return pid
+                    with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+                        pending += [int(child) for child in f.read().split()]
+                except OSError:
+                    pass
+            if time.monotonic() > deadline:
+                raise AssertionError("%s is not running in the pane" % name)
+            time.sleep(0.05)
+
+    def tty_cooked(self):
+        """Whether the pane's terminal is in its usual (cooked) mode: line editing and echo."""
+        fd = os.open(self._tmux("display-message", "-p", "-t", "main", "#{pane_tty}").stdout.strip(),
+                     os.O_RDWR | os.O_NOCTTY)
+        try:
+            lflag = termios.tcgetattr(fd)[3]
+        finally:
+            os.close(fd)
+        return bool(lflag & termios.ICANON) and bool(lflag & termios.ECHO)
 
     def resize(self, width, height):
         self._tmux("resize-window", "-t", "main", "-x", str(width), "-y", str(height))

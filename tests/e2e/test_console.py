@@ -7,11 +7,12 @@ import pty
 import select
 import signal
 import struct
+import subprocess
 import termios
 import time
 import unittest
 
-from harness import SuiteTestMixin, Terminal
+from harness import SuiteTestMixin, Terminal, process_state, program, record, wait_state
 
 PROBE = os.environ.get("KAV_CONSOLE_PROBE", os.path.join(os.path.dirname(__file__), "..", "..", "build", "tests",
                                                          "console_probe"))
@@ -189,6 +190,192 @@ class TextConsoleInTmux(SuiteTestMixin, unittest.TestCase):
                 self.assertIn("icanon", flags)
                 self.assertIn("echo", flags)
                 self.assertNotIn("ESPERANDO", "\n".join(t.screen()), "the alternate screen was left")
+
+
+class SuspendAndResume(SuiteTestMixin, unittest.TestCase):
+    """Ctrl-Z stops a program, the shell gets the terminal back as it was, and fg (or SIGCONT)
+    brings the program's screen back where it was."""
+
+    PROGRAMS = [
+        ("INVKAV", record(" 9"), "C - Cancelar"),
+        ("GRAFKAV", record(" 7"), "C - Cancelar"),
+        ("KAV", None, "SUITE KAV"),
+    ]
+
+    def interactive_shell(self):
+        """bash with job control in the pane (tmux's own sh would make an orphaned process
+        group, whose SIGTSTP the kernel drops)."""
+        rc = os.path.join(self.ws.path, ".bashrc")
+        with open(rc, "w") as f:
+            f.write("PS1='kav-shell$ '\nHISTFILE=/dev/null\nexport KAV_PROGRAM=%s\n" % self.ws.recorder)
+        t = Terminal("bash --rcfile %s --noediting -i" % rc, self.ws.path)
+        self.terminals.append(t)
+        t.wait_for("kav-shell$")
+        return t
+
+    def stop_and_resume(self, name, trans, ready, stop):
+        if trans:
+            self.ws.write_trans(trans)
+        t = self.interactive_shell()
+        t.type_line(program(name))
+        before = t.wait_for(ready)
+        if name == "GRAFKAV":
+            t.send_text("2")
+            t.wait_for("Media µ =")
+            t.type_line("0")
+            t.type_line("1")
+            before = t.wait_until(lambda screen: any("\u2800" <= ch <= "\u28ff" for ch in screen[10]),
+                                  what="the graph")
+        pid = t.program_pid(name)
+        stop(t, pid)
+        shell = t.wait_for("Stopped")
+        self.assertEqual(wait_state(pid, "T"), "T")
+        time.sleep(0.3)
+        self.assertEqual(process_state(pid), "T", "the stopped program runs again")
+        # The shell's prompt on its own screen: the program's screen was left.
+        self.assertTrue(shell[-1].startswith("kav-shell$") or "kav-shell$" in "\n".join(shell))
+        self.assertNotIn(ready, "\n".join(shell))
+        t.type_line("fg")
+        self.assertEqual(t.wait_until(lambda screen: screen == before, what="the same screen after fg"), before)
+        self.assertIn(process_state(pid), ("S", "R"))
+        # It goes on taking keys: the calculator and the plotter leave to the menu.
+        if name == "KAV":
+            t.send_text("s")
+            t.wait_for("¿Salir de la suite?")
+            t.send_text("s")
+            t.wait_until(lambda screen: process_state(pid) is None, what="the menu program's end")
+        else:
+            if name == "GRAFKAV":
+                t.send_text("x")
+                t.wait_for(ready)
+            t.send_text("1")
+            self.assertEqual(self.ws.wait_recorded(), [trans])
+
+    def test_ctrl_z_stops_and_fg_redraws(self):
+        for name, trans, ready in self.PROGRAMS:
+            with self.subTest(program=name):
+                self.stop_and_resume(name, trans, ready, lambda t, pid: t.send_keys("C-z"))
+                self.tearDown()
+                self.setUp()
+
+    def test_tstp_signal_from_outside_then_fg_redraws(self):
+        for name, trans, ready in self.PROGRAMS:
+            with self.subTest(program=name):
+                self.stop_and_resume(name, trans, ready, lambda t, pid: os.kill(pid, signal.SIGTSTP))
+                self.tearDown()
+                self.setUp()
+
+
+class ResizeRedraw(SuiteTestMixin, unittest.TestCase):
+    def test_graph_comes_back_after_the_window_was_too_small(self):
+        self.ws.write_trans(record(" 7"))
+        t = self.start("GRAFKAV")
+        t.wait_for("C - Cancelar")
+        t.send_text("2")
+        t.wait_for("Media µ =")
+        t.type_line("0")
+        t.type_line("1")
+        graph = t.wait_until(lambda screen: any("\u2800" <= ch <= "\u28ff" for ch in screen[10]), what="the graph")
+        t.resize(60, 20)
+        t.wait_until(lambda screen: "60 columnas" in " ".join(screen), what="the notice with the new size")
+        t.resize(70, 22)
+        t.wait_until(lambda screen: "70 columnas" in " ".join(screen), what="the notice with the size as it changes")
+        t.resize(80, 25)
+        self.assertEqual(t.wait_until(lambda screen: screen == graph, what="the graph as it was"), graph)
+        t.send_text("x")
+        menu = t.wait_for("C - Cancelar")
+        t.resize(50, 10)
+        t.wait_for("demasiado pequeña")
+        t.resize(80, 25)
+        self.assertEqual(t.wait_until(lambda screen: screen == menu, what="the text screen as it was"), menu)
+
+
+class IgnoredInterrupt(SuiteTestMixin, unittest.TestCase):
+    def test_an_interrupt_ignored_at_start_leaves_the_program_and_the_terminal_alone(self):
+        script = os.path.join(self.ws.path, "ignore-int.sh")
+        with open(script, "w") as f:
+            f.write("#!/bin/sh\ntrap '' INT\nexec \"$@\"\n")
+        os.chmod(script, 0o755)
+        for name, trans, ready in (("INVKAV", record(" 7"), "C - Cancelar"), ("KAV", None, "SUITE KAV")):
+            with self.subTest(program=name):
+                if trans:
+                    self.ws.write_trans(trans)
+                t = Terminal(script + " " + program(name), self.ws.path, {"KAV_PROGRAM": self.ws.recorder})
+                self.terminals.append(t)
+                before = t.wait_for(ready)
+                pid = t.program_pid(name)
+                t.send_keys("C-c")
+                time.sleep(0.5)
+                self.assertIn(process_state(pid), ("S", "R"))
+                self.assertFalse(t.tty_cooked(), "the terminal went back to cooked mode")
+                self.assertEqual(t.screen(), before)
+                if name == "KAV":
+                    t.send_text("ss")
+                    self.assertEqual(t.wait_exit(), 0)
+                else:
+                    t.send_text("c")
+                    self.assertEqual(self.ws.wait_recorded(), [trans])
+
+
+class PipedOutput(SuiteTestMixin, unittest.TestCase):
+    """Output that is not a terminal shows each row as it stands on the screen, once."""
+
+    def piped(self, name, trans, keys):
+        if trans:
+            self.ws.write_trans(trans)
+        env = dict(os.environ, KAV_PROGRAM="/bin/true")
+        result = subprocess.run([program(name)], input=keys.encode(), cwd=self.ws.path, env=env,
+                                capture_output=True, timeout=30)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.decode()
+
+    @staticmethod
+    def screens(text):
+        """The screens of piped output (a form feed after each but the last), as rows."""
+        return [[row.rstrip() for row in screen.split("\n")[:-1]] for screen in text.split("\f")]
+
+    @staticmethod
+    def rows(screen):
+        while screen and screen[-1] == "":
+            screen = screen[:-1]
+        return screen
+
+    def test_a_fractile_table_reads_like_the_screen(self):
+        answers = ["100", "15", ".05", ".3", "3"]
+        self.ws.write_trans(record(" 7"))
+        t = self.start("INVKAV")
+        t.wait_for("C - Cancelar")
+        t.send_text("2")
+        for answer in answers:
+            t.type_line(answer)
+        on_screen = t.wait_for("105.780")
+        t.send_text("x")
+        t.wait_for("C - Cancelar")
+        t.send_text("c")
+        self.ws.wait_recorded()
+
+        text = self.piped("INVKAV", record(" 7"), "2" + "".join(a + "\n" for a in answers) + "xc")
+        tables = [screen for screen in self.screens(text) if any("105.780" in row for row in screen)]
+        self.assertEqual(len(tables), 1, text)
+        self.assertEqual(tables[0], self.rows(on_screen))
+        self.assertIn("  A                  z            x", tables[0])
+        self.assertIn(" 0.05               -1.64485       75.327", tables[0])
+
+    def test_a_long_table_scrolls_out_each_row_once_in_order(self):
+        # 40 rows with a pause every 15 (Enter goes on).
+        text = self.piped("INVKAV", record(" 6"), "2.01\n.02\n40\n\n\nxc")
+        areas = [row.split()[0] for row in text.replace("\f", "\n").split("\n") if row.startswith(" 0.")]
+        self.assertEqual(areas, ["0.%02d" % (1 + 2 * i) for i in range(40) if 1 + 2 * i < 100])
+
+    def test_the_menu_program_keeps_its_rows_and_columns(self):
+        t = self.start("KAV", recorder=False)
+        on_screen = t.wait_for("SUITE KAV")
+        t.send_text("ss")
+        t.wait_exit()
+        text = self.piped("KAV", None, "ss")
+        first = self.screens(text)[0]
+        self.assertEqual(first, self.rows(on_screen))
+        self.assertIn("      1  Binomial                C         13  Pareto                  C G", first)
 
 
 if __name__ == "__main__":

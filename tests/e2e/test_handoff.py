@@ -1,10 +1,14 @@
 """The hand-off with the menu program: what each program reads, writes back and starts."""
 
 import os
+import signal
 import subprocess
+import tempfile
+import shutil
+import time
 import unittest
 
-from harness import SuiteTestMixin, program, record
+from harness import SuiteTestMixin, program, record, wait_state
 
 
 class CodesWithoutASection(SuiteTestMixin, unittest.TestCase):
@@ -107,7 +111,7 @@ class MissingOrOddHandoffFile(SuiteTestMixin, unittest.TestCase):
         self.assertEqual(t.wait_exit(), 1)
         screen = "".join(t.screen())  # the message wraps at column 80
         self.assertIn("/nonexistent/KAV", screen)
-        self.assertIn("No such file or directory", screen)
+        self.assertIn("no existe el archivo o la carpeta", screen)
 
     def test_relative_menu_program_is_refused(self):
         self.ws.write_trans(record(" 4"))
@@ -129,8 +133,8 @@ class PlotterStop(SuiteTestMixin, unittest.TestCase):
                 self.assertEqual(t.wait_exit(), 0)
                 self.assertIsNone(self.ws.trans())
                 self.assertEqual(self.ws.recorded(), [])
-                self.tearDown()
-                self.setUp()
+            self.tearDown()
+            self.setUp()
 
 
 class EndOfInput(SuiteTestMixin, unittest.TestCase):
@@ -171,6 +175,124 @@ class EndOfInput(SuiteTestMixin, unittest.TestCase):
         result = self.run_with_null_input("KAV", None)
         self.assertEqual(result.returncode, 0)
         self.assertIsNone(self.ws.trans())
+
+
+class HostileHandoffNames(SuiteTestMixin, unittest.TestCase):
+    """What someone may plant under the name TRANS in a shared folder: no program writes
+    through it, waits on it, or changes any file outside the working folder."""
+
+    SHAPES = [
+        ("link to a file outside", lambda name, outside: os.symlink(os.path.join(outside, "thesis.txt"), name),
+         "es un enlace simbólico"),
+        ("dangling link", lambda name, outside: os.symlink(os.path.join(outside, "created.txt"), name),
+         "es un enlace simbólico"),
+        ("named pipe", lambda name, outside: os.mkfifo(name), "es una tubería con nombre"),
+        ("folder", lambda name, outside: os.mkdir(name), "es una carpeta"),
+    ]
+    THESIS = b" 5            1\r\nCapitulo 1. Introduccion\n"
+
+    def setUp(self):
+        super().setUp()
+        self.outside = tempfile.mkdtemp(prefix="kav-e2e-outside-")
+        with open(os.path.join(self.outside, "thesis.txt"), "wb") as f:
+            f.write(self.THESIS)
+
+    def tearDown(self):
+        shutil.rmtree(self.outside, ignore_errors=True)
+        super().tearDown()
+
+    def assert_outside_untouched(self):
+        self.assertEqual(sorted(os.listdir(self.outside)), ["thesis.txt"])
+        with open(os.path.join(self.outside, "thesis.txt"), "rb") as f:
+            self.assertEqual(f.read(), self.THESIS)
+
+    def test_a_planted_name_at_start_is_refused_with_a_message(self):
+        for name in ("INVKAV", "GRAFKAV", "KAV"):
+            for what, plant, reason in self.SHAPES:
+                with self.subTest(program=name, planted=what):
+                    plant(os.path.join(self.ws.path, "TRANS"), self.outside)
+                    t = self.start(name)
+                    self.assertEqual(t.wait_exit(), 1)  # a named pipe would block for ever
+                    screen = "".join(t.screen())  # the message wraps at column 80
+                    self.assertIn("archivo de intercambio", screen)
+                    self.assertIn(reason, screen)
+                    self.assertTrue(t.tty_cooked(), "the terminal was left in raw mode")
+                    self.assertEqual(self.ws.recorded(), [])
+                    self.assert_outside_untouched()
+                self.tearDown()
+                self.setUp()
+
+    def test_a_name_planted_while_a_program_runs_is_replaced_on_the_way_back(self):
+        trans = os.path.join(self.ws.path, "TRANS")
+        for name, key, option in (("INVKAV", "c", "1"), ("GRAFKAV", "c", "0")):
+            for what, plant, reason in self.SHAPES[:3]:
+                with self.subTest(program=name, planted=what):
+                    self.ws.write_trans(record(" 7"))
+                    t = self.start(name)
+                    t.wait_for("C - Cancelar")
+                    plant(trans, self.outside)
+                    t.send_text(key)
+                    self.assertEqual(self.ws.wait_recorded(), [record(" 7", option)])
+                    self.assertFalse(os.path.islink(trans))
+                    self.assert_outside_untouched()
+                self.tearDown()
+                self.setUp()
+                trans = os.path.join(self.ws.path, "TRANS")
+
+    def test_a_folder_planted_while_a_program_runs_ends_it_with_a_message(self):
+        self.ws.write_trans(record(" 7"))
+        t = self.start("INVKAV")
+        t.wait_for("C - Cancelar")
+        os.mkdir(os.path.join(self.ws.path, "TRANS"))
+        t.send_text("c")
+        self.assertEqual(t.wait_exit(), 1)
+        self.assertIn("no se pudo escribir el archivo de intercambio TRANS: es una carpeta", "".join(t.screen()))
+        self.assertEqual(self.ws.recorded(), [])
+
+
+class RecordBackOnSignals(SuiteTestMixin, unittest.TestCase):
+    """A program ended by SIGINT, SIGTERM or SIGHUP leaves the record of the distribution in
+    use, as its return sequence would, without starting the menu program."""
+
+    def start_endless_table(self):
+        # h = 0: the same row for ever, fifteen at a time; only a signal ends it.
+        self.ws.write_trans(record(" 6"))
+        t = self.start("INVKAV")
+        t.wait_for("C - Cancelar")
+        t.send_text("2")
+        for answer in (".5", "0", "1E7"):
+            t.type_line(answer)
+        t.wait_until(lambda screen: sum(line.startswith(" 0.5 ") for line in screen) >= 15, what="a page of rows")
+        return t
+
+    def test_ctrl_c_in_an_endless_table(self):
+        t = self.start_endless_table()
+        t.send_keys("C-c")
+        t.wait_exit()
+        self.assertEqual(self.ws.trans(), record(" 6"))
+        self.assertEqual(self.ws.recorded(), [], "the menu program was started")
+        self.assertTrue(t.tty_cooked())
+
+    def test_term_and_hup(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=sig):
+                t = self.start_endless_table()
+                pid = t.program_pid("INVKAV")
+                os.kill(pid, sig)
+                wait_state(pid, (None,))
+                self.assertEqual(self.ws.trans(), record(" 6"))
+                self.assertEqual(self.ws.recorded(), [])
+            self.tearDown()
+            self.setUp()
+
+    def test_ctrl_c_in_the_plotter(self):
+        self.ws.write_trans(record(" 15"))
+        t = self.start("GRAFKAV")
+        t.wait_for("C - Cancelar")
+        t.send_keys("C-c")
+        t.wait_exit()
+        self.assertEqual(self.ws.trans(), record(" 15"))
+        self.assertEqual(self.ws.recorded(), [])
 
 
 if __name__ == "__main__":

@@ -1,17 +1,28 @@
 """The menu program in a real terminal, starting the real calculator and plotter."""
 
+import os
+import subprocess
 import unittest
 
-from harness import SuiteTestMixin, record
+from harness import SuiteTestMixin, Terminal, program, record
+
+# Runs a program with its working folder seen read-only (a bind mount in a mount namespace
+# of its own, so that even root cannot write there).
+READ_ONLY_RUNNER = """#!/bin/sh
+dir=$1; shift
+exec unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && cd "$0" && exec "$@"' "$dir" "$@"
+"""
 
 
 class MenuProgram(SuiteTestMixin, unittest.TestCase):
-    def test_lists_the_distributions_and_leaves_with_s(self):
+    def test_lists_the_distributions_and_leaves_with_s_once_confirmed(self):
         t = self.start("KAV", recorder=False)
         screen = t.wait_for("SUITE KAV")
         text = "\n".join(screen)
         for name in ("Binomial", "Hipergeométrica", "Gumbel del máximo", "Snedecor excéntrica"):
             self.assertIn(name, text)
+        t.send_text("s")
+        t.wait_for("¿Salir de la suite?")
         t.send_text("s")
         self.assertEqual(t.wait_exit(), 0)
 
@@ -34,9 +45,52 @@ class MenuProgram(SuiteTestMixin, unittest.TestCase):
         t = self.start("KAV", recorder=False)
         t.wait_for("SUITE KAV")
         t.send_keys("Escape")
+        t.wait_for("¿Salir de la suite?")
+        t.send_text("S")
         self.assertEqual(t.wait_exit(), 0)
         screen = t.screen()
         self.assertNotIn("SUITE KAV", "\n".join(screen), "the alternate screen was left")
+
+    def test_a_read_only_folder_is_said_before_the_choice_and_the_menu_stays(self):
+        runner = os.path.join(self.ws.path, ".read-only.sh")
+        with open(runner, "w") as f:
+            f.write(READ_ONLY_RUNNER)
+        os.chmod(runner, 0o755)
+        probe = subprocess.run([runner, self.ws.path, "true"], capture_output=True)
+        if probe.returncode != 0:
+            self.skipTest("no mount namespace here: %s" % probe.stderr.decode(errors="replace").strip())
+        t = Terminal("%s %s %s" % (runner, self.ws.path, program("KAV")), self.ws.path)
+        self.terminals.append(t)
+        screen = t.wait_for("SUITE KAV")
+        notice = " ".join(line.strip() for line in screen[22:25])
+        self.assertIn("No se puede escribir en esta carpeta (el sistema de archivos es de solo lectura)", notice)
+        t.type_line("7")
+        t.wait_for("Distribución: Normal (código 7)")
+        t.send_text("1")
+        screen = t.wait_for("No se pudo escribir el archivo de intercambio TRANS")
+        self.assertIn("SUITE KAV", screen[1])
+        self.assertIsNone(t.exit_status(), "the menu program ended")
+        t.send_text("s")
+        t.wait_for("¿Salir de la suite?")
+        t.send_text("s")
+        self.assertEqual(t.wait_exit(), 0)
+
+    def test_a_stray_s_asks_and_another_key_stays(self):
+        t = self.start("KAV", recorder=False)
+        t.wait_for("SUITE KAV")
+        t.send_text("s")
+        t.wait_for("¿Salir de la suite?")
+        t.send_text("n")
+        t.wait_until(lambda screen: not any("¿Salir" in line for line in screen), what="the question gone")
+        self.assertIsNone(t.exit_status())
+        t.send_text("13")
+        t.send_keys("Escape")  # clears the code, does not leave
+        t.wait_until(lambda screen: any(line.strip() == "Código:" for line in screen), what="the code cleared")
+        self.assertIsNone(t.exit_status())
+        t.send_keys("Escape")
+        t.wait_for("¿Salir de la suite?")
+        t.send_text("S")
+        self.assertEqual(t.wait_exit(), 0)
 
 
 if __name__ == "__main__":

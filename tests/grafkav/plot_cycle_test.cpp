@@ -230,7 +230,7 @@ TEST(GraphPictures, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
   const std::string notice = s.console.screen().rowText(12) + s.console.screen().rowText(13);
   EXPECT_NE(notice.find("No se pudo guardar la gráfica"), std::string::npos) << notice;
   EXPECT_NE(notice.find("no-such-folder/graph-001.png"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("No such file or directory"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("no existe el archivo o la carpeta"), std::string::npos) << notice;
   EXPECT_EQ(s.console.screenRows()[3], "            DIGITA LA OPCION");
 
   // The next graph is drawn and numbered on; the notice goes with the next screen.

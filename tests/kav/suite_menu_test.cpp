@@ -1,6 +1,11 @@
 #include "kav/suite_menu.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "kav/distribution_catalogue.h"
 #include "support/scripted_session.h"
@@ -52,9 +57,10 @@ TEST(SuiteMenu, RecordLeftBehindIsSelectedAndDeleted) {
 TEST(SuiteMenu, LeavingDeletesTheOldRecordAndWritesNone) {
   ScriptedSession s;
   s.writeHandoffFile(" 9            1\r\n");
-  s.console.type("s");
+  s.console.type("ss");
   EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
   EXPECT_FALSE(s.handoffFile().has_value());
+  EXPECT_EQ(s.console.keysLeft(), 0u);
 }
 
 TEST(SuiteMenu, EndOfInputLeaves) {
@@ -84,7 +90,7 @@ TEST(SuiteMenu, BinomialOffersOnlyTheCalculator) {
   s.console.typeLine("1");
   s.console.type("2");  // no graph: ignored
   s.console.type("c");  // back to the list
-  s.console.type("s");
+  s.console.type("ss");
   EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
   EXPECT_EQ(s.console.keysLeft(), 0u);
 }
@@ -111,6 +117,156 @@ TEST(SuiteMenu, ListShowsEveryDistributionWithColoursOfTheSuite) {
   }
   EXPECT_EQ(s.console.screen().at(25, 1).bg, 1);
   EXPECT_EQ(s.console.screen().at(25, 1).fg, 7);
+}
+
+// Where the list draws a distribution's line, and whether it is the highlighted one.
+bool highlighted(const ScriptedSession& s, int index) {
+  const int row = 6 + index % 10;
+  const int col = index < 10 ? 5 : 43;
+  return s.console.screen().at(row, col).bg == 7;
+}
+
+int highlightedIndex(const ScriptedSession& s) {
+  int found = -1;
+  for (int i = 0; i < 20; ++i) {
+    if (highlighted(s, i)) {
+      EXPECT_EQ(found, -1) << "two lines highlighted";
+      found = i;
+    }
+  }
+  return found;
+}
+
+bool screenShows(const ScriptedSession& s, const std::string& text) {
+  std::string all;
+  for (const std::string& row : s.console.screenRows()) all += row + "\n";
+  return all.find(text) != std::string::npos;
+}
+
+TEST(SuiteMenu, TheHighlightFollowsATypedCode) {
+  struct Case {
+    const char* typed;
+    int index;  // of the highlighted line afterwards
+  };
+  // From Pareto (13, index 10): each code typed so far that names a distribution moves it.
+  for (const Case& c :
+       {Case{"1", 0}, Case{"17", 14}, Case{"2", 10}, Case{"22", 19}, Case{"9", 6}, Case{"1.", 0}, Case{"170", 14}}) {
+    SCOPED_TRACE(c.typed);
+    ScriptedSession s;
+    s.writeHandoffFile(" 13           1\r\n");
+    s.console.type(c.typed);
+    EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+    EXPECT_EQ(highlightedIndex(s), c.index);
+  }
+}
+
+TEST(SuiteMenu, BackspaceMovesTheHighlightBackWithTheCode) {
+  ScriptedSession s;
+  s.console.type("17");
+  s.console.press(KeyKind::Backspace);
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  EXPECT_EQ(highlightedIndex(s), 0);  // "1": Binomial
+}
+
+TEST(SuiteMenu, ACodeWithADecimalPointIsNotReadAsAnotherCode) {
+  ScriptedSession s;
+  s.console.typeLine("2.5");  // not 25, and not 2
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  EXPECT_TRUE(screenShows(s, "No hay ninguna distribución con el código 2.5."));
+  EXPECT_FALSE(s.handoffFile().has_value());
+}
+
+TEST(SuiteMenu, EscapeWhileTypingACodeClearsIt) {
+  ScriptedSession s;
+  s.console.type("13");
+  s.console.press(KeyKind::Escape);
+  s.console.typeLine("9");
+  s.console.type("1");
+  const auto choice = runSuiteMenu(s.console, s.handoffPath());
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(*choice, (Choice{9, Activity::Calculator}));
+}
+
+TEST(SuiteMenu, LeavingIsAskedFirst) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    bool leaves;
+  };
+  const Key s_ = Key::character(U's');
+  const Key esc = Key::of(KeyKind::Escape);
+  for (const Case& c :
+       {Case{"s then s", {s_, s_}, true}, Case{"s then S", {s_, Key::character(U'S')}, true},
+        Case{"Escape then s", {esc, s_}, true}, Case{"s then n", {s_, Key::character(U'n')}, false},
+        Case{"s then Escape", {s_, esc}, false}, Case{"Escape then Enter", {esc, Key::of(KeyKind::Enter)}, false}}) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s;
+    for (const Key& key : c.keys) s.console.press(key);
+    // After a question that was answered "no" the list takes the next key: 1 and Enter,
+    // then 1 for the calculator.
+    s.console.typeLine("1");
+    s.console.type("1");
+    const auto choice = runSuiteMenu(s.console, s.handoffPath());
+    EXPECT_EQ(choice.has_value(), !c.leaves);
+  }
+}
+
+TEST(SuiteMenu, TheQuestionIsShownOnTheList) {
+  ScriptedSession s;
+  s.console.type("s");
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());  // input ends at the question
+  EXPECT_TRUE(screenShows(s, "¿Salir de la suite? Pulse S para salir; cualquier otra tecla sigue aquí."));
+}
+
+// A folder where the record cannot be written: said before the choice, and a choice keeps
+// the student in the menu instead of dropping them to the shell.
+TEST(SuiteMenu, AFolderThatCannotBeWrittenIsSaidAndTheMenuStays) {
+  ScriptedSession s;
+  const std::string handoffPath = s.folder.path() + "/gone/TRANS";
+  // The notice under the list, its rows read as one text.
+  const auto notice = [&] {
+    std::string text;
+    for (int row = 23; row <= 25; ++row) {
+      const std::string line = s.console.screen().rowText(row);
+      if (line.size() > 4) text += (text.empty() ? "" : " ") + line.substr(4);
+    }
+    return text;
+  };
+  s.console.press(KeyKind::Down);
+  EXPECT_FALSE(runSuiteMenu(s.console, handoffPath).has_value());
+  EXPECT_EQ(notice(),
+            "No se puede escribir en esta carpeta (no existe el archivo o la carpeta): la calculadora y el graficador "
+            "necesitan escribir aquí el archivo TRANS.");
+
+  s.console.typeLine("9");
+  s.console.type("1");
+  EXPECT_FALSE(runSuiteMenu(s.console, handoffPath).has_value());  // input ends on the list
+  EXPECT_EQ(notice(),
+            "No se pudo escribir el archivo de intercambio TRANS (no existe el archivo o la carpeta): la calculadora y "
+            "el graficador necesitan escribirlo en esta carpeta.");
+  EXPECT_EQ(highlightedIndex(s), 6);  // still on Gamma
+}
+
+TEST(SuiteMenu, APlantedHandoffNameIsRefusedWithoutWaitingOnIt) {
+  struct Case {
+    const char* what;
+    void (*plant)(const std::string& name, const std::string& victim);
+  };
+  for (const Case& c : {Case{"named pipe", [](const std::string&n, const std::string&) { ::mkfifo(n.c_str(), 0666); }},
+                        Case{"link", [](const std::string&n, const std::string&v) { ::symlink(v.c_str(), n.c_str()); }},
+                        Case{"folder", [](const std::string&n, const std::string&) { ::mkdir(n.c_str(), 0777); }}}) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s;
+    testing_support::TempFolder outside;
+    const std::string victim = outside.path() + "/thesis.txt";
+    testing_support::writeWholeFile(victim, " 9            1\r\n");
+    c.plant(s.handoffPath(), victim);
+    s.console.typeLine("7");
+    s.console.type("1");
+    EXPECT_THROW(runSuiteMenu(s.console, s.handoffPath()), shell::HandoffError);
+    EXPECT_EQ(testing_support::readWholeFile(victim), std::string(" 9            1\r\n"));
+    EXPECT_EQ(s.console.keysRead(), 0);
+  }
 }
 
 }  // namespace

@@ -68,15 +68,50 @@ TEST(LineInput, ShortenedLineLeavesNoStaleCharacters) {
   EXPECT_EQ(console.screen().rowText(1), "12");
 }
 
-TEST(LineInput, CannotGrowPastTheLastColumn) {
+TEST(LineInput, CannotGrowPastTheLastColumnAndSaysTheLineWasCut) {
   ScriptedConsole console;
   console.print(std::string(70, '-'));
   console.typeLine(std::string(20, '7'));
-  const std::string line = console.readLine();
-  EXPECT_EQ(line, std::string(10, '7'));  // columns 71 to 80
+  const TypedLine line = console.readTypedLine();
+  EXPECT_EQ(line.text, std::string(10, '7'));  // columns 71 to 80
+  EXPECT_TRUE(line.cut);
   EXPECT_EQ(console.screen().rowText(1), std::string(70, '-') + std::string(10, '7'));
   EXPECT_EQ(console.screen().rowText(2), "");
 }
+
+struct CutCase {
+  const char* name;
+  std::vector<Key> keys;
+  bool cut;
+};
+
+// Ten free columns (71 to 80) after the prompt.
+std::vector<Key> digits(int count) { return std::vector<Key>(static_cast<std::size_t>(count), Key::character(U'0')); }
+
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class CutLines : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutLines, ALineIsCutOnlyWhenAKeyWasDroppedSinceItWasLastEmpty) {
+  ScriptedConsole console;
+  console.print(std::string(70, '-'));
+  for (const Key& key : GetParam().keys) console.press(key);
+  console.press(KeyKind::Enter);
+  EXPECT_EQ(console.readTypedLine().cut, GetParam().cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutLines,
+    ::testing::Values(CutCase{"exactly_full", digits(10), false}, CutCase{"one_too_many", digits(11), true},
+                      CutCase{"dropped_then_edited", digits(11) + std::vector<Key>{Key::of(KeyKind::Backspace)}, true},
+                      CutCase{"emptied_with_escape",
+                              digits(11) + std::vector<Key>{Key::of(KeyKind::Escape)} + digits(3), false},
+                      CutCase{"emptied_with_backspaces",
+                              digits(11) + std::vector<Key>(10, Key::of(KeyKind::Backspace)) + digits(2), false}),
+    [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
 TEST(LineInput, EndOfInputInsideALineGivesThatLine) {
   ScriptedConsole console;
@@ -97,6 +132,53 @@ TEST(LineInput, StartsOnANewLineWhenTheCursorWaitsToWrap) {
   console.typeLine("5");
   EXPECT_EQ(console.readLine(), "5");
   EXPECT_EQ(console.screen().rowText(2), "5");
+}
+
+// A console that keeps the rows as the device hooks see them leave the screen.
+class RowWatchingConsole : public ScriptedConsole {
+ public:
+  std::vector<std::string> scrolledOff;
+  std::vector<std::vector<std::string>> cleared;
+
+ protected:
+  void beforeScroll() override { scrolledOff.push_back(screen().rowText(1)); }
+  void beforeClear() override { cleared.push_back(screenRows()); }
+};
+
+TEST(ConsoleRows, EveryRowThatScrollsOffIsSeenOnceAsItStood) {
+  RowWatchingConsole console;
+  for (int i = 1; i <= 24; ++i) {
+    console.print("fila " + std::to_string(i));
+    console.newline();
+  }
+  console.print("fila 25");
+  console.locate(1, 40);  // row 1 is changed before it leaves
+  console.print("x");
+  console.locate(25, 8);
+  console.newline();                    // row 1 leaves
+  console.print("fila 26\nfila 27\n");  // rows 2 and 3 leave
+  console.print(std::string(80, '='));  // fills row 25: the wrap waits for the next character
+  console.print("!");                   // row 4 leaves
+  console.typeLine("escrito");
+  console.print("> ");
+  EXPECT_EQ(console.readLine(), "escrito");  // Enter on the last row: row 5 leaves
+  const std::string first = "fila 1" + std::string(33, ' ') + "x";
+  EXPECT_EQ(console.scrolledOff, (std::vector<std::string>{first, "fila 2", "fila 3", "fila 4", "fila 5"}));
+  EXPECT_EQ(console.screen().rowText(23), std::string(80, '='));
+  EXPECT_EQ(console.screen().rowText(24), "!> escrito");
+  EXPECT_TRUE(console.cleared.empty());
+}
+
+TEST(ConsoleRows, AClearShowsTheScreenAsItStoodFirst) {
+  RowWatchingConsole console;
+  console.locate(3, 10);
+  console.print("A");
+  console.locate(3, 20);
+  console.print("z");
+  console.clear();
+  ASSERT_EQ(console.cleared.size(), 1u);
+  EXPECT_EQ(console.cleared[0][2], std::string(9, ' ') + "A" + std::string(9, ' ') + "z");
+  EXPECT_TRUE(console.scrolledOff.empty());
 }
 
 TEST(ScriptedConsole, TranscriptMarksClearsAndSplitsLines) {

@@ -48,8 +48,9 @@ void expectSamePicture(const Framebuffer& fb, const PngImage& image) {
 }
 
 TEST_F(PngFiles, RoundTripKeepsEveryPixelAndThePalette) {
+  int n = 0;
   for (const Framebuffer& fb : {graphics_test::graphLikeScreen(), graphics_test::everyColourScreen()}) {
-    const std::string file = path("graph.png");
+    const std::string file = path("graph-" + std::to_string(++n) + ".png");
     ASSERT_EQ(platform::writePng(fb, file), "");
     PngImage image;
     ASSERT_EQ(platform::readPng(file, image), "");
@@ -85,28 +86,54 @@ TEST_F(PngFiles, InMemoryBytesAreTheSameAsTheFile) {
   expectSamePicture(fb, image);
 }
 
-TEST_F(PngFiles, ReplacesAnExistingFile) {
-  const std::string file = path("again.png");
-  ASSERT_EQ(platform::writePng(graphics_test::everyColourScreen(), file), "");
-  const Framebuffer second = graphics_test::graphLikeScreen();
-  ASSERT_EQ(platform::writePng(second, file), "");
-  PngImage image;
-  ASSERT_EQ(platform::readPng(file, image), "");
-  expectSamePicture(second, image);
+std::string fileBytes(const std::string& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (f == nullptr) return "<none>";
+  std::string bytes(1 << 20, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  std::fclose(f);
+  return bytes;
 }
 
-TEST_F(PngFiles, FailuresReturnTheSystemsReason) {
+// Whatever stands under the name is left exactly as it was: a file, a link to a file
+// elsewhere, a dangling link (whose target is not created).
+TEST_F(PngFiles, NeverWritesOverOrThroughWhatIsThere) {
   const Framebuffer fb = graphics_test::graphLikeScreen();
-  EXPECT_EQ(platform::writePng(fb, path("missing/graph.png")), "No such file or directory");
-  EXPECT_EQ(platform::writePng(fb, directory_.string()), "Is a directory");
+  const std::string victim = path("victim.txt");
+  {
+    std::FILE* f = std::fopen(victim.c_str(), "wb");
+    std::fputs("trabajo de un alumno", f);
+    std::fclose(f);
+  }
+  ASSERT_EQ(::symlink(victim.c_str(), path("link.png").c_str()), 0);
+  ASSERT_EQ(::symlink(path("created-through-link").c_str(), path("dangling.png").c_str()), 0);
+  ASSERT_EQ(platform::writePng(graphics_test::everyColourScreen(), path("first.png")), "");
+  const std::string first = fileBytes(path("first.png"));
+
+  for (const char* name : {"first.png", "link.png", "dangling.png"}) {
+    EXPECT_EQ(platform::writePng(fb, path(name)), "ya existe") << name;
+  }
+  EXPECT_EQ(fileBytes(path("first.png")), first);
+  EXPECT_EQ(fileBytes(victim), "trabajo de un alumno");
+  EXPECT_FALSE(std::filesystem::exists(path("created-through-link")));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link.png")));
+}
+
+TEST_F(PngFiles, FailuresReturnTheSystemsReasonInSpanish) {
+  const Framebuffer fb = graphics_test::graphLikeScreen();
+  EXPECT_EQ(platform::writePng(fb, path("missing/graph.png")), "no existe el archivo o la carpeta");
+  EXPECT_EQ(platform::writePng(fb, directory_.string()), "ya existe");
   EXPECT_FALSE(std::filesystem::exists(path("missing")));
   // A device that is always full: the failure shows, and the device is left alone.
   if (std::filesystem::exists("/dev/full")) {
-    EXPECT_EQ(platform::writePng(fb, "/dev/full"), "No space left on device");
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(platform::writePngTo(fb, ::fileno(full)), "no queda espacio en el disco");
+    std::fclose(full);
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
   }
   PngImage image;
-  EXPECT_EQ(platform::readPng(path("none.png"), image), "No such file or directory");
+  EXPECT_EQ(platform::readPng(path("none.png"), image), "no existe el archivo o la carpeta");
 }
 
 TEST(PngDecoding, RejectsDataThatIsNotAWholePng) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/plain_text_rows.h"
+
 namespace platform {
 namespace {
 
@@ -84,6 +86,27 @@ TEST(TextScreen, NewlineCharacterInTextEndsTheLine) {
   screen.print("a\nb");
   EXPECT_EQ(screen.rowText(1), "a");
   EXPECT_EQ(screen.rowText(2), "b");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(PlainTextRows, RowsAsTheyStandDownToTheLastWrittenOne) {
+  TextScreen screen;
+  EXPECT_EQ(plainTextScreen(screen), "");
+  screen.locate(2, 3);
+  screen.print("A");
+  screen.locate(2, 22);
+  screen.print("z");
+  screen.locate(2, 35);
+  screen.print("x   ");  // trailing blanks of a row are dropped
+  screen.locate(4, 2);
+  screen.print("0.05");
+  EXPECT_EQ(plainTextRow(screen, 2), "  A" + std::string(18, ' ') + "z" + std::string(12, ' ') + "x\n");
+  EXPECT_EQ(plainTextScreen(screen), "\n  A" + std::string(18, ' ') + "z" + std::string(12, ' ') + "x\n\n 0.05\n");
 }
 
 }  // namespace

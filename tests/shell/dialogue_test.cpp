@@ -101,6 +101,21 @@ TEST(PromptNumber, RefusedEntryRedoesTheSamePrompt) {
             (std::vector<std::string>{"n = abc", "Redo from start", "n = 1 2", "Redo from start", "n = -2.5", ""}));
 }
 
+// 150 zeros and a 3 do not fit after the prompt: the line shown is not the number typed, so
+// it is refused instead of read as 0.
+TEST(PromptNumber, ALineCutAtTheLastColumnIsRefused) {
+  platform::ScriptedConsole console;
+  console.typeLine(std::string(150, '0') + "3");
+  console.typeLine("3");
+  const std::string prompt = "Número dado de éxitos r = ";
+  EXPECT_EQ(promptNumber(console, prompt), 3.0f);
+  const std::vector<std::string> lines = console.linesSinceClear();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], prompt + std::string(80 - 26, '0'));
+  EXPECT_EQ(lines[1], "Redo from start");
+  EXPECT_EQ(lines[2], prompt + "3");
+}
+
 TEST(PromptNumber, EndOfInputIsNotSwallowed) {
   platform::ScriptedConsole console;
   console.typeLine("xyz");

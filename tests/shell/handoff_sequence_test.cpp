@@ -1,9 +1,14 @@
 #include "shell/handoff.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "platform/exit_record.h"
+#include "platform/files.h"
 #include "shell/dispatch.h"
 #include "support/scripted_session.h"
 
@@ -70,7 +75,90 @@ TEST(StartSequence, UnusableFolderIsAHandoffError) {
   } catch (const HandoffError& error) {
     const std::string message = error.what();
     EXPECT_NE(message.find("TRANS"), std::string::npos) << message;
-    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    EXPECT_NE(message.find("no existe el archivo o la carpeta"), std::string::npos) << message;
+  }
+}
+
+// What someone may plant under the name TRANS in a shared folder, pointing outside it.
+struct PlantedName {
+  const char* what;
+  void (*plant)(const std::string& name, const std::string& outside);
+  const char* reason;
+};
+
+const PlantedName kPlanted[] = {
+    {"link to a file outside",
+     [](const std::string& n, const std::string& o) { ::symlink((o + "/thesis.txt").c_str(), n.c_str()); },
+     "es un enlace simbólico, que no se sigue"},
+    {"dangling link",
+     [](const std::string& n, const std::string& o) { ::symlink((o + "/new.txt").c_str(), n.c_str()); },
+     "es un enlace simbólico, que no se sigue"},
+    {"named pipe", [](const std::string& n, const std::string&) { ::mkfifo(n.c_str(), 0666); },
+     "es una tubería con nombre (FIFO), que no se usa"},
+    {"folder", [](const std::string& n, const std::string&) { ::mkdir(n.c_str(), 0777); }, "es una carpeta"},
+};
+
+struct Outside {
+  testing_support::TempFolder folder;
+  Outside() { testing_support::writeWholeFile(folder.path() + "/thesis.txt", " 5            1\r\n tesis"); }
+  void expectUntouched() const {
+    EXPECT_EQ(testing_support::readWholeFile(folder.path() + "/thesis.txt"), std::string(" 5            1\r\n tesis"));
+    EXPECT_FALSE(testing_support::readWholeFile(folder.path() + "/new.txt").has_value());
+  }
+};
+
+TEST(StartSequence, APlantedNameIsRefusedAndNothingOutsideChanges) {
+  for (const PlantedName& planted : kPlanted) {
+    SCOPED_TRACE(planted.what);
+    ScriptedSession s;
+    Outside outside;
+    planted.plant(s.handoffPath(), outside.folder.path());
+    try {
+      startSequence(s.session);  // a named pipe would block here
+      ADD_FAILURE() << "no error";
+    } catch (const HandoffError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "no se pudo abrir el archivo de intercambio " + s.handoffPath() + ": " + planted.reason);
+    }
+    outside.expectUntouched();
+    EXPECT_FALSE(platform::exitRecordArmed());
+  }
+}
+
+TEST(StartSequence, ASecondNameOfAFileOutsideIsRefused) {
+  ScriptedSession s;
+  Outside outside;
+  ASSERT_EQ(::link((outside.folder.path() + "/thesis.txt").c_str(), s.handoffPath().c_str()), 0);
+  EXPECT_THROW(startSequence(s.session), HandoffError);
+  outside.expectUntouched();
+}
+
+TEST(StartSequence, ArmsTheRecordOfAnOrderlyExitForSignals) {
+  ScriptedSession s;
+  s.writeHandoffFile(" 7            0\r\n");
+  startSequence(s.session);
+  EXPECT_TRUE(platform::exitRecordArmed());
+  platform::writeExitRecord();  // what SIGINT, SIGTERM or SIGHUP do
+  EXPECT_EQ(s.handoffFile(), std::string(" 7            1\r\n"));
+}
+
+TEST(ReturnToMenu, APlantedLinkOrPipeIsReplacedAndAFolderRefused) {
+  for (const PlantedName& planted : kPlanted) {
+    SCOPED_TRACE(planted.what);
+    ScriptedSession s;
+    Outside outside;
+    s.session.code = 9;
+    planted.plant(s.handoffPath(), outside.folder.path());
+    const bool folder = std::string(planted.what) == "folder";
+    if (folder) {
+      EXPECT_THROW(s.run([](Session& session) { returnToMenu(session, "1"); }), HandoffError);
+      EXPECT_EQ(s.menu.starts, 0);
+    } else {
+      EXPECT_EQ(s.run([](Session& session) { returnToMenu(session, "1"); }), Ending::MenuStarted);
+      EXPECT_EQ(platform::foreignFileReason(s.handoffPath()), "");
+      EXPECT_EQ(s.handoffFile(), std::string(" 9            1\r\n"));
+    }
+    outside.expectUntouched();
   }
 }
 
@@ -83,6 +171,10 @@ TEST(ReturnToMenu, WritesTheRecordByteExactAndStartsTheMenu) {
   EXPECT_EQ(*file, " 7            1\r\n");
   EXPECT_EQ(file->size(), 17u);
   EXPECT_EQ(s.menu.starts, 1);
+  // A signal before the new program takes over leaves the same record.
+  std::filesystem::remove(s.handoffPath());
+  platform::writeExitRecord();
+  EXPECT_EQ(s.handoffFile(), std::string(" 7            1\r\n"));
 }
 
 TEST(ReturnToMenu, TruncatesAnOlderFileAndKeepsTheCodeAsRead) {

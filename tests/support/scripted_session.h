@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/end_of_input.h"
+#include "platform/exit_record.h"
 #include "platform/scripted_console.h"
 #include "shell/session.h"
 
@@ -72,7 +73,15 @@ struct ScriptedSession {
   RecordingMenuStarter menu;
   shell::Session session{console, menu};
 
-  ScriptedSession() { session.handoffPath = folder.path() + "/TRANS"; }
+  ScriptedSession() {
+    session.handoffPath = folder.path() + "/TRANS";
+    platform::disarmExitRecord();
+  }
+  // The start sequence arms the exit record, which is process-wide: it must not outlive
+  // the session's folder.
+  ~ScriptedSession() { platform::disarmExitRecord(); }
+  ScriptedSession(const ScriptedSession&) = delete;
+  ScriptedSession& operator=(const ScriptedSession&) = delete;
 
   std::string handoffPath() const { return session.handoffPath; }
   std::optional<std::string> handoffFile() const { return readWholeFile(session.handoffPath); }
