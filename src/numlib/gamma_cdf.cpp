@@ -22,6 +22,12 @@ struct Series {
   SeriesEnd end;
 };
 
+// The series starts at 1/r: for a large shape all its terms are small, and a term of 1E−12
+// can still be a large part of the sum (ending there left 1.3E−6 of P(2^24, 2^24) out). A
+// term at or below 1E−12 therefore ends it only when it is also at most 2^−40 of the sum;
+// for sums of 1.1 and more this follows from the first test.
+constexpr double kNegligibleShare = 0x1p-40;
+
 // Σ u^k/(r·(r + 1)···(r + k)) for k ≥ 0. The denominator advances in double precision:
 // for whole and half-whole r it takes exactly the steps of a single-precision one below
 // 2^23, and for other r no step rounds (a rounded step would bias every later term).
@@ -37,7 +43,7 @@ Series powerSeries(float u, float r) {
     sum += term;
     ++terms;
     if (sum > static_cast<double>(1e25f)) return {sum, terms, SeriesEnd::Overflow};
-    if (!(term > static_cast<double>(1e-12f))) break;
+    if (!(term > static_cast<double>(1e-12f)) && !(term > kNegligibleShare * sum)) break;
     if (terms >= maxTerms) return {sum, terms, SeriesEnd::Cut};
   }
   return {sum, terms, r > kLargestShape ? SeriesEnd::Cut : SeriesEnd::Converged};
