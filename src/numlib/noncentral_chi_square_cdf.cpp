@@ -56,7 +56,7 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, dou
   while (down || up) {
     if (down) {
       jd -= 1.0f;
-      pd = pd * (jd + 1.0) * (Gd + Dd) / (lambda * Gd);
+      pd = nextDownwardTerm(pd, jd + 1.0, Gd + Dd, lambda * Gd);
       Gd += Dd;
       Dd = Dd * (halfNu + jd) / x;
       S += pd;

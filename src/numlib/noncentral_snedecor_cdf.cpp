@@ -55,7 +55,7 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, flo
     if (down) {
       jd -= 1.0f;
       Dd = Dd * (halfN1 + jd + 1.0) / ((halfN1 + jd + halfN2) * X);
-      pd = pd * (jd + 1.0) * (Gd + Dd) / (lambda * Gd);
+      pd = nextDownwardTerm(pd, jd + 1.0, Gd + Dd, lambda * Gd);
       Gd += Dd;
       S += pd;
       ++work;

@@ -39,6 +39,16 @@ inline bool downwardGoesOn(double p, double S) { return p >= kNegligibleTerm || 
 // the upward terms so far.
 inline bool upwardGoesOn(double p, double S) { return p > kNegligibleTerm || largeAgainst(p, S); }
 
+// The next term downwards, p·(j + 1)·(G + D)/(λ·G), with the factors taken in that order,
+// unless p·(j + 1)·(G + D) falls below the normal doubles: far in a lower tail p and the
+// central values are both tiny while their ratios are large, and the product would
+// underflow to 0 and end the sum; the ratio is then formed first.
+inline double nextDownwardTerm(double p, double jPlusOne, double centralBelow, double lambdaCentral) {
+  const double product = p * jPlusOne * centralBelow;
+  if (product >= 0x1p-1022 || !(p > 0.0)) return product / lambdaCentral;
+  return p * (jPlusOne * centralBelow / lambdaCentral);
+}
+
 // The highest index a sum upwards reaches: there the weights have fallen below e^−128 of
 // the weight at the mode, so no term of either test is left (every index stays below 2^24
 // and exact). It also ends a sum whose central values were lost to rounding.

@@ -43,7 +43,7 @@ numlib::Counted<double> chiSquareOneSumAfterTheOther(float y, float NU, float Th
   const double modeTerm = p;
   while (j != 0.0f && numlib::downwardGoesOn(p, S)) {
     j -= 1.0f;
-    p = p * (j + 1.0) * (Gd + Dd) / (lambda * Gd);
+    p = numlib::nextDownwardTerm(p, j + 1.0, Gd + Dd, lambda * Gd);
     Gd += Dd;
     Dd = Dd * (halfNu + j) / x;
     S += p;
@@ -104,7 +104,7 @@ numlib::Counted<double> snedecorOneSumAfterTheOther(float y, float N1, float N2,
   while (j != 0.0f && numlib::downwardGoesOn(p, S)) {
     j -= 1.0f;
     D = D * (halfN1 + j + 1.0) / ((halfN1 + j + halfN2) * X);
-    p = p * (j + 1.0) * (Gd + D) / (lambda * Gd);
+    p = numlib::nextDownwardTerm(p, j + 1.0, Gd + D, lambda * Gd);
     Gd += D;
     S += p;
     ++work;
