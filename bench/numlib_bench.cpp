@@ -40,6 +40,10 @@ volatile float vNcfHardY = 270.0f, vNctHardT = 35.0f, vNctHardDelta = 31.622776f
 // Far tails: beta arguments whose complement is below 2^−8, fractiles of 1E9 and beyond the
 // largest float.
 volatile float v0_1 = 0.1f, v0_05 = 0.05f, v0_99 = 0.99f, v0_999 = 0.999f, v1e6 = 1e6f, v1e_6 = 1e-6f;
+// Lower tails whose term at the Poisson mode is below 1E−12, and a beta fractile of a small
+// tail above x = 0.5 with shapes that are not half-whole.
+volatile float v20 = 20.0f, v25 = 25.0f, v40 = 40.0f, v100 = 100.0f, v0_02 = 0.02f;
+volatile float vBetaA = 83.86724f, vBetaB = 5.795665f, vBetaLevel = 5.62429e-6f;
 
 std::string label(double value) {
   char buffer[64];
@@ -109,6 +113,11 @@ void registerLibrary() {
       [] { return numlib::noncentralStudentCdf(vNctHardT, v10, vNctHardDelta); });
   add("noncentralStudentQuantile/hard:10,31.62,0.5",
       [] { return numlib::noncentralStudentQuantile(v10, vNctHardDelta, v0_5); });
+  add("noncentralChiSquareCdf/lowerTail:5,5,40", [] { return numlib::noncentralChiSquareCdf(v5, v5, v40); });
+  add("noncentralChiSquareCdf/lowerTail:20,10,100", [] { return numlib::noncentralChiSquareCdf(v20, v10, v100); });
+  add("noncentralSnedecorCdf/lowerTail:0.02,2,25,10",
+      [] { return numlib::noncentralSnedecorCdf(v0_02, v2, v25, v10); });
+  add("betaQuantile/fractional:83.87,5.796,5.62e-6", [] { return numlib::betaQuantile(vBetaA, vBetaB, vBetaLevel); });
 }
 
 // The calculator's search for the binomial p (start 0, step 0.1, tolerance 1E−6, F
@@ -196,6 +205,14 @@ void registerBoost() {
       [] { return bm::cdf(bm::non_central_t_distribution<double>(v10, vNctHardDelta), vNctHardT); });
   add("boost/noncentralStudentQuantile/hard:10,31.62,0.5",
       [] { return bm::quantile(bm::non_central_t_distribution<double>(v10, vNctHardDelta), v0_5); });
+  add("boost/noncentralChiSquareCdf/lowerTail:5,5,40",
+      [] { return bm::cdf(bm::non_central_chi_squared_distribution<double>(v5, v40), v5); });
+  add("boost/noncentralChiSquareCdf/lowerTail:20,10,100",
+      [] { return bm::cdf(bm::non_central_chi_squared_distribution<double>(v10, v100), v20); });
+  add("boost/noncentralSnedecorCdf/lowerTail:0.02,2,25,10",
+      [] { return bm::cdf(bm::non_central_f_distribution<double>(v2, v25, v10), v0_02); });
+  add("boost/betaQuantile/fractional:83.87,5.796,5.62e-6",
+      [] { return bm::ibeta_inv<double>(vBetaA, vBetaB, vBetaLevel); });
 }
 #endif
 

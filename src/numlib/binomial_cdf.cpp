@@ -12,7 +12,8 @@ namespace {
 // The values that need no incomplete beta function: a NaN argument, the ends of the
 // support and of the probability range, and r = 0. False where the series is needed.
 bool withoutSeries(float r, float n, float p, Counted<double>& out) {
-  if (std::isnan(r) || std::isnan(n) || std::isnan(p)) {
+  // A success probability below 0 has no distribution ((1 − p)^n would pass 1).
+  if (std::isnan(r) || std::isnan(n) || std::isnan(p) || p < 0.0f) {
     out = {std::numeric_limits<double>::quiet_NaN(), 0};
     return true;
   }

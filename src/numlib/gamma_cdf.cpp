@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "numlib/log_gamma.h"
+#include "numlib/single_precision_limits.h"
 
 namespace numlib {
 
@@ -12,8 +13,8 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // How the power series ended: converged (sum valid), grown past 1E25 (the function is 1),
-// or still needing terms when its single-precision denominator had stopped growing.
-enum class SeriesEnd { Converged, Overflow, Stalled };
+// or cut after kTermsBeyondLargestShape terms for a shape above kLargestShape.
+enum class SeriesEnd { Converged, Overflow, Cut };
 
 struct Series {
   double sum;
@@ -21,34 +22,39 @@ struct Series {
   SeriesEnd end;
 };
 
-// Σ u^k/(r·(r + 1)···(r + k)) for k ≥ 0, the denominator advancing in single precision.
+// The series starts at 1/r: for a large shape all its terms are small, and a term of 1E−12
+// can still be a large part of the sum (ending there left 1.3E−6 of P(2^24, 2^24) out). A
+// term at or below 1E−12 therefore ends it only when it is also at most 2^−40 of the sum;
+// for sums of 1.1 and more this follows from the first test.
+constexpr double kNegligibleShare = 0x1p-40;
+
+// Σ u^k/(r·(r + 1)···(r + k)) for k ≥ 0. The denominator advances in double precision:
+// for whole and half-whole r it takes exactly the steps of a single-precision one below
+// 2^23, and for other r no step rounds (a rounded step would bias every later term).
 Series powerSeries(float u, float r) {
-  float a = r;
+  const long maxTerms = r > kLargestShape ? kTermsBeyondLargestShape : std::numeric_limits<long>::max();
+  double a = r;
   double term = 1.0 / r;
   double sum = term;
   long terms = 0;
   for (;;) {
-    const float next = a + 1.0f;
-    const bool stalled = next == a;
-    a = next;
+    a += 1.0;
     term = (static_cast<double>(u) / a) * term;
     sum += term;
     ++terms;
     if (sum > static_cast<double>(1e25f)) return {sum, terms, SeriesEnd::Overflow};
-    // A term formed after the denominator failed to grow is not a term of the series, even
-    // when it is small enough to end it (from r = 2^24 on this is the very first one).
-    if (stalled) return {sum, terms, SeriesEnd::Stalled};
-    if (!(term > static_cast<double>(1e-12f))) break;
+    if (!(term > static_cast<double>(1e-12f)) && !(term > kNegligibleShare * sum)) break;
+    if (terms >= maxTerms) return {sum, terms, SeriesEnd::Cut};
   }
-  return {sum, terms, SeriesEnd::Converged};
+  return {sum, terms, r > kLargestShape ? SeriesEnd::Cut : SeriesEnd::Converged};
 }
 
-// The value from the converged series, with ln Γ(r) given.
+// The value from the converged series, with ln Γ(r) given; rounding cannot take it past 1.
 Counted<double> fromSeries(float u, float r, double logGammaR, const Series& s) {
   if (s.end == SeriesEnd::Overflow) return {1.0, s.terms};
-  if (s.end == SeriesEnd::Stalled) return {kNaN, s.terms};
+  if (s.end == SeriesEnd::Cut) return {kNaN, s.terms};
   const double value = std::exp(r * std::log(static_cast<double>(u)) - u - logGammaR + std::log(s.sum));
-  return {value, s.terms};
+  return {value > 1.0 ? 1.0 : value, s.terms};
 }
 
 }  // namespace
@@ -61,14 +67,14 @@ Counted<double> gammaCdfCounted(float x, float r, float L) {
   if (std::isinf(r)) return {kNaN, 0};
   const Series s = powerSeries(u, r);
   if (s.end != SeriesEnd::Converged) return fromSeries(u, r, 0.0, s);
-  return fromSeries(u, r, logGamma(r), s);
+  return fromSeries(u, r, logGammaOfShape(r), s);
 }
 
 double gammaCdf(float x, float r, float L) { return gammaCdfCounted(x, r, L).value; }
 
 PreparedGammaCdf prepareGammaCdf(float r, float L) {
   const bool series = r > 0.0f && !std::isinf(r);
-  return {r, L, series ? logGamma(r) : kNaN};
+  return {r, L, series ? logGammaOfShape(r) : kNaN};
 }
 
 Counted<double> evaluate(const PreparedGammaCdf& gamma, float x) {

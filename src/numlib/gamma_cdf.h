@@ -6,9 +6,12 @@ namespace numlib {
 
 // Gamma distribution function with shape r and rate L at x: the regularized lower
 // incomplete gamma function P(r, L·x), by its power series. L·x ≤ 0 gives 0; then r ≤ 0
-// gives 1. The result is not clamped and can exceed 1 by rounding. NaN where no value can
-// be formed: a NaN argument, an infinite r, or a series that still needs terms when its
-// single-precision denominator has stopped growing (r beyond 2^24).
+// gives 1. The series' denominator advances in double precision and ln Γ(r) is
+// logGammaOfShape(r): for whole and half-whole r below 2^23 these are the steps of a
+// single-precision denominator. Rounding that would take the result past 1 is clamped.
+// NaN where no value can be formed: a NaN argument, an infinite r, or r above
+// kLargestShape where the series does not pass 1E25 (the value 1) within
+// kTermsBeyondLargestShape terms.
 double gammaCdf(float x, float r, float L);
 
 Counted<double> gammaCdfCounted(float x, float r, float L);

@@ -53,7 +53,11 @@ Counted<double> hypergeometricCdfCounted(float& r, float& n, float N, float& K) 
     return S - logGamma(i + 1.0f) - logGamma(KK + 1.0f - i) - logGamma(nn + 1.0f - i) -
            logGamma(N - KK - nn + 1.0f + i);
   };
-  auto finish = [&](double sum) { return Counted<double>{side.complement ? 1.0 - sum : sum, work}; };
+  // Rounding in the log-gamma values of large populations can take a sum a little past 1
+  // (and its complement below 0): the result is clamped to [0, 1].
+  auto finish = [&](double sum) {
+    return Counted<double>{std::clamp(side.complement ? 1.0 - sum : sum, 0.0, 1.0), work};
+  };
 
   // The first term whose logarithm exceeds −60. The logarithms rise from the lower end up
   // to the mode, so the first one is found by bisection over [lo, min(R, mode)]; past the

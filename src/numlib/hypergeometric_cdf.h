@@ -8,7 +8,8 @@ namespace numlib {
 // replacement from a population of N holding K successes. Replaces r, n and K in the
 // caller's variables by their integer parts (floor); N is used as given. Sums the shorter
 // side of the support, through the complementary distribution when r lies in its upper
-// half. N ≤ 0, n ≤ 0 or K ≤ 0 gives 1 before any flooring. NaN where no value can be
+// half; rounding that would take the result outside [0, 1] is clamped. N ≤ 0, n ≤ 0 or
+// K ≤ 0 gives 1 before any flooring. NaN where no value can be
 // formed: a NaN argument, or a population of 2^24 or more (its counts are no longer exact
 // whole numbers in single precision).
 double hypergeometricCdf(float& r, float& n, float N, float& K);

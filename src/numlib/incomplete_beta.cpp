@@ -12,88 +12,40 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSumLimit = 1e30f;
 constexpr double kTermLimit = 1e-13f;
-constexpr double kUncheckedBelow = 16777216.0 - 4.0;  // 2^24 with a margin
+// Up to kLargestShape a series needs at most a few hundred thousand terms (its terms
+// either pass 1E30 or start falling within about 25·√(a + b) of the first one); this
+// guard is never met there.
+constexpr long kMostTerms = 1L << 22;
 
-// Sums the series whose k-th term is the previous one times (T+k)·y/(Q+k), T and Q
-// advancing in single precision. Returns the sum, +inf once it passes the limit, or NaN
-// where the counters stopped growing: a Q that no longer grows leaves the ratio constant,
-// and a sum that converges after T stopped growing rests on a + b beyond 2^24, where
-// neither the terms nor the single-precision a + b of the log-beta constant are right.
-// (The limit exit stays valid: it only says that the terms grew past every bound.)
-double seriesSum(float T, float Q, double y, long& terms) {
+enum class SeriesEnd { Converged, PastLimit, Cut };
+
+struct Series {
+  double sum;
+  long terms;
+  SeriesEnd end;
+};
+
+// Sums the series whose k-th term is the previous one times (T + k)·y/(Q + k), from the
+// first term y·T/Q, up to the first term at or below 1E−13 or a sum above 1E30. The
+// counters are double: for whole and half-whole T and Q every step is exact, as it is in
+// single precision below 2^23, and for the others no step rounds.
+Series seriesSum(double T, double Q, double y, long maxTerms) {
   double term = y * T / Q;
   double sum = term;
-  terms = 1;
-  // Below 2^24 − 1 a unit in the last place is at most 1, so adding 1 to a positive
-  // single-precision counter moves it up by at least ½ and at most 1½. For this many steps
-  // neither counter can reach 2^24, where adding 1 may leave it where it is, and the steps
-  // need no check for it.
-  const double highest = T > Q ? T : Q;
-  const long unchecked = highest < kUncheckedBelow ? static_cast<long>((kUncheckedBelow - highest) / 1.5) : 0;
-  while (terms <= unchecked) {
-    T += 1.0f;
-    Q += 1.0f;
-    term = (static_cast<double>(T) * y / Q) * term;
-    sum += term;
-    ++terms;
-    if (sum > kSumLimit) return std::numeric_limits<double>::infinity();
-    if (!(term > kTermLimit)) return sum;
-  }
-  bool stalledT = false;
+  long terms = 1;
   for (;;) {
-    const float nextT = T + 1.0f;
-    const float nextQ = Q + 1.0f;
-    stalledT = stalledT || nextT == T;
-    const bool stalledQ = nextQ == Q;
-    T = nextT;
-    Q = nextQ;
-    term = (static_cast<double>(T) * y / Q) * term;
+    T += 1.0;
+    Q += 1.0;
+    term = (T * y / Q) * term;
     sum += term;
     ++terms;
-    if (sum > kSumLimit) return std::numeric_limits<double>::infinity();
-    if (!(term > kTermLimit)) return stalledT ? kNaN : sum;
-    if (stalledQ) return kNaN;
+    if (sum > kSumLimit) return {sum, terms, SeriesEnd::PastLimit};
+    if (!(term > kTermLimit)) return {sum, terms, SeriesEnd::Converged};
+    if (terms >= maxTerms) return {sum, terms, SeriesEnd::Cut};
   }
 }
 
 }  // namespace
-
-// A single-precision argument widened to double takes exactly the steps of the
-// single-precision form: for 0.5 < x < 1 the complement 1 − x is exact either way.
-Counted<double> incompleteBetaDoubleArgument(double x, float a, float b) {
-  if (std::isnan(x) || !(a > 0.0f) || !(b > 0.0f) || std::isinf(a) || std::isinf(b)) {
-    return {kNaN, 0};
-  }
-  if (x <= 0.0) return {0.0, 0};
-  if (x >= 1.0) return {1.0, 0};
-
-  const float T = a + b;
-  if (std::isinf(T)) return {kNaN, 0};
-  const double L = logGamma(b) - logGamma(T) + logGamma(a);
-  const double logPower = a * std::log(x) + b * std::log(1.0 - x) - L;
-
-  long terms = 0;
-  double P;
-  if (x <= 0.5) {
-    const double sum = seriesSum(T, a + 1.0f, x, terms);
-    if (std::isnan(sum)) return {kNaN, terms};
-    if (std::isinf(sum)) return {1.0, terms};
-    P = std::exp(logPower - std::log(static_cast<double>(a)) + std::log(1.0 + sum));
-  } else {
-    const double W = 1.0 - x;
-    const double sum = seriesSum(T, b + 1.0f, W, terms);
-    if (std::isnan(sum)) return {kNaN, terms};
-    if (std::isinf(sum)) return {0.0, terms};
-    P = 1.0 - std::exp(logPower - std::log(static_cast<double>(b)) + std::log(1.0 + sum));
-  }
-  if (P < 0.0) return {0.0, terms};
-  if (P > 1.0) return {1.0, terms};
-  return {P, terms};
-}
-
-Counted<double> incompleteBetaCounted(float x, float a, float b) { return incompleteBetaDoubleArgument(x, a, b); }
-
-double incompleteBeta(float x, float a, float b) { return incompleteBetaCounted(x, a, b).value; }
 
 PreparedIncompleteBeta prepareIncompleteBeta(float a, float b) {
   PreparedIncompleteBeta beta;
@@ -101,12 +53,10 @@ PreparedIncompleteBeta prepareIncompleteBeta(float a, float b) {
   beta.b = b;
   beta.shapesValid = a > 0.0f && b > 0.0f && !std::isinf(a) && !std::isinf(b);
   if (!beta.shapesValid) return beta;
-  beta.sum = a + b;
-  beta.sumFinite = !std::isinf(beta.sum);
-  if (!beta.sumFinite) return beta;
-  beta.logGammaA = logGamma(a);
-  beta.logGammaB = logGamma(b);
-  beta.logGammaSum = logGamma(beta.sum);
+  beta.sum = static_cast<double>(a) + b;
+  beta.logGammaA = logGammaOfShape(a);
+  beta.logGammaB = logGammaOfShape(b);
+  beta.logGammaSum = logGammaOfShape(beta.sum);
   beta.logBeta = beta.logGammaB - beta.logGammaSum + beta.logGammaA;
   beta.logA = std::log(static_cast<double>(a));
   beta.logB = std::log(static_cast<double>(b));
@@ -121,44 +71,43 @@ PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta) {
   e.logGammaB = beta.logGammaA;
   e.logA = beta.logB;
   e.logB = beta.logA;
-  if (e.shapesValid && e.sumFinite) {
-    e.sum = e.a + e.b;
-    e.logBeta = e.logGammaB - e.logGammaSum + e.logGammaA;
-  }
+  if (e.shapesValid) e.logBeta = e.logGammaB - e.logGammaSum + e.logGammaA;
   return e;
 }
 
-// The steps of incompleteBetaDoubleArgument with the constants of the shapes taken from
-// `beta`.
+// A single-precision argument widened to double takes exactly the steps of the
+// single-precision form: for 0.5 < x < 1 the complement 1 − x is exact either way.
 Counted<double> evaluateDoubleArgument(const PreparedIncompleteBeta& beta, double x) {
   if (std::isnan(x) || !beta.shapesValid) return {kNaN, 0};
   if (x <= 0.0) return {0.0, 0};
   if (x >= 1.0) return {1.0, 0};
-  if (!beta.sumFinite) return {kNaN, 0};
 
   const float a = beta.a;
   const float b = beta.b;
-  const double logPower = a * std::log(x) + b * std::log(1.0 - x) - beta.logBeta;
+  const bool direct = x <= 0.5;
+  const bool beyond = beta.sum > kLargestShape;
+  const long maxTerms = beyond ? kTermsBeyondLargestShape : kMostTerms;
+  const Series s = direct ? seriesSum(beta.sum, static_cast<double>(a) + 1.0, x, maxTerms)
+                          : seriesSum(beta.sum, static_cast<double>(b) + 1.0, 1.0 - x, maxTerms);
+  if (s.end == SeriesEnd::PastLimit) return {direct ? 1.0 : 0.0, s.terms};
+  if (s.end == SeriesEnd::Cut || beyond) return {kNaN, s.terms};
 
-  long terms = 0;
-  double P;
-  if (x <= 0.5) {
-    const double sum = seriesSum(beta.sum, a + 1.0f, x, terms);
-    if (std::isnan(sum)) return {kNaN, terms};
-    if (std::isinf(sum)) return {1.0, terms};
-    P = std::exp(logPower - beta.logA + std::log(1.0 + sum));
-  } else {
-    const double W = 1.0 - x;
-    const double sum = seriesSum(beta.sum, b + 1.0f, W, terms);
-    if (std::isnan(sum)) return {kNaN, terms};
-    if (std::isinf(sum)) return {0.0, terms};
-    P = 1.0 - std::exp(logPower - beta.logB + std::log(1.0 + sum));
-  }
-  if (P < 0.0) return {0.0, terms};
-  if (P > 1.0) return {1.0, terms};
-  return {P, terms};
+  const double logPower = a * std::log(x) + b * std::log(1.0 - x) - beta.logBeta;
+  const double P = direct ? std::exp(logPower - beta.logA + std::log(1.0 + s.sum))
+                          : 1.0 - std::exp(logPower - beta.logB + std::log(1.0 + s.sum));
+  if (P < 0.0) return {0.0, s.terms};
+  if (P > 1.0) return {1.0, s.terms};
+  return {P, s.terms};
 }
 
 Counted<double> evaluate(const PreparedIncompleteBeta& beta, float x) { return evaluateDoubleArgument(beta, x); }
+
+Counted<double> incompleteBetaDoubleArgument(double x, float a, float b) {
+  return evaluateDoubleArgument(prepareIncompleteBeta(a, b), x);
+}
+
+Counted<double> incompleteBetaCounted(float x, float a, float b) { return incompleteBetaDoubleArgument(x, a, b); }
+
+double incompleteBeta(float x, float a, float b) { return incompleteBetaCounted(x, a, b).value; }
 
 }  // namespace numlib

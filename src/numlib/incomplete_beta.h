@@ -1,15 +1,19 @@
 #pragma once
 
 #include "numlib/counted.h"
+#include "numlib/single_precision_limits.h"
 
 namespace numlib {
 
 // Regularized incomplete beta function I_x(a, b) by its power series: directly for
 // x ≤ 0.5, through I_x(a, b) = 1 − I_(1−x)(b, a) above. x ≤ 0 gives 0, x ≥ 1 gives 1.
-// The running counters of the series are single precision. Returns NaN where no value can
-// be formed: a NaN argument, a or b not positive or infinite, or a series that still needs
-// terms when its single-precision counters have stopped growing (a + b or a shape beyond
-// 2^24).
+// The sum a + b and the running counters of the series are held in double precision, and
+// the log-beta constant is formed from logGammaOfShape: for whole and half-whole shapes
+// (a + b below 2^23) this is exactly the series with single-precision counters, and for
+// every other shape it keeps the complementary branch free of the 1E−6 that a rounded a + b
+// or a rounded counter would put into 1 − (a value near 1). Returns NaN where no value can
+// be formed: a NaN argument, a or b not positive or infinite, or a + b above kLargestShape
+// where the series does not show the limit 1 (or 0) itself.
 double incompleteBeta(float x, float a, float b);
 
 // The same, with the number of series terms it took.
@@ -29,15 +33,14 @@ Counted<double> incompleteBetaDoubleArgument(double x, float a, float b);
 struct PreparedIncompleteBeta {
   float a = 0.0f;
   float b = 0.0f;
-  float sum = 0.0f;        // a + b in single precision
-  double logGammaA = 0.0;  // ln Γ(a), ln Γ(b), ln Γ(a + b): also used by the noncentral sums
+  double sum = 0.0;        // a + b, exact in double precision
+  double logGammaA = 0.0;  // logGammaOfShape of a, b and a + b: also used by the noncentral sums
   double logGammaB = 0.0;
   double logGammaSum = 0.0;
   double logBeta = 0.0;  // ln Γ(b) − ln Γ(a + b) + ln Γ(a), summed in that order
   double logA = 0.0;
   double logB = 0.0;
   bool shapesValid = false;  // a and b positive and finite
-  bool sumFinite = false;    // a + b finite in single precision
 };
 
 PreparedIncompleteBeta prepareIncompleteBeta(float a, float b);

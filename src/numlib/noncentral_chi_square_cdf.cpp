@@ -1,5 +1,6 @@
 #include "numlib/noncentral_chi_square_cdf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +13,11 @@ namespace numlib {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kSmall = 1e-12f;
+
+// x = y/2 as the central function forms it (rate 0.5 times y in single precision), so
+// that the increment D and the central value G rest on the same x. Exact but for
+// denormal y, whose half can round, or round to 0.
+float halfOf(float y) { return 0.5f * y; }
 
 // The parameters are such that the mixture has a value for every y.
 bool parametersValid(float NU, float Theta) {
@@ -21,10 +26,11 @@ bool parametersValid(float NU, float Theta) {
 
 // The mixture summed from the mode K outwards, given the central value G = P(NU/2 + K, x)
 // at the mode, the weight W_K and D = P(NU/2 + K − 1, x) − P(NU/2 + K, x), with x = y/2.
-// The downward sum S (indices K, K − 1, …, while j ≠ 0 and the term is at least 1E−12)
-// and the upward sum T (indices K + 1, K + 2, …, up to the first term at or below 1E−12)
-// depend on nothing of each other: their steps are taken in turn, so that the divisions
-// of one run while the other waits for its own. Each sum is formed exactly as on its own.
+// The downward sum S (indices K, K − 1, …, while j ≠ 0 and downwardGoesOn) and the upward
+// sum T (indices K + 1, K + 2, …, while upwardGoesOn) depend on nothing of each other:
+// their steps are taken in turn, so that the divisions of one run while the other waits
+// for its own. Each sum is formed exactly as on its own. Rounding that would take S + T
+// outside [0, 1] is clamped.
 Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, double x, Counted<double> G, double D) {
   const float lambda = mode.lambda;
   const float K = mode.K;
@@ -43,17 +49,19 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, dou
   double pu = weight * lambda / ju * Gu;
   double T = pu;
 
-  bool down = jd != 0.0f && pd >= kSmall;
+  const double modeTerm = pd;
+  const float top = upwardLimit(mode);
+  bool down = jd != 0.0f && downwardGoesOn(pd, S);
   bool up = true;
   while (down || up) {
     if (down) {
       jd -= 1.0f;
-      pd = pd * (jd + 1.0) * (Gd + Dd) / (lambda * Gd);
+      pd = nextDownwardTerm(pd, jd + 1.0, Gd + Dd, lambda * Gd);
       Gd += Dd;
       Dd = Dd * (halfNu + jd) / x;
       S += pd;
       ++work;
-      down = jd != 0.0f && pd >= kSmall;
+      down = jd != 0.0f && downwardGoesOn(pd, S);
     }
     if (up) {
       ju += 1.0f;
@@ -63,10 +71,10 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, dou
       Gu -= Du;
       T += pu;
       ++work;
-      up = pu > kSmall;
+      up = ju < top && upwardGoesOn(pu, modeTerm + T);
     }
   }
-  return {S + T, work};
+  return {std::clamp(S + T, 0.0, 1.0), work};
 }
 
 }  // namespace
@@ -81,12 +89,14 @@ Counted<double> noncentralChiSquareCdfCounted(float y, float NU, float Theta) {
 
   const PoissonMode mode = poissonMode(lambda);
   if (mode.logWeight < -30.0) return {0.0, 0};
-  const double x = y / 2.0;
+  const float x = halfOf(y);
+  if (x == 0.0f) return {0.0, 0};
 
   const float shape = NU / 2.0f + mode.K;
   const Counted<double> G = gammaCdfCounted(y, shape, 0.5f);
   // P(a − 1, x) − P(a, x) = x^(a−1)·e^(−x)/Γ(a) at a = NU/2 + K.
-  const double D = std::exp((static_cast<double>(shape) - 1.0) * std::log(x) - x - logGamma(shape));
+  const double D =
+      std::exp((static_cast<double>(shape) - 1.0) * std::log(static_cast<double>(x)) - x - logGammaOfShape(shape));
   return mixtureSum(mode, std::exp(mode.logWeight), NU, x, G, D);
 }
 
@@ -119,11 +129,13 @@ Counted<double> evaluate(const PreparedNoncentralChiSquareCdf& p, float y) {
   if (std::isinf(y)) return {1.0, 0};
   if (!(p.lambda < kLargestPoissonMean)) return {kNaN, 0};
   if (p.mode.logWeight < -30.0) return {0.0, 0};
-  const double x = y / 2.0;
+  const float x = halfOf(y);
+  if (x == 0.0f) return {0.0, 0};
 
   const float shape = p.shape;
   const Counted<double> G = evaluate(p.central, y);
-  const double D = std::exp((static_cast<double>(shape) - 1.0) * std::log(x) - x - p.central.logGammaR);
+  const double D =
+      std::exp((static_cast<double>(shape) - 1.0) * std::log(static_cast<double>(x)) - x - p.central.logGammaR);
   return mixtureSum(p.mode, p.weight, p.NU, x, G, D);
 }
 

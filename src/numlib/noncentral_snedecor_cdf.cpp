@@ -1,5 +1,6 @@
 #include "numlib/noncentral_snedecor_cdf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,7 +15,6 @@ namespace numlib {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kSmall = 1e-12f;
 
 bool parametersValid(float N1, float N2, float Theta) {
   return N1 > 0.0f && N2 > 0.0f && Theta >= 0.0f && !std::isinf(N1) && !std::isinf(N2) && !std::isinf(Theta);
@@ -22,10 +22,11 @@ bool parametersValid(float N1, float N2, float Theta) {
 
 // The mixture summed from the mode K outwards, given the central value G = I_X(a, b) at the
 // mode (a = N1/2 + K, b = N2/2) and E = I_X(a, b) − I_X(a + 1, b). The downward sum S
-// (indices K, K − 1, …, while j ≠ 0 and the term is at least 1E−12) and the upward sum T
-// (indices K + 1, K + 2, …, up to the first term at or below 1E−12) depend on nothing of
-// each other: their steps are taken in turn, so that the divisions of one run while the
-// other waits for its own. Each sum is formed exactly as on its own.
+// (indices K, K − 1, …, while j ≠ 0 and downwardGoesOn) and the upward sum T (indices
+// K + 1, K + 2, …, while upwardGoesOn) depend on nothing of each other: their steps are
+// taken in turn, so that the divisions of one run while the other waits for its own. Each
+// sum is formed exactly as on its own. Rounding that would take S + T outside [0, 1] is
+// clamped.
 Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, float N2, double X, Counted<double> G,
                            double E) {
   const float lambda = mode.lambda;
@@ -46,17 +47,19 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, flo
   double pu = weight * lambda / ju * Gu;
   double T = pu;
 
-  bool down = jd != 0.0f && pd >= kSmall;
+  const double modeTerm = pd;
+  const float top = upwardLimit(mode);
+  bool down = jd != 0.0f && downwardGoesOn(pd, S);
   bool up = true;
   while (down || up) {
     if (down) {
       jd -= 1.0f;
       Dd = Dd * (halfN1 + jd + 1.0) / ((halfN1 + jd + halfN2) * X);
-      pd = pd * (jd + 1.0) * (Gd + Dd) / (lambda * Gd);
+      pd = nextDownwardTerm(pd, jd + 1.0, Gd + Dd, lambda * Gd);
       Gd += Dd;
       S += pd;
       ++work;
-      down = jd != 0.0f && pd >= kSmall;
+      down = jd != 0.0f && downwardGoesOn(pd, S);
     }
     if (up) {
       ju += 1.0f;
@@ -66,10 +69,10 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, flo
       Gu -= Du;
       T += pu;
       ++work;
-      up = pu > kSmall;
+      up = ju < top && upwardGoesOn(pu, modeTerm + T);
     }
   }
-  return {S + T, work};
+  return {std::clamp(S + T, 0.0, 1.0), work};
 }
 
 // The beta argument X at which the mixture is summed, with ln X and ln(1 − X): the
@@ -126,8 +129,8 @@ Counted<double> noncentralSnedecorCdfCounted(float y, float N1, float N2, float 
   const Counted<double> G =
       arg.fromComplement ? fromTail(incompleteBetaDoubleArgument(arg.W, b, a)) : incompleteBetaCounted(arg.X, a, b);
   // I_X(a, b) − I_X(a + 1, b) = X^a·(1 − X)^b/(a·B(a, b)).
-  const double E = std::exp(a * arg.logX + b * arg.logOneMinusX - std::log(static_cast<double>(a)) - logGamma(a) -
-                            logGamma(b) + logGamma(a + b));
+  const double E = std::exp(a * arg.logX + b * arg.logOneMinusX - std::log(static_cast<double>(a)) -
+                            logGammaOfShape(a) - logGammaOfShape(b) + logGammaOfShape(static_cast<double>(a) + b));
   return mixtureSum(mode, std::exp(mode.logWeight), N1, N2, arg.x, G, E);
 }
 

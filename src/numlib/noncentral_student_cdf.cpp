@@ -69,8 +69,8 @@ BetaLogs betaLogs(const BetaArgument& arg) { return {std::log(arg.x), std::log(a
 
 // x^a·(1 − x)^b/(a·B(a, b)) = I_x(a, b) − I_x(a + 1, b).
 double betaStep(const BetaLogs& logs, float a, float b) {
-  return std::exp(a * logs.x + b * logs.complement - std::log(static_cast<double>(a)) - logGamma(a) - logGamma(b) +
-                  logGamma(a + b));
+  return std::exp(a * logs.x + b * logs.complement - std::log(static_cast<double>(a)) - logGammaOfShape(a) -
+                  logGammaOfShape(b) + logGammaOfShape(static_cast<double>(a) + b));
 }
 
 // The same with the logarithms of the shapes prepared.

@@ -1,5 +1,6 @@
 #include "numlib/normal_cdf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,8 +24,10 @@ Counted<double> normalCdfCounted(float z) {
   } while (term > static_cast<double>(1e-12f));
 
   const double twoPi = 8.0 * std::atan(1.0);
+  // Near ±8 the sum is a difference of 0.5 and a value close to it, and the rounding of z²
+  // to single precision moves it by up to about 1E−8: the result is clamped to [0, 1].
   const double value = z / (std::exp(static_cast<double>(s) / 2.0) * std::sqrt(twoPi)) * sum + 0.5;
-  return {value, terms};
+  return {std::clamp(value, 0.0, 1.0), terms};
 }
 
 double normalCdf(float z) { return normalCdfCounted(z).value; }

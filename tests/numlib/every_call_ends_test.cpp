@@ -2,8 +2,9 @@
 // work: awkward arguments (0, negatives, denormals, 1E38, NaN, infinities, values past the
 // exact whole numbers of single precision) and the inputs on which the searches as first
 // described never meet a crossing are walked through every operation, and the work each
-// call reports (series terms, evaluations of the distribution function) is bounded. The
-// work is counted, never timed.
+// call reports (series terms, evaluations of the distribution function) is bounded; every
+// distribution function gives a probability in [0, 1] or no value. The work is counted,
+// never timed.
 
 #include <gtest/gtest.h>
 
@@ -59,24 +60,30 @@ void expectBounded(const numlib::Counted<T>& r, long bound, const char* name, co
   EXPECT_LE(r.work, bound) << name << " " << describe(args);
 }
 
+// A distribution function's value, bounded in work, and a probability or no value.
+void expectProbability(const numlib::Counted<double>& r, const char* name, const std::vector<float>& args) {
+  expectBounded(r, kTermBound, name, args);
+  EXPECT_TRUE(std::isnan(r.value) || (r.value >= 0.0 && r.value <= 1.0)) << name << " " << describe(args) << r.value;
+}
+
 TEST(EveryCallEnds, SpecialFunctionsAndDistributionFunctions) {
   forAll({kPositions}, [](const std::vector<float>& a) {
     EXPECT_FALSE(std::isnan(numlib::logGamma(a[0])) && a[0] > 0.0f) << describe(a);
-    expectBounded(numlib::normalCdfCounted(a[0]), kTermBound, "normalCdf", a);
+    expectProbability(numlib::normalCdfCounted(a[0]), "normalCdf", a);
   });
   forAll({kPositions, kParameters, kParameters}, [](const std::vector<float>& a) {
-    expectBounded(numlib::incompleteBetaCounted(a[0], a[1], a[2]), kTermBound, "incompleteBeta", a);
-    expectBounded(numlib::binomialCdfCounted(a[1], a[2], a[0]), kTermBound, "binomialCdf", a);
-    expectBounded(numlib::gammaCdfCounted(a[0], a[1], a[2]), kTermBound, "gammaCdf", a);
-    expectBounded(numlib::snedecorCdfCounted(a[0], a[1], a[2]), kTermBound, "snedecorCdf", a);
-    expectBounded(numlib::noncentralChiSquareCdfCounted(a[0], a[1], a[2]), kTermBound, "noncentralChiSquareCdf", a);
-    expectBounded(numlib::noncentralStudentCdfCounted(a[0], a[1], a[2]), kTermBound, "noncentralStudentCdf", a);
+    expectProbability(numlib::incompleteBetaCounted(a[0], a[1], a[2]), "incompleteBeta", a);
+    expectProbability(numlib::binomialCdfCounted(a[1], a[2], a[0]), "binomialCdf", a);
+    expectProbability(numlib::gammaCdfCounted(a[0], a[1], a[2]), "gammaCdf", a);
+    expectProbability(numlib::snedecorCdfCounted(a[0], a[1], a[2]), "snedecorCdf", a);
+    expectProbability(numlib::noncentralChiSquareCdfCounted(a[0], a[1], a[2]), "noncentralChiSquareCdf", a);
+    expectProbability(numlib::noncentralStudentCdfCounted(a[0], a[1], a[2]), "noncentralStudentCdf", a);
   });
   forAll({kPositions, kParameters}, [](const std::vector<float>& a) {
-    expectBounded(numlib::studentCdfCounted(a[0], a[1]), kTermBound, "studentCdf", a);
+    expectProbability(numlib::studentCdfCounted(a[0], a[1]), "studentCdf", a);
   });
   forAll({kPositions, kParameters, kParameters, kParameters}, [](const std::vector<float>& a) {
-    expectBounded(numlib::noncentralSnedecorCdfCounted(a[0], a[1], a[2], a[3]), kTermBound, "noncentralSnedecorCdf", a);
+    expectProbability(numlib::noncentralSnedecorCdfCounted(a[0], a[1], a[2], a[3]), "noncentralSnedecorCdf", a);
   });
 }
 
@@ -84,7 +91,7 @@ TEST(EveryCallEnds, Hypergeometric) {
   const std::vector<float> counts = {-1.0f, 0.0f, 0.5f, 3.0f, 20.0f, 1e6f, 3e7f, 1e38f, kInf, kNaN};
   forAll({counts, counts, counts, counts}, [](const std::vector<float>& a) {
     float r = a[0], n = a[1], K = a[3];
-    expectBounded(numlib::hypergeometricCdfCounted(r, n, a[2], K), kTermBound, "hypergeometricCdf", a);
+    expectProbability(numlib::hypergeometricCdfCounted(r, n, a[2], K), "hypergeometricCdf", a);
   });
 }
 

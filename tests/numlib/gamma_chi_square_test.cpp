@@ -20,8 +20,10 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 TEST(GammaCdf, StatedValues) {
   EXPECT_TRUE(matchesDigits(numlib::gammaCdf(1, 1, 1), "0.6321206"));
   EXPECT_TRUE(matchesDigits(numlib::gammaCdf(10, 5, 0.5f), "0.5595067"));
-  EXPECT_EQ(numlib::gammaCdf(62, 1, 1), 1.0);                                 // the 1E25 exit
-  EXPECT_TRUE(matchesDigits(numlib::gammaCdf(60, 1, 1), "1.0000000000008"));  // not clamped
+  EXPECT_EQ(numlib::gammaCdf(62, 1, 1), 1.0);  // the 1E25 exit
+  // The series gives 1.0000000000008 here: rounding past 1 is clamped, a probability is
+  // never above 1.
+  EXPECT_EQ(numlib::gammaCdf(60, 1, 1), 1.0);
 }
 
 TEST(GammaCdf, EarlyReturns) {
@@ -38,15 +40,15 @@ TEST(GammaCdf, EarlyReturns) {
 // Reference: mpmath gammainc(r, 0, L·x, regularized=True) at the single-precision r and
 // L·x (40 digits). Whole shapes keep about 1.5E−12 relative (the series cut of log-gamma
 // at the shifted argument 10 is 8.2E−13) and lose a little more where r·ln u − u − ln Γ(r)
-// is a difference of values in the hundreds; a fractional shape below 8 carries the
-// log-gamma error of its single-precision shift product (up to 6E−7 relative).
+// is a difference of values in the hundreds. A fractional shape takes ln Γ without the
+// rounding of a single-precision shift product.
 TEST(GammaCdf, AgreesWithMpmath) {
   struct Case {
     float x, r, L;
     double value, relative;
   };
   const Case cases[] = {
-      {1, 1, 1, 0.63212055882855768, 1.5e-12},   {0.5f, 0.3f, 1, 0.81381179685284556, 6e-7},
+      {1, 1, 1, 0.63212055882855768, 1.5e-12},   {0.5f, 0.3f, 1, 0.81381179685284556, 1.5e-12},
       {3, 2, 2, 0.98264873476333549, 1.5e-12},   {50, 40, 1, 0.93542963107886702, 3e-12},
       {8, 20, 3, 0.81973948582980804, 3e-12},    {0.01f, 1, 1, 0.009950166029538564, 1.5e-12},
       {100, 110, 1, 0.17055989790810473, 2e-11}, {12, 3, 0.25f, 0.57680991887315648, 1.5e-12},
@@ -60,11 +62,11 @@ TEST(GammaCdf, NoValueWhereTheSeriesCannotBeFormed) {
   for (const auto& [x, r, L] :
        {std::tuple{kNaN, 2.0f, 1.0f}, std::tuple{1.0f, kNaN, 1.0f}, std::tuple{1.0f, 2.0f, kNaN},
         std::tuple{1.0f, std::numeric_limits<float>::infinity(), 1.0f},
-        // shape beyond 2^24 near its mean: the denominator stops growing
-        std::tuple{3e7f, 3e7f, 1.0f},
-        // shapes so large that the first term already ends the series
-        // (it gave 2.56E-07 and 1.2E+12 from one term)
-        std::tuple{1e13f, 1e13f, 1.0f}, std::tuple{1e16f, 1e16f, 1.0f}, std::tuple{16777216.0f, 16777216.0f, 1.0f}}) {
+        // shapes above 2^24, where ln Γ(r) keeps fewer than single-precision digits, near
+        // their means and so large that the first term already ends the series (once
+        // 2.56E-07 and 1.2E+12 from one term)
+        std::tuple{3e7f, 3e7f, 1.0f}, std::tuple{1e13f, 1e13f, 1.0f}, std::tuple{1e16f, 1e16f, 1.0f},
+        std::tuple{16777218.0f, 16777218.0f, 1.0f}}) {
     EXPECT_TRUE(std::isnan(numlib::gammaCdf(x, r, L))) << x << " " << r << " " << L;
   }
 }

@@ -37,15 +37,16 @@ TEST(IncompleteBeta, EndsOfTheUnitIntervalSkipTheSeries) {
 TEST(IncompleteBeta, GrowingSumsReturnTheirLimitExactly) {
   EXPECT_EQ(numlib::incompleteBeta(0.5f, 1.0f, 1000.0f), 1.0);
   EXPECT_EQ(numlib::incompleteBeta(0.6f, 1000.0f, 1.0f), 0.0);
-  // a + b beyond 2^24: the counter T stops growing, but the sum still passes 1E30.
+  // a + b beyond 2^24, where only the limit has a value: the sum passes 1E30.
   EXPECT_EQ(numlib::incompleteBeta(0.5f, 1.0f, 3e7f), 1.0);
 }
 
 // Reference: mpmath betainc(a, b, 0, x, regularized=True) at the single-precision x, a, b
 // (40 digits). The series stops at terms below 1E−13 and the result passes through
 // exp(ln …) of values up to a few hundred, so about 1E−12 absolute is what it reaches with
-// whole shapes. A fractional shape below 8 brings log-gamma values whose shift product was
-// rounded to single precision (up to 6E−7, see log-gamma), which bounds the relative error.
+// whole shapes. A half-whole shape below 8 keeps log-gamma values whose shift product was
+// rounded to single precision (up to 3E−8, see log-gamma), which bounds the relative error;
+// other fractional shapes take ln Γ without that rounding.
 TEST(IncompleteBeta, AgreesWithMpmath) {
   struct Case {
     float x, a, b;
@@ -67,44 +68,45 @@ TEST(IncompleteBeta, AgreesWithMpmath) {
       {0.3f, 25, 8, 2.6475256335638826e-8},
       {0.7f, 7.5f, 12.5f, 0.99864491698592204},
   };
-  auto smallFraction = [](float v) { return v < 8.0f && v != std::floor(v); };
+  auto smallHalf = [](float v) { return v < 8.0f && v != std::floor(v) && 2.0f * v == std::floor(2.0f * v); };
   for (const Case& c : cases) {
-    const bool rounded = smallFraction(c.a) || smallFraction(c.b) || smallFraction(c.a + c.b);
-    const double allowed = 1e-12 + (rounded ? 6e-7 : 1e-11) * c.value;
+    const bool rounded = smallHalf(c.a) || smallHalf(c.b) || smallHalf(c.a + c.b);
+    const double allowed = 1e-12 + (rounded ? 1e-7 : 1e-11) * c.value;
     EXPECT_TRUE(within(numlib::incompleteBeta(c.x, c.a, c.b), c.value, allowed)) << c.x << " " << c.a << " " << c.b;
   }
 }
 
-// Long series with a + b just below 2^24: the counters either stay below 2^24 until the
-// terms end (a value) or reach it while terms are still needed (no value). Margins of 30000,
-// 40000 and 300000 below 2^24 with a = b at x = 0.5 need about 31700 terms: the first
-// reaches 2^24, the others end just before it or far below it. Reference: I_0.5(a, a) = ½;
-// I_x(8E6, 8E6) at the single-precision 0.4999 by scipy.special.betainc 1.10.1
-// (0.21188601102) and by mpmath quadrature of the density (0.21188601205); the log-beta
-// constant of shapes this large is about −1.1E7, so the library's result carries about
-// 1E−8 relative from its rounding.
-TEST(IncompleteBeta, LongSeriesWithCountersNearTheirLimit) {
+// Long series with a + b near 2^24, the largest sum with a value: a = b at x = 0.5 needs
+// about 31700 terms, with counters that pass 2^24 on the way (as single-precision
+// counters they stopped there); from a + b above 2^24 on there is no value. Reference:
+// I_0.5(a, a) = ½; I_x(8E6, 8E6) at the single-precision 0.4999 by scipy.special.betainc
+// 1.10.1 (0.21188601102) and by mpmath quadrature of the density (0.21188601205); the
+// log-beta constant of shapes this large is about −1.1E7, so the library's result carries
+// about 1E−8 relative from its rounding.
+TEST(IncompleteBeta, LongSeriesUpToTheLargestShapeSum) {
   struct Case {
     float x, a;
     double value;  // NaN: no value
   };
   const double none = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{0.5f, (16777216.0f - 30000.0f) / 2.0f, none},
-                        {0.5f, (16777216.0f - 40000.0f) / 2.0f, 0.5},
+  const Case cases[] = {{0.5f, (16777216.0f - 30000.0f) / 2.0f, 0.5},
                         {0.5f, (16777216.0f - 300000.0f) / 2.0f, 0.5},
+                        {0.5f, 16777216.0f / 2.0f, 0.5},
+                        {0.5f, 16777218.0f / 2.0f, none},
                         {0.4999f, 8e6f, 0.211886011}};
   for (const Case& c : cases) {
     const numlib::Counted<double> r = numlib::incompleteBetaCounted(c.x, c.a, c.a);
-    EXPECT_GT(r.work, 20000) << c.a;
     if (std::isnan(c.value)) {
       EXPECT_TRUE(std::isnan(r.value)) << c.a << " gave " << r.value;
+      EXPECT_LE(r.work, numlib::kTermsBeyondLargestShape) << c.a;
     } else {
+      EXPECT_GT(r.work, 20000) << c.a;
       EXPECT_TRUE(within(r.value, c.value, 1e-7)) << c.x << " " << c.a;
     }
   }
 }
 
-TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrWhenCountersStall) {
+TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrBeyondTheLargestShapeSum) {
   struct Case {
     float x, a, b;
   };
@@ -118,9 +120,11 @@ TEST(IncompleteBeta, NoValueWithoutPositiveShapesOrWhenCountersStall) {
                         {0.3f, kInf, 3},
                         {0.3f, 2, kInf},
                         {0.5f, 3e38f, 3e38f},
-                        // a + b and both counters past 2^24 while the series still needs terms
+                        // a + b past 2^24 while the series converges
                         {0.5f, 2e7f, 2e7f},
-                        {0.6f, 3e7f, 2e7f}};
+                        {0.6f, 3e7f, 2e7f},
+                        {1e-9f, 0.5f, 3e7f},
+                        {0.99999994f, 3e7f, 0.5f}};
   for (const Case& c : cases) {
     const numlib::Counted<double> r = numlib::incompleteBetaCounted(c.x, c.a, c.b);
     EXPECT_TRUE(std::isnan(r.value)) << c.x << " " << c.a << " " << c.b << " gave " << r.value;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -21,29 +22,28 @@
 
 namespace {
 
-constexpr double kSmall = 1e-12f;
-
-// For y > 0, 0 < Θ/2 < 2^23 and the weight at the mode not below e^−30.
+// For y > 0 (not denormal), 0 < Θ/2 < 2^23 and the weight at the mode not below e^−30.
 numlib::Counted<double> chiSquareOneSumAfterTheOther(float y, float NU, float Theta) {
   const numlib::PoissonMode mode = numlib::poissonMode(Theta / 2.0f);
   const float lambda = mode.lambda;
   const float K = mode.K;
   const double halfNu = NU / 2.0f;
-  const double x = y / 2.0;
+  const double x = 0.5f * y;
   const float shape = NU / 2.0f + K;
   const numlib::Counted<double> G = numlib::gammaCdfCounted(y, shape, 0.5f);
   long work = G.work;
   const double weight = std::exp(mode.logWeight);
-  const double D = std::exp((static_cast<double>(shape) - 1.0) * std::log(x) - x - numlib::logGamma(shape));
+  const double D = std::exp((static_cast<double>(shape) - 1.0) * std::log(x) - x - numlib::logGammaOfShape(shape));
 
   double p = weight * G.value;
   double S = p;
   double Gd = G.value;
   double Dd = D;
   float j = K;
-  while (j != 0.0f && p >= kSmall) {
+  const double modeTerm = p;
+  while (j != 0.0f && numlib::downwardGoesOn(p, S)) {
     j -= 1.0f;
-    p = p * (j + 1.0) * (Gd + Dd) / (lambda * Gd);
+    p = numlib::nextDownwardTerm(p, j + 1.0, Gd + Dd, lambda * Gd);
     Gd += Dd;
     Dd = Dd * (halfNu + j) / x;
     S += p;
@@ -62,8 +62,8 @@ numlib::Counted<double> chiSquareOneSumAfterTheOther(float y, float NU, float Th
     Gu -= Du;
     T += p;
     ++work;
-  } while (p > kSmall);
-  return {S + T, work};
+  } while (j < numlib::upwardLimit(mode) && numlib::upwardGoesOn(p, modeTerm + T));
+  return {std::clamp(S + T, 0.0, 1.0), work};
 }
 
 // The sums run at the single-precision beta argument, or, where its complement W is below
@@ -91,18 +91,20 @@ numlib::Counted<double> snedecorOneSumAfterTheOther(float y, float N1, float N2,
   }
   long work = G.work;
   const double weight = std::exp(mode.logWeight);
-  const double E = std::exp(a * logX + b * logOneMinusX - std::log(static_cast<double>(a)) - numlib::logGamma(a) -
-                            numlib::logGamma(b) + numlib::logGamma(a + b));
+  const double E =
+      std::exp(a * logX + b * logOneMinusX - std::log(static_cast<double>(a)) - numlib::logGammaOfShape(a) -
+               numlib::logGammaOfShape(b) + numlib::logGammaOfShape(static_cast<double>(a) + b));
 
   double p = weight * G.value;
   double S = p;
   double Gd = G.value;
   double D = E;
   float j = K;
-  while (j != 0.0f && p >= kSmall) {
+  const double modeTerm = p;
+  while (j != 0.0f && numlib::downwardGoesOn(p, S)) {
     j -= 1.0f;
     D = D * (halfN1 + j + 1.0) / ((halfN1 + j + halfN2) * X);
-    p = p * (j + 1.0) * (Gd + D) / (lambda * Gd);
+    p = numlib::nextDownwardTerm(p, j + 1.0, Gd + D, lambda * Gd);
     Gd += D;
     S += p;
     ++work;
@@ -120,8 +122,8 @@ numlib::Counted<double> snedecorOneSumAfterTheOther(float y, float N1, float N2,
     Gu -= D;
     T += p;
     ++work;
-  } while (p > kSmall);
-  return {S + T, work};
+  } while (j < numlib::upwardLimit(mode) && numlib::upwardGoesOn(p, modeTerm + T));
+  return {std::clamp(S + T, 0.0, 1.0), work};
 }
 
 ::testing::AssertionResult identical(const numlib::Counted<double>& got, const numlib::Counted<double>& expected) {

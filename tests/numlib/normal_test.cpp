@@ -33,7 +33,7 @@ TEST(NormalCdf, PlusMinusEightGoThroughTheSeries) {
 // Reference: mpmath ncdf at the single-precision z (40 digits). The series itself keeps an
 // absolute accuracy of about 1E−15 even where its terms first grow to 1E12, but it runs on
 // z² rounded to single precision (relative 6E−8), which moves the result by up to about
-// 1E−8 (at 7.9 it even lies 7E−9 above 1; the result is not clamped). Where z² is exact
+// 1E−8 (at 7.9 it would lie 7E−9 above 1, and is clamped to 1). Where z² is exact
 // (z = −6, −1, 2.5, 5) the series accuracy shows.
 TEST(NormalCdf, AgreesWithMpmath) {
   struct Case {
