@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invkav/fisher_n1_search.h"
+#include "invkav/wide_quantity.h"
 #include "numlib/snedecor_cdf.h"
 #include "numlib/snedecor_quantile.h"
 #include "shell/dialogue.h"
@@ -68,6 +69,7 @@ void numeratorDegrees(platform::Console& console) {
 shell::TableRow fractileRow(float N1, float N2, float A) {
   const float y = numlib::snedecorQuantile(N1, N2, A);
   if (!std::isfinite(y)) return {};
+  if (belowSingleFractile(y, true)) return shell::TableRow{{{21, belowSingleText()}}, {}};
   return shell::TableRow{{{21, shell::freeFormat(y)}}, {}};
 }
 
