@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "invkav/binomial_probability_search.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
 #include "invkav/section_dialogue.h"
@@ -46,7 +47,7 @@ std::string fbText(float r, float n, float p) {
 }
 
 // Fb falls as p grows from Fb(r/n,0) = 1; the scan walks right in steps of 0.1 and halves
-// the step at each crossing until it is below 1E-6.
+// the step at each crossing until it is below 1E-6 (searchBinomialProbability).
 void probabilityDialogue(Console& console) {
   printLine(console, "  Calcularemos p, dados A, n y r.");
   printLine(console);
@@ -56,18 +57,9 @@ void probabilityDialogue(Console& console) {
   if (!readChecked(console, kPromptR, r, 1, [&](float v) { return v >= 0.0f && v <= n; })) return;
   if (r == n) return endWith(console, "No hay solución: Fb(r/n,p) = 1 para todo p cuando r = n.");
 
-  numlib::SearchSettings settings;
-  settings.start = 0.0f;
-  settings.step = 0.1f;
-  settings.tolerance = 1e-6f;
-  settings.toleranceTest = numlib::ToleranceTest::AtCrossing;
-  settings.stopRule = numlib::StopRule::Below;
-  settings.differences = numlib::Differences::Double;
-  settings.trend = numlib::Trend::Falling;
   // r and n stay fixed during the scan: what depends on them alone is computed once.
   const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
-  const numlib::SearchResult found =
-      numlib::stepHalvingSearch([&](float p) { return numlib::evaluate(Fb, p).value; }, A, settings);
+  const numlib::SearchResult found = searchBinomialProbability(Fb, A);
   if (found.outcome == numlib::SearchOutcome::Undefined) return endWith(console, kNoValueLine);
   if (!found.usable()) return endWith(console, "No hay solución: Fb(r/n,p) no llega a A para ningún p.");
 

@@ -25,10 +25,8 @@ constexpr std::size_t kCoarseSteps = kDegreesOfFreedomEvaluationBound - 1;
 // evaluations for each bit of the position.
 constexpr long kWalkBound = 400;
 // The check line ("#.####") contradicts A where F at the answer differs from A by more
-// than two units of its last decimal; the walk then goes on until they differ by half a
-// unit at most, so that the check line shows A.
+// than two units of its last decimal; the walk then goes on to the spacing of floats.
 constexpr double kCheckContradiction = 0.0002;
-constexpr double kCheckAgreement = 0.00005;
 
 constexpr const char* kUndefinedLine = "No se encontró solución: F(y/N1,N2) no se puede calcular con estos valores.";
 
@@ -118,7 +116,7 @@ struct Walker {
   // that holds the piece's root is halved, any other is taken, while the step is at least
   // the tolerance. Its answer is the last position below the root. Where F is so steep
   // there that the check line would contradict A, the walk goes on below the tolerance
-  // until the check line shows A or single precision cannot step any further.
+  // until single precision cannot step any further, and the check line shows A.
   std::optional<float> walkFrom(float u, const Piece& p) {
     float s = kCoarseStep;
     double du = difference(u);
@@ -145,7 +143,7 @@ struct Walker {
     while (s >= kDegreesOfFreedomTolerance && advance()) {
     }
     if (std::fabs(du) > kCheckContradiction) {
-      while (!failed && std::fabs(du) > kCheckAgreement && advance()) {
+      while (!failed && advance()) {
       }
     }
     if (failed) return std::nullopt;

@@ -37,7 +37,9 @@ float fisherN1RangeEnd();
 // sign of the root it holds, where a walk that only compares its two ends would step over
 // both roots. The walk goes straight to the step of 20 that holds the root, which it finds
 // by halving the range of those steps, since F is monotone on the piece; the positions it
-// visits are those of the walk that takes every step.
+// visits are those of the walk that takes every step. Where F is so steep at the answer
+// that its check line ("#.####") would differ from A by more than two units, as for roots
+// near 0.01, the walk goes on below the tolerance to the spacing of floats.
 //
 // Without a solution the line says that A lies beyond F over the whole range ("F(y/N1,N2)
 // > A desde N1 = .01 hasta N1 = 399980.") or, where A lies between F at the end of the
