@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invkav/binomial_probability_search.h"
+#include "invkav/count_text.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
 #include "invkav/section_dialogue.h"
@@ -41,9 +42,9 @@ std::vector<std::string> menuLines() {
        "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p"});
 }
 
-// "Fb( r / n ; p ) = ", the numbers in free format.
+// "Fb( r / n ; p ) = ", the numbers in free format, the counts with all their digits.
 std::string fbText(float r, float n, float p) {
-  return "Fb(" + shell::freeFormat(r) + "/" + shell::freeFormat(n) + ";" + shell::freeFormat(p) + ") = ";
+  return "Fb(" + countText(r) + "/" + countText(n) + ";" + shell::freeFormat(p) + ") = ";
 }
 
 // Fb falls as p grows from Fb(r/n,0) = 1; the scan walks right in steps of 0.1 and halves
