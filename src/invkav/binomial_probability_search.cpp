@@ -10,6 +10,8 @@ constexpr double kCheckContradiction = 0.00002;
 
 }  // namespace
 
+bool contradictsCheckLine(double F, float A) { return std::fabs(F - static_cast<double>(A)) > kCheckContradiction; }
+
 numlib::SearchResult searchBinomialProbability(const numlib::PreparedBinomialCdf& Fb, float A) {
   numlib::SearchSettings settings;
   settings.start = 0.0f;

@@ -17,4 +17,10 @@ namespace invkav {
 // the check line shows A. Elsewhere the answer is the scan's own, to the last digit.
 numlib::SearchResult searchBinomialProbability(const numlib::PreparedBinomialCdf& Fb, float A);
 
+// True when Fb at an answer contradicts A on the check line: it differs from A by more than
+// two units of the line's last decimal. After the search this is left only where Fb jumps
+// over A between two neighbouring floats (a very large n with p near 1, or near 1/2 with n
+// near 2^24), so that no single-precision p gives A.
+bool contradictsCheckLine(double F, float A);
+
 }  // namespace invkav

@@ -9,6 +9,7 @@
 #include "invkav/count_text.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
+#include "invkav/float_digits_text.h"
 #include "invkav/section_dialogue.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/binomial_cdf.h"
@@ -65,12 +66,18 @@ void probabilityDialogue(Console& console) {
   if (!found.usable()) return endWith(console, "No hay solución: Fb(r/n,p) no llega a A para ningún p.");
 
   const float p = found.position;
+  const double F = numlib::evaluate(Fb, p).value;
+  if (contradictsCheckLine(F, A)) {
+    printLine(console, "No se puede dar p: ningún valor de simple precisión da Fb(r/n,p) = A.");
+    return endWith(console, "La raíz está entre los valores vecinos p = " + floatDigitsText(p) +
+                                " y p = " + floatDigitsText(std::nextafter(p, 2.0f)) + ".");
+  }
   printText(console, "La solución es p = ");
   shell::printNumber(console, p);
   console.newline();
   printLine(console);
   printText(console, "es decir " + fbText(r, n, p));
-  printPicture(console, "#.#####", numlib::evaluate(Fb, p).value);
+  printPicture(console, "#.#####", F);
   shell::waitKey(console);
 }
 

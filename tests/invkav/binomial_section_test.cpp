@@ -97,6 +97,16 @@ TEST(BinomialSection, ProbabilityBelowTheLastStepOfTheScanIsRefined) {
   }
 }
 
+// Where Fb jumps over A between two neighbouring floats, no single-precision p is a
+// solution: for n = 1E6, r = 999999 the root is .5^(1/1E6) = 0.99999930685, between the
+// floats 0.99999928 and 0.99999934, at which Fb is 0.51 and 0.48.
+TEST(BinomialSection, ProbabilityBetweenTwoNeighbouringFloatsIsSaid) {
+  const SectionScript t = run('2', {"0.5", "1E6", "999999"});
+  const std::vector<std::string> rows = t.rows();
+  EXPECT_EQ(rows[10], "No se puede dar p: ningún valor de simple precisión da Fb(r/n,p) = A.");
+  EXPECT_EQ(rows[11], "La raíz está entre los valores vecinos p = .9999993 y p = .99999934.");
+}
+
 TEST(BinomialSection, ProbabilityForNoSuccessInOneTrialIsJustBelowOneMinusA) {
   // The scan passes 0.9000001 and evaluates Fb just above 1, where it is 0.
   const std::vector<std::string> rows = run('2', {"0.05", "1", "0"}).rows();
