@@ -1,7 +1,7 @@
 // Benchmarks of the integer searches of the binomial, hypergeometric and Poisson sections
 // for counts in the millions, from the sections' own normal-approximation starts, and of
-// the binomial p search. One far start is also walked step by step, the way the search
-// would go without its strides, to show what the strides save.
+// the binomial p search (also where it halves on below its last step). One far start is also walked step by step, the
+// way the search would go without its strides, to show what the strides save.
 //
 // Every input is read from a volatile variable inside the timed loop, and the solution of
 // each benchmark is computed once before timing and shown as its label (with the number of
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "invkav/binomial_probability_search.h"
 #include "invkav/discrete_starts.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/numlib.h"
@@ -133,17 +134,14 @@ void registerSearches() {
   });
 }
 
-void registerProbabilitySearch() {
-  benchmark::RegisterBenchmark("binomial p/n=1e6,r=3e5,A=0.5", [](benchmark::State& state) {
-    auto search = [] {
-      const float A = vHalf, n = vR1e6, r = vR1e6 * 0.3f;
-      numlib::SearchSettings s;
-      s.start = 0.0f;
-      s.step = 0.1f;
-      s.tolerance = 1e-6f;
-      s.trend = numlib::Trend::Falling;
+// The binomial p search of the section: an ordinary case, and one whose last bracket of the
+// scan starts at 0 and is halved on below 1E-6 to the spacing of floats.
+void addProbabilitySearch(const char* name, volatile float* nValue, volatile float* rValue) {
+  benchmark::RegisterBenchmark(name, [nValue, rValue](benchmark::State& state) {
+    auto search = [nValue, rValue] {
+      const float A = vHalf, n = *nValue, r = *rValue;
       const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
-      return numlib::stepHalvingSearch([&](float p) { return numlib::evaluate(Fb, p).value; }, A, s);
+      return invkav::searchBinomialProbability(Fb, A);
     };
     const numlib::SearchResult first = search();
     char buffer[64];
@@ -154,6 +152,13 @@ void registerProbabilitySearch() {
       benchmark::DoNotOptimize(p);
     }
   });
+}
+
+volatile float vR3e5 = 3e5f, vR3 = 3.0f;
+
+void registerProbabilitySearch() {
+  addProbabilitySearch("binomial p/n=1e6,r=3e5,A=0.5", &vR1e6, &vR3e5);
+  addProbabilitySearch("binomial p/n=1e7,r=3,A=0.5 (below the scan's last step)", &vN1e7, &vR3);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/range_constants.h"
 #include "numlib/beta_quantile.h"
 #include "numlib/log_gamma.h"
 
@@ -24,24 +26,65 @@ constexpr std::array<std::string_view, 2> kParameterTexts = {"a = ", "  b = "};
 constexpr float kLowestEnd = 0.01f;
 constexpr float kHighestEnd = 0.99f;
 
+constexpr int kFirstStep = 0;
+
 float shapeA(const Graph& g) { return g.p[0]; }
 float shapeB(const Graph& g) { return g.p[1]; }
 
+// f(x) = x^(a−1)·(1 − x)^(b−1)·C, from its logarithm where a part leaves the double range
+// (C passes it for a + b beyond about 1000).
 double density(const Graph& g, float x) {
-  return std::pow(x, static_cast<double>(shapeA(g)) - 1.0) * std::pow(1.0 - x, static_cast<double>(shapeB(g)) - 1.0) *
-         g.C;
+  const double a = shapeA(g) - 1.0;
+  const double b = shapeB(g) - 1.0;
+  return directOrFromLogs(g.C, std::pow(x, a) * std::pow(1.0 - x, b), 1.0,
+                          [&] { return g.logC + logOfPower(x, a) + logOfPower(1.0 - x, b); });
+}
+
+// The ends of the range: the 0.01 and 0.99 quantiles, kept clear of 0 and 1, where a
+// density with a shape below 1 is infinite, by moving an end of 0 to 0.01 and an end at
+// or above 0.99 to 0.99. Where a move would leave no range (all but 1% of the mass above
+// 0.99, or below 0.01), the quantile itself stays, as far from the end 0 or 1 as single
+// precision allows.
+struct Range {
+  float L;
+  float U;
+  bool lowerMoved;
+  bool upperMoved;
+};
+
+Range rangeOf(float a, float b) {
+  const float lower = static_cast<float>(numlib::betaQuantile(a, b, 0.01f));
+  const float upper = static_cast<float>(numlib::betaQuantile(a, b, 0.99f));
+  Range r{lower, upper, false, false};
+  if (upper >= kHighestEnd) {
+    if (lower < kHighestEnd) {
+      r.U = kHighestEnd;
+      r.upperMoved = true;
+    } else if (upper >= 1.0f) {
+      r.U = std::nextafter(1.0f, 0.0f);
+      r.upperMoved = true;
+    }
+  }
+  if (lower == 0.0f) {
+    r.L = kLowestEnd < r.U ? kLowestEnd : r.U / kLeftEndDivisor;
+    r.lowerMoved = true;
+  }
+  return r;
 }
 
 bool compute(Graph& g) {
   const float a = shapeA(g);
   const float b = shapeB(g);
-  const float lower = static_cast<float>(numlib::betaQuantile(a, b, 0.01f));
-  const float upper = static_cast<float>(numlib::betaQuantile(a, b, 0.99f));
-  g.L = lower == 0.0f ? kLowestEnd : lower;
-  g.U = upper >= kHighestEnd ? kHighestEnd : upper;
+  const Range range = rangeOf(a, b);
+  g.L = range.L;
+  g.U = range.U;
   const float sum = a + b;
-  g.C = std::exp(numlib::logGamma(sum) - numlib::logGamma(a) - numlib::logGamma(b));
+  const double logGammas = numlib::logGamma(sum) - numlib::logGamma(a) - numlib::logGamma(b);
+  g.C = std::exp(logGammas);
+  g.logC = logGammas;
 
+  // The U shape rises on both sides: a quarter of the usual scale keeps more of it.
+  const bool uShape = a < 1.0f && b < 1.0f;
   if (a < 1.0f && b >= 1.0f) {
     g.M = static_cast<float>(density(g, g.L));
   } else if (a >= 1.0f && b < 1.0f) {
@@ -53,16 +96,19 @@ bool compute(Graph& g) {
     // below 1.
     const float m = static_cast<float>((static_cast<double>(a) - 1.0) / (static_cast<double>(b) - 2.0 + a));
     g.M = static_cast<float>(density(g, m));
+    // A mode beyond the end moved to 0.99 (or 0.01) is no point of the curve: the peak is
+    // then the largest density the curve reaches.
+    if (!uShape && (m > g.U || m < g.L)) {
+      g.M = peakOverSteps(g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
+    }
   }
-  // The U shape rises on both sides: a quarter of the usual scale keeps more of it.
-  const bool uShape = a < 1.0f && b < 1.0f;
   g.heightScale = static_cast<float>((uShape ? 30.0 : 120.0) / g.M);
   g.axisLabel = static_cast<float>(120.0 / g.heightScale);
 
   // A range end moved to 0.01 or 0.99 is not the quantile the item would name: its item
   // is left out.
-  if (lower > 0.0f) g.addItem({.probability = 0.01f, .closing = ") = ", .value = g.L});
-  if (g.U < kHighestEnd) g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
+  if (!range.lowerMoved) g.addItem({.probability = 0.01f, .closing = ") = ", .value = g.L});
+  if (!range.upperMoved) g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
   return true;
 }
 
@@ -80,7 +126,7 @@ const DensityEntry& betaEntry() {
       .height = height,
       .axes = AxesForm::Beta,
       .curve = CurveForm::ClippedJoined,
-      .firstStep = 0,
+      .firstStep = kFirstStep,
       .pointPass = PointPass::None,
       .marks = MarksForm::Beta,
       .name = "Distribucion Beta (0;1)",

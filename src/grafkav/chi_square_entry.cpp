@@ -2,9 +2,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "grafkav/chi_square_range.h"
 #include "grafkav/density_catalogue.h"
+#include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
+#include "numlib/gamma_cdf.h"
 #include "numlib/log_gamma.h"
 
 namespace grafkav {
@@ -21,7 +24,14 @@ constexpr std::array<ParameterPrompt, 1> kPrompts = {{
 
 constexpr std::array<std::string_view, 1> kParameterTexts = {"Número de grados de libertad = "};
 
+constexpr int kFirstStep = 0;
+
 float freedom(const Graph& g) { return g.p[0]; }
+
+double density(const Graph& g, float x) {
+  const float half = freedom(g) / 2.0f;
+  return std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(x / 2.0) - x / 2.0);
+}
 
 bool compute(Graph& g) {
   const double n = freedom(g);
@@ -30,24 +40,23 @@ bool compute(Graph& g) {
   const float c2 = static_cast<float>(std::fabs(1.0 + kNormal995Third * std::sqrt(2.0 / n) - kTwoNinths / n));
   g.L = static_cast<float>(std::pow(c1, 3.0) * n / kLeftEndDivisor);
   g.U = static_cast<float>(std::pow(c2, 3.0) * n);
+  const float half = freedom(g) / 2.0f;
+  keepRangeTrueToItsLegend(g, numlib::gammaCdf(g.U, half, 0.5f), freedom(g), 1.0);
   if (freedom(g) > 2.0f) {
     // The density at the mode n − 2.
-    const float half = freedom(g) / 2.0f;
     g.M = static_cast<float>(
         std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(half - 1.0) - half + 1.0));
   } else {
-    g.M = 0.5f;
+    // 0.5, the density at 0 for 2 degrees of freedom; below them the curve leaves the top
+    // of the frame near L, unless it never comes down to 0.5 at all.
+    g.M = reachedPeak(0.5f, g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
   }
   g.axisLabel = g.M;
-  g.addItem({.probability = 0.995f, .closing = ") = ", .value = g.U});
+  g.addItem({.probability = kRightEndProbability, .closing = ") = ", .value = g.U});
   return true;
 }
 
-float height(const Graph& g, float x) {
-  const float half = freedom(g) / 2.0f;
-  const double f = std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(x / 2.0) - x / 2.0);
-  return heightOf(f, g.M);
-}
+float height(const Graph& g, float x) { return heightOf(density(g, x), g.M); }
 
 }  // namespace
 
@@ -61,7 +70,7 @@ const DensityEntry& chiSquareEntry() {
       .height = height,
       .axes = AxesForm::Standard,
       .curve = CurveForm::Joined,
-      .firstStep = 0,
+      .firstStep = kFirstStep,
       .pointPass = PointPass::None,
       .marks = MarksForm::Standard,
       .name = "Distribucion Chi-Cuadrado",

@@ -43,8 +43,10 @@ struct Graph {
   float U = 0.0f;
   // Peak density: the density drawn 120 pixels above the base line.
   float M = 0.0f;
-  // The density's normalising constant, where the entry has one.
+  // The density's normalising constant, where the entry has one, and its logarithm (for
+  // the densities whose parts leave the double range).
   double C = 0.0;
+  double logC = 0.0;
   // Pixels per unit of density where the entry scales its heights itself (the beta (0;1)).
   float heightScale = 0.0f;
   // The value shown on the vertical axis.

@@ -26,19 +26,6 @@ void drawAxes(platform::Framebuffer& fb, const DensityEntry& entry, const Graph&
   }
 }
 
-void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
-  const HeightFunction height = [&](float x) { return entry.height(g, x); };
-  switch (entry.curve) {
-    case CurveForm::Points: drawPointsCurve(fb, g.L, g.U, height); break;
-    case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.firstStep, height); break;
-    case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, false, height); break;
-    case CurveForm::ClippedJoinedWithPoints: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, true, height); break;
-  }
-  if (entry.pointPass != PointPass::None) {
-    drawPointPass(fb, g.L, g.U, entry.pointPass == PointPass::BelowTop, height);
-  }
-}
-
 // Steps 1 and 2 of the cycle: the heading on row 2, any notice left by the last graph
 // below the menu's rows, then the plot menu.
 void headingAndMenu(shell::Session& session, PlotterState& state, const DensityEntry& entry) {
@@ -67,6 +54,28 @@ bool graphHasValues(const Graph& g) {
   return true;
 }
 
+void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
+  const HeightFunction height = [&](float x) { return entry.height(g, x); };
+  switch (entry.curve) {
+    case CurveForm::Points: drawPointsCurve(fb, g.L, g.U, height); break;
+    case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.firstStep, height); break;
+    case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, false, height); break;
+    case CurveForm::ClippedJoinedWithPoints: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, true, height); break;
+  }
+  if (entry.pointPass != PointPass::None) {
+    drawPointPass(fb, g.L, g.U, entry.pointPass == PointPass::BelowTop, height);
+  }
+}
+
+std::string missingValuesLine(const Graph& g) {
+  if (!std::isfinite(g.L) || !std::isfinite(g.U)) {
+    return "No se puede graficar: el rango sale de la simple precisión.";
+  }
+  if (!(g.L < g.U)) return "No se puede graficar: L y U son el mismo número en simple precisión.";
+  if (!graphHasValues(g)) return "No se puede graficar: la densidad no tiene valor en simple precisión.";
+  return {};
+}
+
 void drawGraphAndWait(GraphScreen& screen, const DensityEntry& entry, const Graph& g) {
   enterGraphScreen(screen);
   platform::Framebuffer& fb = screen.fb();
@@ -89,7 +98,12 @@ void runDistributionSection(shell::Session& session, PlotterState& state, const 
     Graph g;
     g.pi = state.pi;
     if (!askParameters(console, entry, g)) continue;
-    if (!entry.compute(g) || !graphHasValues(g)) continue;
+    // A graph without values is not drawn: the menu comes back with a line that says why.
+    if (!entry.compute(g)) continue;
+    if (!graphHasValues(g)) {
+      state.pendingNotice = missingValuesLine(g);
+      continue;
+    }
     GraphScreen screen{console, state};
     drawGraphAndWait(screen, entry, g);
   }

@@ -2,9 +2,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "grafkav/chi_square_range.h"
 #include "grafkav/density_catalogue.h"
+#include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
+#include "numlib/gamma_cdf.h"
 #include "numlib/log_gamma.h"
 
 namespace grafkav {
@@ -22,8 +25,16 @@ constexpr std::array<ParameterPrompt, 2> kPrompts = {{
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"r = ", "  Lambda = "};
 
+constexpr int kFirstStep = 1;
+
 float shape(const Graph& g) { return g.p[0]; }
 float rate(const Graph& g) { return g.p[1]; }
+
+double density(const Graph& g, float x) {
+  const double r = shape(g);
+  const double lambda = rate(g);
+  return std::exp(std::log(lambda) - numlib::logGamma(shape(g)) + (r - 1.0) * std::log(lambda * x) - lambda * x);
+}
 
 bool compute(Graph& g) {
   const double r = shape(g);
@@ -33,25 +44,23 @@ bool compute(Graph& g) {
   const float c2 = static_cast<float>(std::fabs(1.0 + kNormal995Third / std::sqrt(r) - kOneNinth / r));
   g.L = static_cast<float>(std::pow(c1, 3.0) / (kLeftEndDivisor * lambda) * r);
   g.U = static_cast<float>(std::pow(c2, 3.0) * r / lambda);
+  // The gamma variable is a chi-square with 2r degrees of freedom divided by 2λ.
+  keepRangeTrueToItsLegend(g, numlib::gammaCdf(g.U, shape(g), rate(g)), 2.0f * shape(g), 1.0 / (2.0 * lambda));
   if (shape(g) > 1.0f) {
     // The density at the mode (r − 1)/λ.
     g.M = static_cast<float>(
         std::exp(std::log(lambda) - numlib::logGamma(shape(g)) + (r - 1.0) * std::log(r - 1.0) - r + 1.0));
   } else {
-    g.M = rate(g);
+    // λ, the density at 0 for r = 1; below it the curve leaves the top of the frame near
+    // L, unless it never comes down to λ at all.
+    g.M = reachedPeak(rate(g), g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
   }
   g.axisLabel = g.M;
-  g.addItem({.probability = 0.995f, .closing = ") = ", .value = g.U});
+  g.addItem({.probability = kRightEndProbability, .closing = ") = ", .value = g.U});
   return true;
 }
 
-float height(const Graph& g, float x) {
-  const double r = shape(g);
-  const double lambda = rate(g);
-  const double f =
-      std::exp(std::log(lambda) - numlib::logGamma(shape(g)) + (r - 1.0) * std::log(lambda * x) - lambda * x);
-  return heightOf(f, g.M);
-}
+float height(const Graph& g, float x) { return heightOf(density(g, x), g.M); }
 
 }  // namespace
 
@@ -65,7 +74,7 @@ const DensityEntry& gammaEntry() {
       .height = height,
       .axes = AxesForm::Standard,
       .curve = CurveForm::Joined,
-      .firstStep = 1,
+      .firstStep = kFirstStep,
       .pointPass = PointPass::BelowTop,
       .marks = MarksForm::Standard,
       .name = "Distribucion Gamma",

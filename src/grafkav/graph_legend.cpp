@@ -1,8 +1,9 @@
 #include "grafkav/graph_legend.h"
 
 #include <string>
+#include <vector>
 
-#include "grafkav/label_picture.h"
+#include "grafkav/scale_labels.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -29,6 +30,11 @@ void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Grap
   }
 
   if (g.itemCount > 0) {
+    // The ends of the range in their label pictures, told apart as the scale's labels are
+    // where the pictures would show both as the same number.
+    std::vector<float> values;
+    for (int k = 0; k < g.itemCount; ++k) values.push_back(g.items[static_cast<std::size_t>(k)].value);
+    const std::vector<std::string> texts = scaleLabelTexts(values);
     fb.locate(17, kLegendColumn);
     for (int k = 0; k < g.itemCount; ++k) {
       const QuantileItem& item = g.items[static_cast<std::size_t>(k)];
@@ -36,9 +42,7 @@ void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Grap
       fb.print(entry.itemOpening);
       fb.print(shell::freeFormat(item.probability));
       fb.print(item.closing);
-      // The picture is chosen just before the item is printed.
-      fb.print(item.freeFormatValue ? shell::freeFormat(item.value)
-                                    : shell::formatPicture(chooseLabelPicture(item.value), item.value));
+      fb.print(item.freeFormatValue ? shell::freeFormat(item.value) : texts[static_cast<std::size_t>(k)]);
     }
     fb.newline();
   }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
+#include "grafkav/density_forms.h"
 #include "numlib/log_gamma.h"
 #include "numlib/snedecor_quantile.h"
 
@@ -20,6 +21,8 @@ constexpr std::array<ParameterPrompt, 3> kPrompts = {{
 
 constexpr std::array<std::string_view, 3> kParameterTexts = {"a = ", "  b = ", "  τ = "};
 
+constexpr int kFirstStep = 0;
+
 float shapeA(const Graph& g) { return g.p[0]; }
 float shapeB(const Graph& g) { return g.p[1]; }
 float scale(const Graph& g) { return g.p[2]; }
@@ -28,6 +31,17 @@ float scale(const Graph& g) { return g.p[2]; }
 float rangeEnd(const Graph& g, float p) {
   const float q = numlib::snedecorQuantile(2.0f * shapeA(g), 2.0f * shapeB(g), p);
   return static_cast<float>(static_cast<double>(scale(g)) * shapeA(g) * q / shapeB(g));
+}
+
+// x^(a−1)/(x + τ)^(a+b)·C, the density, from its logarithm where a part leaves the double
+// range.
+double density(const Graph& g, float x) {
+  const double a = shapeA(g);
+  const double b = shapeB(g);
+  const double tau = scale(g);
+  return directOrFromLogs(g.C, std::pow(x, a - 1.0), std::pow(static_cast<double>(x) + tau, a + b), [&] {
+    return g.logC + logOfPower(x, a - 1.0) - logOfPower(static_cast<double>(x) + tau, a + b);
+  });
 }
 
 bool compute(Graph& g) {
@@ -40,15 +54,18 @@ bool compute(Graph& g) {
   g.L = rangeEnd(g, pL);
   g.U = rangeEnd(g, pU);
   const float sum = a + b;
-  g.C = std::pow(tau, static_cast<double>(b)) *
-        std::exp(numlib::logGamma(sum) - numlib::logGamma(a) - numlib::logGamma(b));
+  const double logGammas = numlib::logGamma(sum) - numlib::logGamma(a) - numlib::logGamma(b);
+  g.C = std::pow(tau, static_cast<double>(b)) * std::exp(logGammas);
+  g.logC = static_cast<double>(b) * std::log(tau) + logGammas;
   if (a < 1.0f) {
-    g.M = static_cast<float>(g.C);
+    // The density is unbounded at 0: the peak is the largest density over the range.
+    g.M = peakOverSteps(g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
   } else {
     // The density at the mode.
     const float m = static_cast<float>((static_cast<double>(a) - 1.0) / (static_cast<double>(b) + 1.0) * tau);
-    g.M = static_cast<float>(std::pow(m, static_cast<double>(a) - 1.0) /
-                             std::pow(static_cast<double>(m) + tau, static_cast<double>(a) + b) * g.C);
+    const double atMode = std::pow(m, static_cast<double>(a) - 1.0) /
+                          std::pow(static_cast<double>(m) + tau, static_cast<double>(a) + b) * g.C;
+    g.M = static_cast<float>(std::isfinite(atMode) && atMode > 0 ? atMode : density(g, m));
   }
   g.axisLabel = g.M;
   g.addItem({.probability = pL, .closing = ")=", .value = g.L});
@@ -56,11 +73,17 @@ bool compute(Graph& g) {
   return true;
 }
 
+// 120·f(x)/M, worked out as x^(a−1)/((x + τ)^(a+b)·M)·C·120, or from the logarithms where
+// a part leaves the double range.
 float height(const Graph& g, float x) {
   const double a = shapeA(g);
   const double b = shapeB(g);
-  return static_cast<float>(std::pow(x, a - 1.0) / (std::pow(static_cast<double>(x) + scale(g), a + b) * g.M) * g.C *
-                            120.0);
+  const double num = std::pow(x, a - 1.0);
+  const double den = std::pow(static_cast<double>(x) + scale(g), a + b);
+  const double direct = num / (den * g.M) * g.C * 120.0;
+  auto held = [](double v) { return std::isfinite(v) && v > 0.0; };
+  if (held(num) && held(den) && held(g.C) && held(direct)) return static_cast<float>(direct);
+  return static_cast<float>(120.0 * density(g, x) / g.M);
 }
 
 }  // namespace
@@ -75,7 +98,7 @@ const DensityEntry& invertedBetaEntry() {
       .height = height,
       .axes = AxesForm::Dotted,
       .curve = CurveForm::ClippedJoinedWithPoints,
-      .firstStep = 0,
+      .firstStep = kFirstStep,
       .pointPass = PointPass::None,
       .marks = MarksForm::Standard,
       .name = "Distribucion Beta invertida",

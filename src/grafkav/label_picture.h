@@ -8,8 +8,11 @@ namespace grafkav {
 //   v < 0.1 (0 and every negative value included)  "##.##^^^^"
 //   v < 10                                          "#.##"
 //   v < 100                                         "##.#"
-//   otherwise                                       one "#" per digit before the point
-// The digits are counted exactly (1000 has four), not through a rounded logarithm.
+//   v < 10^7                                        one "#" per digit before the point
+//   otherwise                                       "##.##^^^^"
+// The digits are counted exactly (1000 has four), not through a rounded logarithm. A whole
+// part of eight digits or more would show digits a single does not carry (and overrun
+// the cells of the label): it takes the exponent picture.
 std::string chooseLabelPicture(float v);
 
 }  // namespace grafkav

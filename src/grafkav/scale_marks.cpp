@@ -8,6 +8,7 @@
 #include "grafkav/graph_axes.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/label_picture.h"
+#include "grafkav/scale_labels.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -72,14 +73,27 @@ bool labelsApart(const std::vector<IntegerMark>& marks, Choice labelled) {
   return true;
 }
 
+// Prints the labels of marks k (1 to 7) at row 12, column 10k − 1, each ending its line.
+void printScaleLabels(platform::Framebuffer& fb, const std::vector<int>& marks, const std::vector<float>& values) {
+  const std::vector<std::string> texts = scaleLabelTexts(values);
+  for (std::size_t j = 0; j < marks.size(); ++j) {
+    fb.locate(kLabelRow, 10 * marks[j] - 1);
+    fb.print(texts[j]);
+    fb.newline();
+  }
+}
+
 }  // namespace
 
 void drawStandardMarks(platform::Framebuffer& fb, float L, float U, float value) {
+  std::vector<int> marks;
+  std::vector<float> values;
   for (int k = 1; k <= 7; ++k) {
     drawStroke(fb, static_cast<float>(80 * k));
-    fb.locate(kLabelRow, 10 * k - 1);
-    printLabel(fb, columnAbscissa(L, U, static_cast<float>(80 * k)));
+    marks.push_back(k);
+    values.push_back(columnAbscissa(L, U, static_cast<float>(80 * k)));
   }
+  printScaleLabels(fb, marks, values);
   fb.line(45, 30, 55, 30);
   fb.locate(2, 9);
   printLabel(fb, value);
@@ -113,14 +127,20 @@ void drawIntegerMarks(platform::Framebuffer& fb, float L, float U, float value) 
 }
 
 void drawBetaMarks(platform::Framebuffer& fb, float L, float U, float value) {
+  // The marks stop at 0.99, where the range ends as a rule; a range that lies above 0.99
+  // keeps the marks up to its own end.
+  const float lastLabel = U > kBetaLastLabel ? U : kBetaLastLabel;
+  std::vector<int> marks;
+  std::vector<float> values;
   for (int k = 1; k <= 7; ++k) {
-    fb.locate(kLabelRow, 10 * k - 1);
     const float v = columnAbscissa(L, U, static_cast<float>(80 * k));
-    if (v <= kBetaLastLabel) {
+    if (v <= lastLabel) {
       drawStroke(fb, static_cast<float>(80 * k));
-      printLabel(fb, v);
+      marks.push_back(k);
+      values.push_back(v);
     }
   }
+  printScaleLabels(fb, marks, values);
   const float p1 = oneColumn(L, U);
   const float c = p1 / 8.0f;
   if (c <= 80.0f) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
+#include "grafkav/density_forms.h"
 #include "grafkav/range_constants.h"
 
 namespace grafkav {
@@ -18,8 +19,18 @@ constexpr std::array<ParameterPrompt, 2> kPrompts = {{
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"ß = ", "  w = "};
 
+constexpr int kFirstStep = 1;
+
 float scale(const Graph& g) { return g.p[0]; }
 float shape(const Graph& g) { return g.p[1]; }
+
+// f(x) = w·(x/ß)^(w−1)/(ß·exp((x/ß)^w)).
+double density(const Graph& g, float x) {
+  const double beta = scale(g);
+  const double w = shape(g);
+  const double z = x / beta;
+  return w * std::pow(z, w - 1.0) / (beta * std::exp(std::pow(z, w)));
+}
 
 bool compute(Graph& g) {
   const double beta = scale(g);
@@ -31,7 +42,9 @@ bool compute(Graph& g) {
     const float q = static_cast<float>(1.0 - 1.0 / w);
     g.M = static_cast<float>(std::pow(q, static_cast<double>(q)) / (beta * std::exp(static_cast<double>(q))) * w);
   } else {
-    g.M = static_cast<float>(w / beta);
+    // w/ß, the density at 0 for w = 1; below it the curve leaves the top of the frame near
+    // L, unless it never comes down to w/ß at all.
+    g.M = reachedPeak(static_cast<float>(w / beta), g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
   }
   g.axisLabel = g.M;
   g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
@@ -57,7 +70,7 @@ const DensityEntry& weibullEntry() {
       .height = height,
       .axes = AxesForm::Standard,
       .curve = CurveForm::Joined,
-      .firstStep = 1,
+      .firstStep = kFirstStep,
       .pointPass = PointPass::All,
       .marks = MarksForm::Standard,
       .name = "Distribucion de WEIBULL",

@@ -48,6 +48,9 @@ void tableDialogue(shell::Session& session) {
     const double x = numlib::betaQuantile(*a, *b, A);
     if (std::isnan(x))
       return shell::TableRow{{}, "No se pudo calcular el fractil x para el área A = " + shell::freeFormatText(A) + "."};
+    // The search has the absolute tolerance 1E−6 from 0: a fractile below its first
+    // bracket comes out as 0, which it is not.
+    if (x == 0) return shell::TableRow{{{21, " menor que .000001, la precisión de la búsqueda"}}, {}};
     return shell::TableRow{{{21, shell::freeFormatDouble(x)}}, {}};
   };
   shell::runFractileTable(session, table);

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "invkav/binomial_probability_search.h"
+#include "invkav/count_text.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
+#include "invkav/float_digits_text.h"
 #include "invkav/section_dialogue.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/binomial_cdf.h"
@@ -40,13 +43,13 @@ std::vector<std::string> menuLines() {
        "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p"});
 }
 
-// "Fb( r / n ; p ) = ", the numbers in free format.
+// "Fb( r / n ; p ) = ", the numbers in free format, the counts with all their digits.
 std::string fbText(float r, float n, float p) {
-  return "Fb(" + shell::freeFormat(r) + "/" + shell::freeFormat(n) + ";" + shell::freeFormat(p) + ") = ";
+  return "Fb(" + countText(r) + "/" + countText(n) + ";" + shell::freeFormat(p) + ") = ";
 }
 
 // Fb falls as p grows from Fb(r/n,0) = 1; the scan walks right in steps of 0.1 and halves
-// the step at each crossing until it is below 1E-6.
+// the step at each crossing until it is below 1E-6 (searchBinomialProbability).
 void probabilityDialogue(Console& console) {
   printLine(console, "  Calcularemos p, dados A, n y r.");
   printLine(console);
@@ -56,28 +59,25 @@ void probabilityDialogue(Console& console) {
   if (!readChecked(console, kPromptR, r, 1, [&](float v) { return v >= 0.0f && v <= n; })) return;
   if (r == n) return endWith(console, "No hay solución: Fb(r/n,p) = 1 para todo p cuando r = n.");
 
-  numlib::SearchSettings settings;
-  settings.start = 0.0f;
-  settings.step = 0.1f;
-  settings.tolerance = 1e-6f;
-  settings.toleranceTest = numlib::ToleranceTest::AtCrossing;
-  settings.stopRule = numlib::StopRule::Below;
-  settings.differences = numlib::Differences::Double;
-  settings.trend = numlib::Trend::Falling;
   // r and n stay fixed during the scan: what depends on them alone is computed once.
   const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
-  const numlib::SearchResult found =
-      numlib::stepHalvingSearch([&](float p) { return numlib::evaluate(Fb, p).value; }, A, settings);
+  const numlib::SearchResult found = searchBinomialProbability(Fb, A);
   if (found.outcome == numlib::SearchOutcome::Undefined) return endWith(console, kNoValueLine);
   if (!found.usable()) return endWith(console, "No hay solución: Fb(r/n,p) no llega a A para ningún p.");
 
   const float p = found.position;
+  const double F = numlib::evaluate(Fb, p).value;
+  if (contradictsCheckLine(F, A)) {
+    printLine(console, "No se puede dar p: ningún valor de simple precisión da Fb(r/n,p) = A.");
+    return endWith(console, "La raíz está entre los valores vecinos p = " + floatDigitsText(p) +
+                                " y p = " + floatDigitsText(std::nextafter(p, 2.0f)) + ".");
+  }
   printText(console, "La solución es p = ");
   shell::printNumber(console, p);
   console.newline();
   printLine(console);
   printText(console, "es decir " + fbText(r, n, p));
-  printPicture(console, "#.#####", numlib::evaluate(Fb, p).value);
+  printPicture(console, "#.#####", F);
   shell::waitKey(console);
 }
 

@@ -1,12 +1,14 @@
 #include "invkav/chi_square_section.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "invkav/chi_square_fractile.h"
 #include "invkav/chi_square_nu_search.h"
 #include "invkav/degrees_of_freedom_section.h"
-#include "numlib/chi_square_quantile.h"
+#include "invkav/wide_quantity.h"
 #include "shell/dialogue.h"
 #include "shell/fractile_table.h"
 #include "shell/free_format.h"
@@ -17,11 +19,17 @@ namespace invkav {
 namespace {
 
 // Above 100 degrees of freedom the quantile is the Wilson–Hilferty value itself, shown
-// with three decimals.
+// with three decimals. A fractile below the single range shows its digits from its
+// logarithm.
 shell::TableRow fractileRow(float Nu, float A) {
-  const float X = numlib::chiSquareQuantile(Nu, A, numlib::ChiSquareVariant::Calculator);
-  if (!std::isfinite(X)) return {};
-  const std::string text = Nu > 100 ? shell::formatPicture("####.###", X) : shell::freeFormat(X);
+  const std::optional<ChiSquareFractile> X = chiSquareFractile(Nu, A);
+  if (!X || !std::isfinite(X->value)) return {};
+  std::string text;
+  if (X->belowSingle) {
+    text = freeFormatFromLog(X->logValue);
+  } else {
+    text = Nu > 100 ? shell::formatPicture("####.###", X->value) : shell::freeFormat(X->value);
+  }
   return shell::TableRow{{{21, text}}, {}};
 }
 

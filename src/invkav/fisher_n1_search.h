@@ -1,22 +1,59 @@
 #pragma once
 
-#include "invkav/degrees_of_freedom_search.h"
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace invkav {
 
 // F(y/N1,N2) with N2 = α·N1 formed in single precision.
 double fisherCdf(float y, float N1, float alpha);
 
-// N1 with F(y/N1,α·N1) = A, for 0 < A < 1, y > 0 and α > 0: the step-halving search from
-// 0.01 with first step 20, tolerance 0.001 tested at the top of the loop. There is no
-// start estimate, and the search only moves upwards.
+// What the search for N1 gives: every solution in the searched range, in increasing
+// order, and a line: why there is none, or, next to the solutions, that one more lies
+// beyond the range. The number of evaluations of F is kept so that the work of a search
+// can be bounded and checked.
+struct FisherN1Result {
+  std::vector<float> solutions;
+  std::string line;
+  long evaluations = 0;
+};
+
+// The searched range of N1: from 0.01 to the point the walk in steps of 20 reaches after
+// 19999 steps, 399980 (the sum formed in single precision, step by step, as the walk
+// forms it).
+float fisherN1RangeStart();
+float fisherN1RangeEnd();
+
+// Every N1 in the searched range with F(N1) = A, for a continuous F of N1 that tends to
+// `limit` as N1 grows.
 //
-// This function need not be monotone in N1: it runs from α/(1 + α) (as N1 approaches 0)
-// to 1 for y > 1, to 0 for y < 1 and to 0.5 for y = 1 as N1 grows, with a dip or a bump
-// on the way for some α. A walk that meets no crossing within the evaluation bound ends
-// with a line that says where it went: when A lies between the function at the last point
-// and its limit, the root lies further up and the line says that N1 is larger than that
-// point.
-DegreesOfFreedomResult searchFisherN1(float A, float y, float alpha);
+// Each answer is the one the step-halving walk from 0.01 with first step 20 and tolerance
+// 0.001 (tested at the top of the loop) gives for that root: the last point below the
+// change of sign, less than 0.002 below the root. F need not be monotone in N1: the turning
+// points of F over the range (findTurningPoints) split it into pieces on which it is, and
+// the walk runs for the root of each piece whose ends lie on both sides of A. A step that
+// holds the whole dip of F below A (or the whole bump above it) then counts as the change of
+// sign of the root it holds, where a walk that only compares its two ends would step over
+// both roots. The walk goes straight to the step of 20 that holds the root, which it finds
+// by halving the range of those steps, since F is monotone on the piece; the positions it
+// visits are those of the walk that takes every step. Where F is so steep at the answer
+// that its check line ("#.####") would differ from A by more than two units, as for roots
+// near 0.01, the walk goes on below the tolerance to the spacing of floats.
+//
+// Without a solution the line says that A lies beyond F over the whole range ("F(y/N1,N2)
+// > A desde N1 = .01 hasta N1 = 399980.") or, where A lies between F at the end of the
+// range and the limit, that N1 is larger than the range's end; with solutions, that same
+// condition adds the line that one more solution lies beyond the range. Both claims follow
+// from the values of F found: every root in the range is found, and one lies beyond the
+// end whenever F there and the limit lie on both sides of A.
+FisherN1Result findEveryN1(const std::function<double(float)>& F, float A, double limit);
+
+// The search for N1 with F(y/N1,α·N1) = A, for 0 < A < 1, y > 0 and α > 0. As N1 grows, F
+// tends to 1 for y > 1, to 0 for y < 1 and to 0.5 for y = 1; as N1 tends to 0 it tends to
+// α/(1 + α). On the way it can dip below both (y > 1) or rise above both (y < 1), so that a
+// level A can have two solutions. With y = 1 and α = 1, F is 0.5 for every N1 and the line
+// says so.
+FisherN1Result searchFisherN1(float A, float y, float alpha);
 
 }  // namespace invkav

@@ -1,10 +1,12 @@
 #include "invkav/fisher_snedecor_section.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "invkav/fisher_n1_search.h"
+#include "invkav/wide_quantity.h"
 #include "numlib/snedecor_cdf.h"
 #include "numlib/snedecor_quantile.h"
 #include "shell/dialogue.h"
@@ -22,6 +24,23 @@ std::vector<std::string> menuLines() {
        "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2"});
 }
 
+// The solution line, an empty line and the check line.
+void printSolution(platform::Console& console, const char* literal, float y, float alpha, float N1) {
+  const float N2 = alpha * N1;
+  shell::printText(console, literal);
+  shell::printNumber(console, N1);
+  console.newline();
+  shell::printLine(console);
+  // N1 and N2 stand side by side, with only the blanks of the free format between them.
+  shell::printText(console, "es decir F(");
+  shell::printNumber(console, y);
+  shell::printText(console, "/");
+  shell::printNumber(console, N1);
+  shell::printNumber(console, N2);
+  shell::printText(console, ") = ");
+  shell::printPicture(console, "#.####", numlib::snedecorCdf(y, N1, N2));
+}
+
 void numeratorDegrees(platform::Console& console) {
   shell::printLine(console, "  Calcularemos N1, dados A, y y α (N2=α.N1).");
   shell::printLine(console);
@@ -35,24 +54,14 @@ void numeratorDegrees(platform::Console& console) {
   shell::printLine(console);
   if (!(alpha > 0)) return;
 
-  const DegreesOfFreedomResult result = searchFisherN1(A, y, alpha);
-  if (result.value) {
-    const float N1 = *result.value;
-    const float N2 = alpha * N1;
-    shell::printText(console, "La solución es N1 = ");
-    shell::printNumber(console, N1);
-    console.newline();
-    shell::printLine(console);
-    // N1 and N2 stand side by side, with only the blanks of the free format between them.
-    shell::printText(console, "es decir F(");
-    shell::printNumber(console, y);
-    shell::printText(console, "/");
-    shell::printNumber(console, N1);
-    shell::printNumber(console, N2);
-    shell::printText(console, ") = ");
-    shell::printPicture(console, "#.####", numlib::snedecorCdf(y, N1, N2));
-  } else {
-    shell::printLine(console, result.reason);
+  const FisherN1Result result = searchFisherN1(A, y, alpha);
+  for (std::size_t k = 0; k < result.solutions.size(); ++k) {
+    if (k > 0) shell::printLine(console);
+    printSolution(console, k == 0 ? "La solución es N1 = " : "Otra solución es N1 = ", y, alpha, result.solutions[k]);
+  }
+  if (!result.line.empty()) {
+    if (!result.solutions.empty()) shell::printLine(console);
+    shell::printLine(console, result.line);
   }
   shell::waitKey(console);
 }
@@ -60,6 +69,7 @@ void numeratorDegrees(platform::Console& console) {
 shell::TableRow fractileRow(float N1, float N2, float A) {
   const float y = numlib::snedecorQuantile(N1, N2, A);
   if (!std::isfinite(y)) return {};
+  if (belowSingleFractile(y, true)) return shell::TableRow{{{21, belowSingleText()}}, {}};
   return shell::TableRow{{{21, shell::freeFormat(y)}}, {}};
 }
 

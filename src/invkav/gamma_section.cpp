@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "invkav/chi_square_fractile.h"
 #include "invkav/gamma_shape_search.h"
 #include "invkav/section_dialogue.h"
 #include "invkav/wide_quantity.h"
-#include "numlib/chi_square_quantile.h"
 #include "numlib/gamma_cdf.h"
+#include "numlib/gamma_leading_term.h"
 #include "shell/dialogue.h"
 #include "shell/fractile_table.h"
 #include "shell/free_format.h"
@@ -26,12 +27,17 @@ constexpr const char* kPromptL = "Tasa dada de fallas L = ";
 
 // The chi-square fractile Q(2r, A), or nothing where it has no value (2r beyond the
 // single range).
-std::optional<float> chiSquareFractile(float r, float A) {
+std::optional<ChiSquareFractile> chiSquareFractileOfShape(float r, float A) {
   const double nu = 2.0 * r;
   if (!fitsSingle(nu)) return std::nullopt;
-  const float q = numlib::chiSquareQuantile(static_cast<float>(nu), A, numlib::ChiSquareVariant::Calculator);
-  if (std::isnan(q)) return std::nullopt;
-  return q;
+  return chiSquareFractile(static_cast<float>(nu), A);
+}
+
+// The text of Q/(2·v) for the fractile Q: from the float and v in double, or from the
+// logarithms where Q lies below the single range.
+std::string halfFractileOver(const ChiSquareFractile& q, float v) {
+  if (q.belowSingle) return freeFormatFromLog(q.logValue - std::log(2.0 * v));
+  return freeFormatQuantity(q.value / (2.0 * v));
 }
 
 void rateOption(platform::Console& console) {
@@ -45,23 +51,32 @@ void rateOption(platform::Console& console) {
   if (!r) return;
 
   // Fg(x/r,L) is the chi-square distribution with 2r degrees of freedom at 2·L·x.
-  const std::optional<float> q = chiSquareFractile(*r, *A);
+  const std::optional<ChiSquareFractile> q = chiSquareFractileOfShape(*r, *A);
   if (!q) {
     printNoResult(console, "No se puede calcular L: no hay fractil chi-cuadrado con 2r grados de libertad.");
     shell::waitKey(console);
     return;
   }
-  const double L = singleOrWide(*q / (2.0 * *x));
-  printSolution(console, "La solución es L = ", freeFormatQuantity(L));
+  printSolution(console, "La solución es L = ", halfFractileOver(*q, *x));
   shell::printLine(console);
   // Fg depends on x and L only through L·x = Q/2, which a float holds even where L
-  // itself lies outside the single range.
-  const double check = heldBySingle(L) ? numlib::gammaCdf(*x, *r, static_cast<float>(L))
-                                       : numlib::gammaCdf(1.0f, *r, static_cast<float>(*q / 2.0));
+  // itself lies outside the single range; below the single range Fg is the leading term
+  // of its series at ln(Q/2).
+  double check = 0;
+  std::string rate;
+  if (q->belowSingle) {
+    check = numlib::gammaCdfBelowSingle(q->logValue - std::log(2.0), *r);
+    rate = freeFormatFromLog(q->logValue - std::log(2.0 * *x));
+  } else {
+    const double L = singleOrWide(q->value / (2.0 * *x));
+    check = heldBySingle(L) ? numlib::gammaCdf(*x, *r, static_cast<float>(L))
+                            : numlib::gammaCdf(1.0f, *r, static_cast<float>(q->value / 2.0));
+    rate = freeFormatQuantity(L);
+  }
   if (std::isnan(check)) {
     printNoResult(console, "No se puede calcular Fg(x/r,L) para comprobar la solución.");
   } else {
-    printCheckLine(console, "es decir Fg(", freeFormat(*x), freeFormat(*r), freeFormatQuantity(L), check);
+    printCheckLine(console, "es decir Fg(", freeFormat(*x), freeFormat(*r), rate, check);
   }
   shell::waitKey(console);
 }
@@ -122,9 +137,9 @@ void tableOption(shell::Session& session) {
     shell::printLine(c);
   };
   table.row = [&](float A, const shell::ColumnTemplates&) {
-    const std::optional<float> q = chiSquareFractile(*r, A);
+    const std::optional<ChiSquareFractile> q = chiSquareFractileOfShape(*r, A);
     if (!q) return shell::TableRow{{}, "No hay fractil chi-cuadrado con 2r grados de libertad: la tabla termina aquí."};
-    return shell::TableRow{{{21, freeFormatQuantity(*q / (2.0 * *L))}}, {}};
+    return shell::TableRow{{{21, halfFractileOver(*q, *L)}}, {}};
   };
   shell::runFractileTable(session, table);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "invkav/count_text.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
 #include "invkav/section_dialogue.h"
@@ -88,8 +89,8 @@ void searchAndReport(Console& console, Values& v, float& searched, std::string_v
   printSolutionPair(console, result, [&](float value) {
     searched = value;
     const double F = v.Fh();
-    printText(console, "Fh(" + shell::freeFormat(v.r) + "/" + shell::freeFormat(v.n) + ";" + shell::freeFormat(v.N) +
-                           ";" + shell::freeFormat(v.K) + ") = ");
+    printText(console,
+              "Fh(" + countText(v.r) + "/" + countText(v.n) + ";" + countText(v.N) + ";" + countText(v.K) + ") = ");
     shell::printPicture(console, "#.####", F);
   });
   shell::waitKey(console);

@@ -1,5 +1,6 @@
 #include "invkav/log_normal_section.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -29,9 +30,10 @@ LogNormalMoments momentsOf(float muStar, float sigmaStar) {
   const double lnMean = muStar + s2 / 2;
   const double mean = singleOrWide(std::exp(lnMean));
   LogNormalMoments out;
-  out.meanText = std::isfinite(mean) && mean != 0 ? freeFormatQuantity(mean) : freeFormatFromLog(lnMean);
+  out.meanText =
+      std::isfinite(mean) && std::fabs(mean) >= DBL_MIN ? freeFormatQuantity(mean) : freeFormatFromLog(lnMean);
   const double sigma = mean * std::sqrt(std::exp(s2) - 1);
-  if (std::isfinite(sigma) && (sigma != 0 || s2 == 0)) {
+  if (std::isfinite(sigma) && (std::fabs(sigma) >= DBL_MIN || s2 == 0)) {
     out.sigmaText = freeFormatQuantity(sigma);
   } else {
     const double lnMeanHeld = std::isfinite(mean) && mean > 0 ? std::log(mean) : lnMean;

@@ -14,7 +14,8 @@ void runNoncentralStudentSection(shell::Session& session) {
       "DISTRIBUCION DE STUDENT EXCENTRICA",
       {{"Número de grados de libertad NU = ", [](float NU) { return NU > 0; }, "NU = "},
        {"Excentricidad Θ = ", [](float) { return true; }, "   Θ = "}},
-      [](std::span<const float> p, float A) { return numlib::noncentralStudentQuantile(p[0], p[1], A); }};
+      [](std::span<const float> p, float A) { return numlib::noncentralStudentQuantile(p[0], p[1], A); },
+      false};
   runNoncentralSection(session, section);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "invkav/wide_quantity.h"
 #include "shell/dialogue.h"
 #include "shell/fractile_table.h"
 #include "shell/free_format.h"
@@ -36,6 +37,7 @@ void runDialogue(shell::Session& session, const NoncentralSection& section) {
   table.row = [&section, &values](float A, const shell::ColumnTemplates&) {
     const float y = section.quantile(values, A);
     if (!std::isfinite(y)) return shell::TableRow{};
+    if (belowSingleFractile(y, section.positiveSupport)) return shell::TableRow{{{21, belowSingleText()}}, {}};
     return shell::TableRow{{{21, shell::freeFormat(y)}}, {}};
   };
   shell::runFractileTable(session, table);

@@ -27,6 +27,8 @@ struct NoncentralSection {
   std::string tableTitle;
   std::vector<NoncentralParameter> parameters;
   std::function<float(std::span<const float> parameters, float A)> quantile;
+  // The distribution lives on the positive half-line: its fractiles are never 0.
+  bool positiveSupport = true;
 };
 
 // The section loop shared by the noncentral chi-square, Student and Snedecor sections: the

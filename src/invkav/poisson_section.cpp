@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "invkav/count_text.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
 #include "invkav/section_dialogue.h"
@@ -38,8 +39,8 @@ std::vector<std::string> menuLines() {
 // Fpo(r/m) = 1 − Fg(m/r+1,1): 0 for r of −1 and below, where the gamma shape is not positive.
 double poissonCdf(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.0f); }
 
-// "Fpo( r / m ) = ", the numbers in free format.
-std::string fpoText(float r, float m) { return "Fpo(" + shell::freeFormat(r) + "/" + shell::freeFormat(m) + ") = "; }
+// "Fpo( r / m ) = ", the numbers in free format, the count with all its digits.
+std::string fpoText(float r, float m) { return "Fpo(" + countText(r) + "/" + shell::freeFormat(m) + ") = "; }
 
 // Fpo(r/m) = 1 − Fχ²(2m; 2r + 2), so m is half the chi-square fractile of 1 − A.
 void meanDialogue(Console& console) {

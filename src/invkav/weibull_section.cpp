@@ -1,5 +1,6 @@
 #include "invkav/weibull_section.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -29,10 +30,11 @@ double minusLogOfComplement(float A) { return -std::log1p(-static_cast<double>(A
 // F(x/w,ß) = 1 − exp(−(x/ß)^w).
 double weibullCdf(double x, double w, double beta) { return 1 - std::exp(-std::pow(x / beta, w)); }
 
-// ß·t^(1/w) with its logarithm as a fallback where the power leaves the double range.
+// ß·t^(1/w) with its logarithm as a fallback where the power leaves the range of normal
+// doubles (a subnormal double would not hold its seven digits).
 std::string scaledPowerText(double beta, double t, double w) {
   const double value = beta * std::pow(t, 1 / w);
-  if (std::isfinite(value) && value != 0) return freeFormatQuantity(value);
+  if (std::isfinite(value) && std::fabs(value) >= DBL_MIN) return freeFormatQuantity(value);
   return freeFormatFromLog(std::log(beta) + std::log(t) / w);
 }
 

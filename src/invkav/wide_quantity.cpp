@@ -72,6 +72,13 @@ std::string freeFormatFromLog(double lnMagnitude, bool negative) {
   return exponentForm(digits, static_cast<long long>(power) + digits.exponent, negative);
 }
 
+std::string belowSingleText() { return " menor que" + shell::freeFormat(FLT_MIN) + "(fuera de rango) "; }
+
+bool belowSingleFractile(double v, bool positiveSupport) {
+  if (positiveSupport && v == 0) return true;
+  return v != 0 && std::fabs(v) < static_cast<double>(FLT_MIN);
+}
+
 std::string withoutBlanks(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   const auto last = text.find_last_not_of(' ');

@@ -36,6 +36,16 @@ std::string freeFormatFromLog(double lnMagnitude, bool negative = false);
 // True when freeFormatFromLog shows digits for this logarithm (not " fuera de rango ").
 bool printableFromLog(double lnMagnitude);
 
+// The text a fractile table shows instead of a fractile that lies below the smallest
+// normal float, where a single holds no digits of it: " menor que 1.175494E-38 (fuera de
+// rango) ".
+std::string belowSingleText();
+
+// True when a fractile found in single precision lies below the smallest normal float:
+// for a distribution on the positive half-line 0 counts too (its fractiles are never 0);
+// otherwise only a non-zero value does.
+bool belowSingleFractile(double v, bool positiveSupport);
+
 // A free-format text without its leading and trailing blanks ("1.5E+50", "-3").
 std::string withoutBlanks(const std::string& text);
 

@@ -14,6 +14,7 @@
 #include "grafkav/graph_legend.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/label_picture.h"
+#include "grafkav/scale_labels.h"
 #include "grafkav/scale_marks.h"
 #include "shell/picture_format.h"
 
@@ -95,7 +96,10 @@ TEST(ChooseLabelPicture, PictureByValueAndHowItPrints) {
       {1000.0f, "####", "1000"},
       {10000.0f, "#####", "10000"},
       {123456.0f, "######", "123456"},
-      {1.0e7f, "########", "10000000"},
+      {9999999.0f, "#######", "9999999"},
+      // Eight digits and more: more than a single carries, in the exponent picture.
+      {1.0e7f, "##.##^^^^", " 1.00E+07"},
+      {1.0e20f, "##.##^^^^", " 1.00E+20"},
   };
   for (const LabelCase& c : cases) {
     const std::string picture = chooseLabelPicture(c.v);
@@ -112,8 +116,37 @@ TEST(ChooseLabelPicture, ValuesWithoutSizeGetAPictureThatShowsNoNumber) {
   }
 }
 
-TEST(ChooseLabelPicture, LargestFloatHasAllItsDigits) {
-  EXPECT_EQ(chooseLabelPicture(std::numeric_limits<float>::max()).size(), 39u);
+TEST(ChooseLabelPicture, LargestFloatShowsOnlyTheDigitsItCarries) {
+  const float v = std::numeric_limits<float>::max();
+  EXPECT_EQ(shell::formatPicture(chooseLabelPicture(v), v), " 3.40E+38");
+}
+
+// The labels of a row of marks: their pictures, or the same number of decimals for all
+// where the pictures would show neighbours alike.
+TEST(ScaleLabelTexts, PicturesOrDecimalsThatTellNeighboursApart) {
+  struct Case {
+    std::vector<float> values;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      // Neighbours apart: the pictures themselves.
+      {{30, 110, 190}, {"30.0", "110", "190"}},
+      {{-2.27f, 0.21f, 1.03f}, {"-2.27E+00", "0.21", "1.03"}},
+      // 999.9958 to 1000.0006 all show as 1000 ("%1000" below it): three decimals.
+      {{999.9958f, 999.9967f, 999.9977f, 999.9987f, 999.9997f, 1000.0006f},
+       {"999.996", "999.997", "999.998", "999.999", "1000.000", "1000.001"}},
+      // 0.9934 to 0.9996 in "#.##": three decimals.
+      {{0.9934f, 0.9946f, 0.9957f, 0.9968f}, {"0.993", "0.995", "0.996", "0.997"}},
+      // No number of decimals that fits nine cells tells these apart: the pictures stay.
+      {{-1.00002e-30f, -1.00001e-30f, -1.0e-30f}, {"-1.00E-30", "-1.00E-30", "-1.00E-30"}},
+      {{1.0e30f, 1.00001e30f}, {" 1.00E+30", " 1.00E+30"}},
+      // Whole numbers tell most of them apart (seven digits are all a single carries).
+      {{-1000001.8f, -1000001.0f, -1000000.2f}, {"-1000002", "-1000001", "-1000000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.front());
+    EXPECT_EQ(scaleLabelTexts(c.values), c.texts);
+  }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -175,12 +175,13 @@ TEST(PlotCycle, GraphWithoutValuesIsNotDrawn) {
   EXPECT_FALSE(graphHasValues(withLabel));
 }
 
-TEST(PlotCycle, RangeBeyondSinglePrecisionRestartsWithoutAMessage) {
+TEST(PlotCycle, RangeBeyondSinglePrecisionRestartsWithALineThatSaysSo) {
   PlotSession s;
   s.plotWith({"3E38", "1E38"});  // U = µ + 2.58σ overflows
   EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
   EXPECT_TRUE(s.console.graphsShown.empty());
   EXPECT_EQ(firstRows(s, 10), kNormalMenuScreen);
+  EXPECT_EQ(s.console.screenRows()[11], "No se puede graficar: el rango sale de la simple precisión.");
 }
 
 // ---------------------------------------------------------------------------------------

@@ -296,12 +296,31 @@ TEST(FisherSnedecorEntry, TwoNumeratorDegreesFallFromTheDensityAt0) {
   EXPECT_EQ(textRow(fb, 2), placed({{9, "1.00"}}));
 }
 
-TEST(FisherSnedecorEntry, OneNumeratorDegreeTakesTheConstantAsPeak) {
-  PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(fisherSnedecorEntry(), {"1", "1"});
-  // C = (1/1)^(1/2)·Γ(1)/Γ(1/2)² = 1/π.
-  EXPECT_EQ(textRow(fb, 2), placed({{9, "0.32"}}));
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .2 )=0.11   X( .8 )=9.47"}}));
+// Below 2 numerator degrees of freedom the density is unbounded at 0: the peak is the
+// largest density over the range, the density at L, so that the curve starts at the top of
+// the frame and the vertical axis shows a density the curve reaches. (The constant C,
+// 1/π here and 3.1E+22 for N1 = 1, N2 = 30, is no density of the curve at all.) The
+// references are scipy 1.10's stats.f.pdf at stats.f.ppf(.2, 1, N2).
+TEST(FisherSnedecorEntry, OneNumeratorDegreeTakesTheDensityAtTheLeftEndAsPeak) {
+  struct Case {
+    const char* n2;
+    const char* peak;  // f.pdf(L): 0.88611, 1.44103, 1.49650
+    const char* items;
+  };
+  const Case cases[] = {
+      {"1", "0.89", "X( .2 )=0.11   X( .8 )=9.47"},
+      {"10", "1.44", "X( .2 )= 6.77E-02   X( .5 )=0.49"},
+      {"30", "1.50", "X( .2 )= 6.53E-02   X( .5 )=0.47"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n2);
+    PlotSession s;
+    const platform::Framebuffer& fb = s.graphOf(fisherSnedecorEntry(), {"1", c.n2});
+    EXPECT_EQ(textRow(fb, 2), placed({{9, c.peak}}));
+    EXPECT_EQ(textRow(fb, 17), placed({{10, c.items}}));
+    // The curve starts 120 pixels above the base line, at the height of the axis mark.
+    EXPECT_NEAR(topInk(fb, 51, 53, 28, 144).second, 30, 1);
+  }
 }
 
 TEST(FisherSnedecorEntry, DegreesMustBeAboveZero) {

@@ -66,6 +66,47 @@ TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
   }
 }
 
+// For a large n, Fb falls so steeply that the scan's last bracket, narrower than 1E−6,
+// spans most of its range: for A = .5, n = 1E7, r = 3 it starts at p = 0, where Fb = 1. The
+// scan then goes on halving to the spacing of floats. The roots are mpmath 1.2.1's (40
+// digits, findroot on the sum of the binomial terms up to r minus A).
+TEST(BinomialSection, ProbabilityBelowTheLastStepOfTheScanIsRefined) {
+  struct Case {
+    const char* A;
+    const char* n;
+    const char* r;
+    double root;
+    const char* check;
+  };
+  const Case cases[] = {
+      {"0.5", "1E7", "3", 3.67206062546e-7, "0.50000"},
+      {"0.5", "1E7", "30", 3.06673103644e-6, "0.50000"},
+      {"0.05", "1E6", "10", 1.69621601884e-5, "0.05000"},
+      {"0.9", "16777216", "0", 6.27997608942e-9, "0.90000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.A << " n " << c.n << " r " << c.r);
+    const std::vector<std::string> rows = run('2', {c.A, c.n, c.r}).rows();
+    const std::string prefix = "La solución es p = ";
+    ASSERT_EQ(rows[10].rfind(prefix, 0), 0u) << rows[10];
+    const float p = std::stof(rows[10].substr(prefix.size()));
+    // Seven digits of the root, within the accuracy of the distribution function there.
+    EXPECT_NEAR(p, c.root, 3e-7 * c.root);
+    const std::string check = rows[12].substr(rows[12].size() - 7);
+    EXPECT_EQ(check, c.check) << rows[12];
+  }
+}
+
+// Where Fb jumps over A between two neighbouring floats, no single-precision p is a
+// solution: for n = 1E6, r = 999999 the root is .5^(1/1E6) = 0.99999930685, between the
+// floats 0.99999928 and 0.99999934, at which Fb is 0.51 and 0.48.
+TEST(BinomialSection, ProbabilityBetweenTwoNeighbouringFloatsIsSaid) {
+  const SectionScript t = run('2', {"0.5", "1E6", "999999"});
+  const std::vector<std::string> rows = t.rows();
+  EXPECT_EQ(rows[10], "No se puede dar p: ningún valor de simple precisión da Fb(r/n,p) = A.");
+  EXPECT_EQ(rows[11], "La raíz está entre los valores vecinos p = .9999993 y p = .99999934.");
+}
+
 TEST(BinomialSection, ProbabilityForNoSuccessInOneTrialIsJustBelowOneMinusA) {
   // The scan passes 0.9000001 and evaluates Fb just above 1, where it is 0.
   const std::vector<std::string> rows = run('2', {"0.05", "1", "0"}).rows();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "invkav/chi_square_nu_search.h"
-#include "invkav/fisher_n1_search.h"
 #include "invkav/student_nu_search.h"
 #include "numlib/normal_cdf.h"
 #include "numlib/student_cdf.h"
@@ -21,16 +20,15 @@ constexpr long kWorkBound = 2 * kDegreesOfFreedomEvaluationBound + 2;
 struct FoundCase {
   float A;
   float variable;  // x, t or y
-  float alpha;     // Fisher only
   const char* value;
   const char* check;
 };
 
 TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
   const FoundCase cases[] = {
-      {0.95f, 3.841f, 0, ".9996232", "0.9500"},
-      {0.5f, 5.0f, 0, "5.650393", "0.5001"},
-      {0.05f, 10.0f, 0, "18.83947", "0.0500"},
+      {0.95f, 3.841f, ".9996232", "0.9500"},
+      {0.5f, 5.0f, "5.650393", "0.5001"},
+      {0.05f, 10.0f, "18.83947", "0.0500"},
   };
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
@@ -46,10 +44,10 @@ TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
 
 TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
   const FoundCase cases[] = {
-      {0.95f, 2.015f, 0, "5.000365", "0.9500"},
-      {0.9f, 2.0f, 0, "1.766987", "0.9000"},
-      {0.7f, 1.0f, 0, ".5062678", "0.6999"},
-      {0.3f, -1.0f, 0, ".5062692", "0.3001"},
+      {0.95f, 2.015f, "5.000365", "0.9500"},
+      {0.9f, 2.0f, "1.766987", "0.9000"},
+      {0.7f, 1.0f, ".5062678", "0.6999"},
+      {0.3f, -1.0f, ".5062692", "0.3001"},
   };
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
@@ -64,21 +62,6 @@ TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
     } else {
       EXPECT_GE(F, c.A);
     }
-  }
-}
-
-TEST(FisherN1Search, StatedSolutionsAndCheckValues) {
-  const FoundCase cases[] = {
-      {0.95f, 2.0f, 1.0f, "23.45971", "0.9500"},
-      {0.9f, 3.0f, 1.0f, "6.174551", "0.9000"},
-      {0.8f, 2.0f, 3.0f, "2.485586", "0.8000"},
-  };
-  for (const FoundCase& c : cases) {
-    SCOPED_TRACE(c.value);
-    const DegreesOfFreedomResult r = searchFisherN1(c.A, c.variable, c.alpha);
-    ASSERT_TRUE(r.value.has_value()) << r.reason;
-    EXPECT_EQ(shell::freeFormatText(*r.value), c.value);
-    EXPECT_EQ(shell::formatPicture("#.####", fisherCdf(c.variable, *r.value, c.alpha)), c.check);
   }
 }
 
@@ -170,35 +153,6 @@ TEST(StudentNuSearch, LevelNextToPhiOfTGivesNoStartEstimate) {
   EXPECT_EQ(r.reason, "No se encontró solución: A está demasiado cerca de Φ(t).");
 }
 
-TEST(FisherN1Search, LevelsTheWalkNeverMeets) {
-  struct Case {
-    float A, y, alpha;
-    const char* reason;
-  };
-  const Case cases[] = {
-      // F(2/N1,N1) stays above .5.
-      {0.3f, 2.0f, 1.0f, "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
-      // F(1/N1,2·N1) comes down towards .5 and never reaches it.
-      {0.5f, 1.0f, 2.0f, "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
-      // F(.99/N1,N1) falls from just below .5 towards 0.
-      {0.5f, 0.99f, 1.0f, "No se encontró solución: F(y/N1,N2) < A desde N1 = .01 hasta N1 = 399980."},
-      // F(1.001/N1,N1) rises to 1, but reaches .9 only far beyond the walk's reach.
-      {0.9f, 1.001f, 1.0f, "No se encontró solución: N1 es mayor que 399980."},
-      // Equal degrees of freedom at y = 1: F is .5 for every N1.
-      {0.5f, 1.0f, 1.0f, "No hay solución única: F(1/N1,N1) = .5 para todo N1."},
-      {0.7f, 1.0f, 1.0f, "No hay solución: F(1/N1,N1) = .5 para todo N1."},
-      // N2 = α·N1 so large that the distribution function has no value.
-      {0.5f, 1.0f, 1e30f, "No se encontró solución: F(y/N1,N2) no se puede calcular con estos valores."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.reason);
-    const DegreesOfFreedomResult r = searchFisherN1(c.A, c.y, c.alpha);
-    EXPECT_FALSE(r.value.has_value());
-    EXPECT_EQ(r.reason, c.reason);
-    EXPECT_LE(r.evaluations, kWorkBound);
-  }
-}
-
 TEST(ChiSquareNuSearch, UncomputableFunctionIsReported) {
   const DegreesOfFreedomResult r = searchChiSquareNu(0.5f, 1e30f);
   EXPECT_FALSE(r.value.has_value());
@@ -210,7 +164,6 @@ TEST(ChiSquareNuSearch, UncomputableFunctionIsReported) {
 TEST(DegreesOfFreedomSearches, AwkwardInputsAllEndWithAValueOrALine) {
   const float levels[] = {1e-38f, 1e-20f, 6e-16f, 1e-7f, 0.05f, 0.5f, 0.9999999f, 0.99999994f};
   const float variables[] = {1e-38f, 1e-30f, 1e-7f, 0.1f, 1.0f, 1e7f, 1e30f, 3.4e38f};
-  const float ratios[] = {1e-30f, 1.0f, 1e30f};
   auto check = [](const DegreesOfFreedomResult& r) {
     if (r.value) {
       EXPECT_TRUE(std::isfinite(*r.value) && *r.value > 0) << *r.value;
@@ -226,7 +179,6 @@ TEST(DegreesOfFreedomSearches, AwkwardInputsAllEndWithAValueOrALine) {
       check(searchChiSquareNu(A, v));
       check(searchStudentNu(A, v));
       check(searchStudentNu(A, -v));
-      for (float alpha : ratios) check(searchFisherN1(A, v, alpha));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculator_run.h"
+#include "shell/free_format.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ TEST(FisherSnedecorSection, WalksThatMeetNoCrossingAreSaid) {
   };
   const Case cases[] = {
       {".3", "2", "1", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
-      {".5", "1", "2", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
+      {".5", ".99", "1", "No se encontró solución: F(y/N1,N2) < A desde N1 = .01 hasta N1 = 399980."},
+      {".9", "1.001", "1", "No se encontró solución: N1 es mayor que 399980."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -125,6 +127,31 @@ TEST(FisherSnedecorSection, WalksThatMeetNoCrossingAreSaid) {
     EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
     EXPECT_EQ(s.handoffFile(), handoffRecord(kCode));
   }
+}
+
+// A level between the dip of F and its limits has two solutions, each shown with its
+// check line. The roots are scipy 1.10's (brentq on stats.f.cdf(2, N1, 10·N1) − .9): the
+// answers lie within the search's 0.002 of them, and the check lines show A.
+TEST(FisherSnedecorSection, BothSolutionsOfADipAreShown) {
+  ScriptedSession s;
+  script(s, "2", {".9", "2", "10"});
+  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+  const std::vector<std::string> rows = s.console.screenRows();
+  const double roots[] = {0.01322551972911849, 4.692474173504405};
+  const char* literals[] = {"La solución es N1 = ", "Otra solución es N1 = "};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(literals[k]);
+    const std::string& line = rows[static_cast<std::size_t>(8 + 4 * k)];
+    ASSERT_EQ(line.rfind(literals[k], 0), 0u) << line;
+    const float N1 = std::stof(line.substr(std::string(literals[k]).size()));
+    EXPECT_NEAR(N1, roots[k], 0.002);
+    EXPECT_EQ(rows[static_cast<std::size_t>(9 + 4 * k)], "");
+    EXPECT_EQ(rows[static_cast<std::size_t>(10 + 4 * k)],
+              "es decir F( 2 /" + shell::freeFormat(N1) + shell::freeFormat(10.0f * N1) + ") = 0.9000");
+  }
+  EXPECT_EQ(rows[11], "");
+  EXPECT_EQ(rows[15], "");
+  EXPECT_EQ(rows[16], "");
 }
 
 TEST(FisherSnedecorSection, FractileTable) {
