@@ -113,6 +113,9 @@ TEST(FisherSnedecorSection, WalksThatMeetNoCrossingAreSaid) {
   };
   const Case cases[] = {
       {".3", "2", "1", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
+      // F(1/N1, 2·N1) falls from .664 towards its limit .5 and stays above it over the whole
+      // range (scipy 1.10: stats.f.cdf(1, 399980, 799960) = .50012).
+      {".5", "1", "2", "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
       {".5", ".99", "1", "No se encontró solución: F(y/N1,N2) < A desde N1 = .01 hasta N1 = 399980."},
       {".9", "1.001", "1", "No se encontró solución: N1 es mayor que 399980."},
   };
