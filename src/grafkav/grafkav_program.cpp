@@ -19,6 +19,7 @@ namespace {
 // The program ends here without a hand-off record and without starting the menu program:
 // control goes back to the operating system.
 void stopWithoutGraph(shell::Session& session) {
+  shell::endWithoutRecord();
   platform::Console& console = session.console;
   if (console.screen().col() > 1) console.newline();
   shell::printLine(console,

@@ -53,4 +53,6 @@ void returnToMenu(Session& session, std::string_view option) {
   std::abort();  // startMenu replaces the process or throws; it never comes back
 }
 
+void endWithoutRecord() { platform::disarmExitRecord(); }
+
 }  // namespace shell

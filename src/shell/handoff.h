@@ -20,4 +20,8 @@ void startSequence(Session& session);
 // HandoffError when the file cannot be written or the menu program cannot be started.
 [[noreturn]] void returnToMenu(Session& session, std::string_view option);
 
+// For a program that ends without a hand-off record (the plotter's stop): from here a
+// signal that ends the program leaves no record either.
+void endWithoutRecord();
+
 }  // namespace shell

@@ -294,6 +294,17 @@ class RecordBackOnSignals(SuiteTestMixin, unittest.TestCase):
         self.assertEqual(self.ws.trans(), record(" 15"))
         self.assertEqual(self.ws.recorded(), [])
 
+    def test_ctrl_c_at_the_plotter_stop_leaves_no_record(self):
+        # The stop ends without a record; a Ctrl-C while it waits for its key ends it the same way.
+        self.ws.write_trans(record(" 20"))
+        t = self.start("GRAFKAV")
+        t.wait_for("Hit any key to return to system")
+        t.send_keys("C-c")
+        t.wait_exit()
+        self.assertIsNone(self.ws.trans())
+        self.assertEqual(self.ws.recorded(), [])
+        self.assertTrue(t.tty_cooked())
+
 
 if __name__ == "__main__":
     unittest.main()
