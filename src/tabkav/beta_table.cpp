@@ -42,8 +42,8 @@ RawRow row(const ParameterValues& p, double x) {
 constexpr double kLargestShape = 1e10;
 
 constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "a", .accepts = positiveUpTo<kLargestShape>},
-    {.symbol = "b", .accepts = positiveUpTo<kLargestShape>},
+    {.symbol = "a", .accepts = positive, .largest = kLargestShape},
+    {.symbol = "b", .accepts = positive, .largest = kLargestShape},
 }};
 
 }  // namespace

@@ -58,7 +58,7 @@ RawMoments moments(const ParameterValues& p) {
 constexpr double kMostTrials = 1e10;
 
 constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "n", .accepts = positiveWholeUpTo<kMostTrials>},
+    {.symbol = "n", .accepts = positive, .whole = true, .largest = kMostTrials},
     {.symbol = "p", .accepts = insideUnit},
 }};
 

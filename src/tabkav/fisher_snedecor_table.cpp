@@ -31,8 +31,8 @@ RawMoments moments(const ParameterValues& p) {
 constexpr double kMostDegrees = 2e10;
 
 constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "N1", .accepts = positiveUpTo<kMostDegrees>},
-    {.symbol = "N2", .accepts = positiveUpTo<kMostDegrees>},
+    {.symbol = "N1", .accepts = positive, .largest = kMostDegrees},
+    {.symbol = "N2", .accepts = positive, .largest = kMostDegrees},
 }};
 
 }  // namespace

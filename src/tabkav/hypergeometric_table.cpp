@@ -72,18 +72,13 @@ RawMoments moments(const ParameterValues& p) {
 // costs at most some tens of milliseconds.
 constexpr double kLargestPopulation = 1e7;
 
-bool populationAccepted(double N, const ParameterValues& earlier) {
-  return positiveWholeUpTo<kLargestPopulation>(N, earlier) && N >= earlier[0];
-}
-
-bool successesAccepted(double K, const ParameterValues& earlier) {
-  return positiveWholeUpTo<kLargestPopulation>(K, earlier) && K <= earlier[1];
-}
+bool populationAccepted(double N, const ParameterValues& earlier) { return N >= earlier[0]; }
+bool successesAccepted(double K, const ParameterValues& earlier) { return K > 0.0 && K <= earlier[1]; }
 
 constexpr std::array<ParameterRule, 3> kParameters = {{
-    {.symbol = "n", .accepts = positiveWholeUpTo<kLargestPopulation>},
-    {.symbol = "N", .accepts = populationAccepted},
-    {.symbol = "K", .accepts = successesAccepted},
+    {.symbol = "n", .accepts = positive, .whole = true, .largest = kLargestPopulation},
+    {.symbol = "N", .accepts = populationAccepted, .whole = true, .largest = kLargestPopulation},
+    {.symbol = "K", .accepts = successesAccepted, .whole = true, .largest = kLargestPopulation},
 }};
 
 }  // namespace

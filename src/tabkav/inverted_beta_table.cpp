@@ -66,8 +66,8 @@ RawMoments moments(const ParameterValues& p) { return {.mean = fullMoment(p, 1),
 constexpr double kLargestShape = 1e10;
 
 constexpr std::array<ParameterRule, 3> kParameters = {{
-    {.symbol = "a", .accepts = positiveUpTo<kLargestShape>},
-    {.symbol = "b", .accepts = positiveUpTo<kLargestShape>},
+    {.symbol = "a", .accepts = positive, .largest = kLargestShape},
+    {.symbol = "b", .accepts = positive, .largest = kLargestShape},
     {.symbol = "τ", .accepts = positive},
 }};
 

@@ -140,8 +140,8 @@ constexpr std::array<ParameterRule, 2> kStudentParameters = {{
 constexpr double kMostDegrees = 2e10;
 
 constexpr std::array<ParameterRule, 3> kSnedecorParameters = {{
-    {.symbol = "N1", .accepts = positiveUpTo<kMostDegrees>},
-    {.symbol = "N2", .accepts = positiveUpTo<kMostDegrees>},
+    {.symbol = "N1", .accepts = positive, .largest = kMostDegrees},
+    {.symbol = "N2", .accepts = positive, .largest = kMostDegrees},
     {.symbol = "Θ", .accepts = positive},
 }};
 

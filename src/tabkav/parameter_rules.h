@@ -11,16 +11,5 @@ bool positive(double value, const ParameterValues& earlier);
 bool notNegative(double value, const ParameterValues& earlier);
 // Strictly between 0 and 1.
 bool insideUnit(double value, const ParameterValues& earlier);
-// Above 0 and at most `limit`: where Boost's results lose their digits or its work grows
-// without bound for larger values, those values have no table.
-template <double limit>
-bool positiveUpTo(double value, const ParameterValues&) {
-  return value > 0.0 && value <= limit;
-}
-// A whole number above 0 and at most `limit`.
-template <double limit>
-bool positiveWholeUpTo(double value, const ParameterValues& earlier) {
-  return positiveUpTo<limit>(value, earlier) && value == static_cast<double>(static_cast<long long>(value));
-}
 
 }  // namespace tabkav

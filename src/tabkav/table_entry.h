@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -40,10 +41,13 @@ struct Moments {
 };
 
 // One parameter: its symbol and the test its value must pass, which may depend on the
-// parameters asked for before it.
+// parameters asked for before it; optionally a whole number, and at most `largest` (where
+// Boost's results lose their digits or its work grows without bound for larger values).
 struct ParameterRule {
   std::string_view symbol;
   bool (*accepts)(double value, const ParameterValues& earlier);
+  bool whole = false;
+  double largest = std::numeric_limits<double>::infinity();
 };
 
 // The values side of one distribution's function table. `row` and `moments` are only called

@@ -42,7 +42,9 @@ Value notNegativeOf(double v) { return v >= 0.0 ? valueOf(v) : std::nullopt; }
 
 bool parametersAccepted(const TableEntry& entry, const ParameterValues& p) {
   for (std::size_t i = 0; i < entry.parameters.size(); ++i) {
-    if (!std::isfinite(p[i]) || !entry.parameters[i].accepts(p[i], p)) return false;
+    const ParameterRule& rule = entry.parameters[i];
+    if (!std::isfinite(p[i]) || p[i] > rule.largest || (rule.whole && std::floor(p[i]) != p[i])) return false;
+    if (!rule.accepts(p[i], p)) return false;
   }
   return true;
 }
