@@ -3,7 +3,10 @@
 #include <array>
 #include <limits>
 
+#include "numlib/certified_function.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_cdf.h"
+#include "numlib/normal_cdf_signs.h"
 #include "numlib/step_halving_search.h"
 
 namespace numlib {
@@ -48,9 +51,28 @@ Counted<float> normalQuantileCounted(float A) {
   s.trend = Trend::Rising;
   // Every position lies in [−8, 9]: 17 steps of 1 and two trials per halving at most.
   s.maxEvaluations = 200;
-  const SearchResult r = stepHalvingSearch([](float z) { return cdf(z); }, A, s);
-  if (!r.usable()) return {kNaN, r.evaluations};
-  return {r.position, r.evaluations};
+  // Where the sign of A − Φ is known at a position, Φ is not evaluated there: a value on
+  // the same side of A (0 or 1) stands in for it, and the search takes the same steps.
+  const NormalCdfSigns signs = normalCdfSigns(A);
+  long evaluations = 0;
+  auto F = [&](float z) {
+    switch (knownSign(signs, z)) {
+      case KnownSign::Positive: return 0.0;
+      case KnownSign::Negative: return 1.0;
+      case KnownSign::Unknown: break;
+    }
+    ++evaluations;
+    return cdf(z);
+  };
+  SearchResult r;
+  if (signs.valid) {
+    r = stepHalvingSearch(F, A, s);
+  } else {
+    CertifiedFunction<decltype(F)> certified(F, A, kNormalNoise, s.step, s.tolerance * 0x1p-6f);
+    r = stepHalvingSearch(certified, A, s);
+  }
+  if (!r.usable()) return {kNaN, evaluations};
+  return {r.position, evaluations};
 }
 
 float normalQuantile(float A) { return normalQuantileCounted(A).value; }

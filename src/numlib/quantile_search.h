@@ -33,7 +33,9 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
+#include "numlib/certified_function.h"
 #include "numlib/counted.h"
 #include "numlib/step_halving_search.h"
 
@@ -53,6 +55,11 @@ struct QuantileSearch {
   bool positiveSupport = false;
   // Smallest first step of a restart (used when the search's own step is 0 or tiny).
   float minimumStep = 0.0f;
+  // A bound on how far the computed F can fall as its position rises: F(u) ≤ F(v) + noise
+  // for every u < v, and F has a value at every position. With such a bound (noise > 0)
+  // the positions whose difference has a certain sign are not evaluated (see
+  // certified_function.h); 0 means no bound is known and every position is evaluated.
+  double noise = 0.0;
 };
 
 namespace quantile_detail {
@@ -152,14 +159,9 @@ Counted<float> bracketBelow(F& function, double target, const QuantileSearch& q,
   return {std::numeric_limits<float>::quiet_NaN(), evaluations};
 }
 
-}  // namespace quantile_detail
-
-// The quantile of target A for the rising function F, by the step-halving search with the
-// given start, step and tolerance, restarted from a sound place where needed (see above).
-// work counts the evaluations of F.
+// The search of findQuantile below over every position it visits.
 template <class F>
-Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q) {
-  using namespace quantile_detail;
+Counted<float> searchEveryPosition(F& function, double target, const QuantileSearch& q) {
   SearchSettings s;
   s.start = q.start;
   s.step = q.step;
@@ -191,6 +193,22 @@ Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q
       return bracketAbove(function, target, q, r.position, r.step, evaluations);
     default: return {std::numeric_limits<float>::quiet_NaN(), evaluations};
   }
+}
+
+}  // namespace quantile_detail
+
+// The quantile of target A for the rising function F, by the step-halving search with the
+// given start, step and tolerance, restarted from a sound place where needed (see above).
+// With a noise bound (q.noise > 0) only the positions whose sign is not certain are
+// evaluated; the result is the same. work counts the evaluations of F.
+template <class F>
+Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q) {
+  if (!(q.noise > 0.0)) return quantile_detail::searchEveryPosition(function, target, q);
+  // The bracket is narrowed to a small part of the last step, so that few positions of the
+  // walk's last halvings fall inside it.
+  CertifiedFunction<std::remove_reference_t<F>> certified(function, target, q.noise, q.step, q.tolerance * 0x1p-6f);
+  const Counted<float> x = quantile_detail::searchEveryPosition(certified, target, q);
+  return {x.value, certified.evaluations()};
 }
 
 }  // namespace numlib
