@@ -35,7 +35,7 @@ std::vector<Expected> readTable() {
 
 TEST(LibraryValues, EveryTabulatedCallGivesTheSameDigits) {
   const std::vector<Expected> table = readTable();
-  ASSERT_GT(table.size(), 30000u);
+  ASSERT_GT(table.size(), 38000u);
 
   std::string calls = ::testing::TempDir() + "library_values_XXXXXX";
   const int fd = ::mkstemp(calls.data());

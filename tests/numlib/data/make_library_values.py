@@ -104,4 +104,9 @@ for N1 in degrees:
     for N2 in degrees:
         for T in thetas:
             for y in positive[::2]: c('noncentralSnedecorCdf', y, N1, N2, T)
+# log-gamma at every whole and half-whole argument up to 2100, and the beta and gamma
+# functions of half-whole shapes above 8
+for k in range(1, 4201): c('logGamma', k / 2)
+for k in range(17, 4200, 7):
+    c('gammaCdf', k / 2, k / 2, 1); c('incompleteBeta', 0.3, k / 2, 2.5); c('incompleteBeta', 0.6, 3, k / 2)
 print('\n'.join(calls))
