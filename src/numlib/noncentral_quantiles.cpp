@@ -51,7 +51,7 @@ Counted<float> noncentralSnedecorQuantileCounted(float N1, float N2, float Theta
   const PreparedNoncentralSnedecorCdf F = prepareNoncentralSnedecorCdf(N1, N2, Theta);
   if (std::isnan(evaluate(F, 1.0f).value)) return {kNaN, 0};
   QuantileSearch q = positiveSearch();
-  q.noise = seriesNoise(std::fmin(N1, N2) / 2.0, (N1 + N2) / 2.0 + 2.0 * F.mode.K);
+  q.noise = snedecorNoise(std::fmin(N1, N2) / 2.0, (N1 + N2) / 2.0 + 2.0 * F.mode.K, N1, N2);
   return findQuantile(valueOf(F), A, q);
 }
 
@@ -86,6 +86,7 @@ Counted<float> noncentralStudentQuantileCounted(float NU, float delta, float A) 
   q.tolerance = 1e-4f;
   q.minimumStep = 1.0f;
   q.noise = seriesNoise(std::fmin(0.5, NU / 2.0), NU / 2.0 + 2.0 * F.mode.K + 1.0);
+  if (q.noise.known()) q.noise.noise = kNoncentralStudentNoise;
   return findQuantile(valueOf(F), A, q);
 }
 

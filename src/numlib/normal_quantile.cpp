@@ -107,7 +107,9 @@ Counted<float> normalQuantileCounted(float A) {
   if (signs.valid) {
     r = stepHalvingSearch(F, A, s);
   } else {
-    CertifiedFunction<decltype(F)> certified(F, A, kNormalNoise, s.step, s.tolerance * 0x1p-6f);
+    NoiseBound bound;
+    bound.noise = kNormalNoise;
+    CertifiedFunction<decltype(F)> certified(F, A, bound, s.step, s.tolerance * 0x1p-6f);
     r = stepHalvingSearch(certified, A, s);
   }
   if (!r.usable()) return {kNaN, evaluations};

@@ -37,6 +37,7 @@
 
 #include "numlib/certified_function.h"
 #include "numlib/counted.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/step_halving_search.h"
 
 namespace numlib {
@@ -55,11 +56,11 @@ struct QuantileSearch {
   bool positiveSupport = false;
   // Smallest first step of a restart (used when the search's own step is 0 or tiny).
   float minimumStep = 0.0f;
-  // A bound on how far the computed F can fall as its position rises: F(u) ≤ F(v) + noise
-  // for every u < v, and F has a value at every position. With such a bound (noise > 0)
-  // the positions whose difference has a certain sign are not evaluated (see
-  // certified_function.h); 0 means no bound is known and every position is evaluated.
-  double noise = 0.0;
+  // A bound on how far the computed F can fall as its position rises (noise_bounds.h);
+  // F must have a value at every position. With a known bound the positions whose
+  // difference has a certain sign are not evaluated (certified_function.h); without one
+  // every position is evaluated.
+  NoiseBound noise;
 };
 
 namespace quantile_detail {
@@ -199,11 +200,11 @@ Counted<float> searchEveryPosition(F& function, double target, const QuantileSea
 
 // The quantile of target A for the rising function F, by the step-halving search with the
 // given start, step and tolerance, restarted from a sound place where needed (see above).
-// With a noise bound (q.noise > 0) only the positions whose sign is not certain are
+// With a known noise bound (q.noise) only the positions whose sign is not certain are
 // evaluated; the result is the same. work counts the evaluations of F.
 template <class F>
 Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q) {
-  if (!(q.noise > 0.0)) return quantile_detail::searchEveryPosition(function, target, q);
+  if (!q.noise.known()) return quantile_detail::searchEveryPosition(function, target, q);
   // The bracket is narrowed to a small part of the last step, so that few positions of the
   // walk's last halvings fall inside it.
   CertifiedFunction<std::remove_reference_t<F>> certified(function, target, q.noise, q.step, q.tolerance * 0x1p-6f);

@@ -20,7 +20,7 @@ Counted<float> studentQuantileCounted(float Nu, float A) {
   q.step = t0.value;
   q.tolerance = 1e-5f;
   q.minimumStep = 1e-5f;
-  q.noise = seriesNoise(0.5, Nu / 2.0f);
+  q.noise = studentNoise(Nu);
   const PreparedStudentCdf F = prepareStudentCdf(Nu);
   const Counted<float> t = findQuantile([&F](float u) { return evaluate(F, u).value; }, B, q);
   // 0.0f + keeps a zero result from coming back as −0.

@@ -203,7 +203,7 @@ TEST(AcceleratedSearches, CertifiedFunctionKeepsTheWalkOfANoisyFunction) {
     evaluations = 0;
     const float literalValue = numlib::findQuantile(noisy, A, q).value;
     walked += evaluations;
-    q.noise = kNoise;
+    q.noise.noise = kNoise;
     evaluations = 0;
     const numlib::Counted<float> fast = numlib::findQuantile(noisy, A, q);
     skipped += evaluations;

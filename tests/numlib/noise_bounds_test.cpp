@@ -39,28 +39,44 @@ std::vector<float> positions(float lo, float hi, int count, const std::vector<fl
   return v;
 }
 
-// The largest fall of F along the positions: max over u < v of F(u) − F(v).
-double largestFall(const std::function<double(float)>& F, const std::vector<float>& v) {
+// The largest falls of F along the positions, max over u < v of F(u) − F(v): over pairs
+// on the same side of every barrier of the bound, and over all pairs.
+struct Falls {
+  double sameSide = 0.0;
+  double any = 0.0;
+};
+
+Falls largestFalls(const std::function<double(float)>& F, const std::vector<float>& v,
+                   const numlib::NoiseBound& bound) {
+  Falls falls;
   double highest = -INFINITY;
-  double fall = 0.0;
+  double highestOnThisSide = -INFINITY;
+  float previous = v.empty() ? 0.0f : v.front();
   for (float u : v) {
     const double f = F(u);
-    fall = std::max(fall, highest - f);
+    if (!bound.sameSide(previous, u)) highestOnThisSide = -INFINITY;
+    falls.any = std::max(falls.any, highest - f);
+    falls.sameSide = std::max(falls.sameSide, highestOnThisSide - f);
     highest = std::max(highest, f);
+    highestOnThisSide = bound.sameSide(u, u) ? std::max(highestOnThisSide, f) : -INFINITY;
+    previous = u;
   }
-  return fall;
+  return falls;
 }
 
 struct Family {
   std::string name;
   std::function<double(float)> F;
   std::vector<float> positions;
-  double noise;
+  numlib::NoiseBound bound;
 };
 
+// Within half of each bound, to show a margin.
 void expectWithinNoise(const Family& f) {
-  const double fall = largestFall(f.F, f.positions);
-  EXPECT_LE(fall, f.noise / 2.0) << f.name << ": falls by " << fall << " against the bound " << f.noise;
+  ASSERT_TRUE(f.bound.known()) << f.name;
+  const Falls falls = largestFalls(f.F, f.positions, f.bound);
+  EXPECT_LE(falls.sameSide, f.bound.noise / 2.0) << f.name << ": falls by " << falls.sameSide << " on one side";
+  EXPECT_LE(falls.any, (f.bound.noise + f.bound.jump) / 2.0) << f.name << ": falls by " << falls.any;
 }
 
 TEST(NoiseBounds, StudentAcrossBothChangesOfForm) {
@@ -70,7 +86,7 @@ TEST(NoiseBounds, StudentAcrossBothChangesOfForm) {
     const float tail = std::sqrt(Nu * (256.0f - 1.0f));  // W = 2^−8
     const std::vector<float> v = positions(-3.0f * tail, 3.0f * tail, 20000, {-tail, -half, half, tail});
     expectWithinNoise({"student " + std::to_string(Nu), [&P](float t) { return numlib::evaluate(P, t).value; }, v,
-                       numlib::seriesNoise(0.5, Nu / 2.0)});
+                       numlib::studentNoise(Nu)});
   }
 }
 
@@ -83,7 +99,7 @@ TEST(NoiseBounds, SnedecorAndBetaAcrossTheirChangesOfForm) {
       const std::vector<float> v = positions(0.0f, 3.0f * tail, 20000, {half, tail});
       expectWithinNoise({"snedecor " + std::to_string(N1) + " " + std::to_string(N2),
                          [&P](float y) { return numlib::evaluate(P, y).value; }, v,
-                         numlib::seriesNoise(N1 / 2.0, N2 / 2.0)});
+                         numlib::snedecorNoise(N1 / 2.0, N2 / 2.0, N1, N2)});
     }
   }
   for (float a : {0x1p-20f, 0.5f, 1.5f, 3.5f, 83.86724f, 16384.0f}) {
@@ -91,7 +107,8 @@ TEST(NoiseBounds, SnedecorAndBetaAcrossTheirChangesOfForm) {
       const numlib::PreparedIncompleteBeta P = numlib::prepareIncompleteBeta(a, b);
       const std::vector<float> v = positions(0.0f, 1.0f, 40000, {0.5f});
       expectWithinNoise({"beta " + std::to_string(a) + " " + std::to_string(b),
-                         [&P](float x) { return numlib::evaluate(P, x).value; }, v, numlib::seriesNoise(a, b)});
+                         [&P](float x) { return numlib::evaluate(P, x).value; }, v,
+                         numlib::betaNoise(a, b, 0.5f, INFINITY)});
     }
   }
 }
@@ -104,14 +121,17 @@ TEST(NoiseBounds, GammaAndTheNoncentralMixtures) {
   }
   for (float Theta : {1.0f, 100.0f, 1000.0f, 10000.0f}) {
     const numlib::PreparedNoncentralChiSquareCdf X = numlib::prepareNoncentralChiSquareCdf(10, Theta);
-    expectWithinNoise({"noncentral chi-square " + std::to_string(Theta),
-                       [&X](float y) { return numlib::evaluate(X, y).value; },
-                       positions(0.0f, 2.0f * Theta + 100.0f, 20000, {Theta + 10.0f}), numlib::kSeriesNoise});
-    const numlib::PreparedNoncentralSnedecorCdf S = numlib::prepareNoncentralSnedecorCdf(4, 20, Theta);
     expectWithinNoise(
-        {"noncentral snedecor " + std::to_string(Theta), [&S](float y) { return numlib::evaluate(S, y).value; },
-         positions(0.0f, Theta / 2.0f + 40.0f, 20000, {5.0f, Theta / 4.0f + 5.0f}), numlib::kSeriesNoise});
+        {"noncentral chi-square " + std::to_string(Theta), [&X](float y) { return numlib::evaluate(X, y).value; },
+         positions(0.0f, 2.0f * Theta + 100.0f, 20000, {Theta + 10.0f}), numlib::seriesNoise(5.0, 5.0 + Theta)});
+    const numlib::PreparedNoncentralSnedecorCdf S = numlib::prepareNoncentralSnedecorCdf(4, 20, Theta);
+    expectWithinNoise({"noncentral snedecor " + std::to_string(Theta),
+                       [&S](float y) { return numlib::evaluate(S, y).value; },
+                       positions(0.0f, Theta / 2.0f + 40.0f, 20000, {5.0f, 1275.0f, Theta / 4.0f + 5.0f}),
+                       numlib::snedecorNoise(2.0, 12.0 + Theta, 4, 20)});
   }
+  numlib::NoiseBound noncentralStudent;
+  noncentralStudent.noise = numlib::kNoncentralStudentNoise;
   for (float delta : {-3.0f, 1.0f, 4.0f, 31.622776f}) {
     for (float NU : {1.5f, 3.5f, 10.0f}) {
       const numlib::PreparedNoncentralStudentCdf T = numlib::prepareNoncentralStudentCdf(NU, delta);
@@ -119,14 +139,16 @@ TEST(NoiseBounds, GammaAndTheNoncentralMixtures) {
       expectWithinNoise({"noncentral student " + std::to_string(NU) + " " + std::to_string(delta),
                          [&T](float t) { return numlib::evaluate(T, t).value; },
                          positions(delta - 40.0f, 3.0f * std::fabs(delta) + 40.0f, 20000, {-half, 0.0f, half}),
-                         numlib::kSeriesNoise});
+                         noncentralStudent});
     }
   }
 }
 
 TEST(NoiseBounds, NormalCdf) {
+  numlib::NoiseBound normal;
+  normal.noise = numlib::kNormalNoise;
   expectWithinNoise({"normal", [](float z) { return numlib::normalCdf(z); },
-                     positions(-8.5f, 8.5f, 400000, {-1.0f, 1.0f, -4.0f, 4.0f}), numlib::kNormalNoise});
+                     positions(-8.5f, 8.5f, 400000, {-1.0f, 1.0f, -4.0f, 4.0f}), normal});
 }
 
 // Φ(w) from erfcl in long double, in the smaller tail.

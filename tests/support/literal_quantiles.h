@@ -26,7 +26,7 @@ float walk(Cdf cdf, double A, float start, float step, float tolerance, bool pos
   q.stopRule = rule;
   q.positiveSupport = positive;
   q.minimumStep = minimumStep;
-  q.noise = 0.0;
+  q.noise = numlib::NoiseBound{};  // no bound: every position is evaluated
   return numlib::findQuantile(cdf, A, q).value;
 }
 
