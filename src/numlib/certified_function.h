@@ -68,6 +68,13 @@ class CertifiedFunction {
   // Evaluations of F made, those of locating the root included.
   long evaluations() const { return evaluations_; }
 
+  // Every position of [from, to] is certainly below the root; then F(to) as answered.
+  bool certainlyBelow(float from, float to) const {
+    if (!(from <= to)) return false;
+    return to <= strongBelow_ || (haveBelow_ && to <= below_ && bound_.sameSide(from, below_));
+  }
+  double belowValue() const { return belowValue_; }
+
  private:
   static constexpr int kMostProbes = 300;  // doublings span the float range; narrowing is fast
   static constexpr int kKeptUncertain = 8;

@@ -37,6 +37,7 @@
 
 #include "numlib/certified_function.h"
 #include "numlib/counted.h"
+#include "numlib/float_walk.h"
 #include "numlib/noise_bounds.h"
 #include "numlib/step_halving_search.h"
 
@@ -160,6 +161,47 @@ Counted<float> bracketBelow(F& function, double target, const QuantileSearch& q,
   return {std::numeric_limits<float>::quiet_NaN(), evaluations};
 }
 
+// The first walk of a quantile's search.
+template <class F>
+SearchResult firstWalk(F& function, double target, const SearchSettings& s) {
+  return stepHalvingSearch(function, target, s);
+}
+
+// Over a certified function, a walk whose positions up to the evaluation bound all lie
+// certainly below the root meets no crossing: it ends where the walk over every position
+// ends, at the bound (or where it stalls or leaves the floats), and those positions cost
+// only float additions (float_walk.h). The result is the one the search would give.
+template <class G>
+SearchResult firstWalk(CertifiedFunction<G>& function, double target, const SearchSettings& s) {
+  const bool plain = s.toleranceTest == ToleranceTest::AtCrossing && s.trend == Trend::Rising && s.step > 0.0f &&
+                     std::isfinite(s.step) && std::isfinite(s.start) && !std::isnan(target);
+  if (!plain) return stepHalvingSearch(function, target, s);
+  auto difference = [&](double value) {
+    const double d = target - value;
+    return s.differences == Differences::Single ? static_cast<double>(static_cast<float>(d)) : d;
+  };
+  const double startDifference = difference(function(s.start));
+  const FloatWalk walk = walkFloats(s.start, s.step, s.maxEvaluations - 1);
+  if (!(startDifference > 0.0) || !function.certainlyBelow(s.start, walk.position)) {
+    return stepHalvingSearch(function, target, s);
+  }
+  // At the bound the search still tries the next step before it stops for the bound.
+  const float next = walk.position + s.step;
+  const bool leftFloats = walk.leftFloats || (!walk.stalled && !std::isfinite(next));
+  const bool stalled = walk.stalled || (!leftFloats && next == walk.position);
+  SearchResult r;
+  r.outcome = leftFloats ? SearchOutcome::NoCrossing
+              : stalled  ? SearchOutcome::Stalled
+                         : SearchOutcome::EvaluationBound;
+  r.position = walk.position;
+  r.step = s.step;
+  r.difference = walk.steps == 0 ? startDifference : difference(function.belowValue());
+  r.startDifference = startDifference;
+  r.crossed = false;
+  r.evaluations = walk.steps + 1;
+  return r;
+}
+
 // The search of findQuantile below over every position it visits.
 template <class F>
 Counted<float> searchEveryPosition(F& function, double target, const QuantileSearch& q) {
@@ -171,7 +213,7 @@ Counted<float> searchEveryPosition(F& function, double target, const QuantileSea
   s.differences = q.differences;
   s.trend = Trend::Rising;
   s.maxEvaluations = kWalkBound;
-  SearchResult r = stepHalvingSearch(function, target, s);
+  SearchResult r = firstWalk(function, target, s);
   long evaluations = r.evaluations;
 
   if (r.outcome == SearchOutcome::EvaluationBound && r.crossed) {
