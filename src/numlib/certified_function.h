@@ -24,8 +24,8 @@
 // grows the distance, in the direction the difference shows, until a position certifies
 // the other side; then it narrows [b, c] (see narrow()) until no float lies between
 // them, the bracket is narrower than the given width, or a position lies within the noise
-// of A, where its sign is no longer certain. The walk that follows
-// evaluates F only at the few positions inside [b, c].
+// of A, where its sign is no longer certain. The walk that follows evaluates F only at the
+// few positions inside [b, c].
 //
 // The result of the search is the same, bit for bit, whenever the bound holds; a search
 // with noise 0 evaluates every position.
