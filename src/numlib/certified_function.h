@@ -68,10 +68,13 @@ class CertifiedFunction {
   // Evaluations of F made, those of locating the root included.
   long evaluations() const { return evaluations_; }
 
-  // Every position of [from, to] is certainly below the root; then F(to) as answered.
-  bool certainlyBelow(float from, float to) const {
-    if (!(from <= to)) return false;
-    return to <= strongBelow_ || (haveBelow_ && to <= below_ && bound_.sameSide(from, below_));
+  // The highest position b such that every position of [from, b] is certainly below the
+  // root (answered by belowValue()), or −∞.
+  float certainlyBelowUpTo(float from) const {
+    float b = -std::numeric_limits<float>::infinity();
+    if (from <= strongBelow_) b = strongBelow_;
+    if (haveBelow_ && from <= below_ && bound_.sameSide(from, below_)) b = below_;
+    return b;
   }
   double belowValue() const { return belowValue_; }
 

@@ -167,10 +167,13 @@ SearchResult firstWalk(F& function, double target, const SearchSettings& s) {
   return stepHalvingSearch(function, target, s);
 }
 
-// Over a certified function, a walk whose positions up to the evaluation bound all lie
-// certainly below the root meets no crossing: it ends where the walk over every position
-// ends, at the bound (or where it stalls or leaves the floats), and those positions cost
-// only float additions (float_walk.h). The result is the one the search would give.
+// Over a certified function, the steps of the first walk through positions that lie
+// certainly below the root meet no crossing: those positions cost only float additions
+// (float_walk.h), and the search goes on from the last of them as the search over every
+// position goes on from there, with the evaluations counted as if each had been made.
+// Where every position up to the evaluation bound is certain, the walk ends there (or
+// where it stalls or leaves the floats) without another step. The result is the one the
+// search would give.
 template <class G>
 SearchResult firstWalk(CertifiedFunction<G>& function, double target, const SearchSettings& s) {
   const bool plain = s.toleranceTest == ToleranceTest::AtCrossing && s.trend == Trend::Rising && s.step > 0.0f &&
@@ -181,9 +184,17 @@ SearchResult firstWalk(CertifiedFunction<G>& function, double target, const Sear
     return s.differences == Differences::Single ? static_cast<double>(static_cast<float>(d)) : d;
   };
   const double startDifference = difference(function(s.start));
-  const FloatWalk walk = walkFloats(s.start, s.step, s.maxEvaluations - 1);
-  if (!(startDifference > 0.0) || !function.certainlyBelow(s.start, walk.position)) {
-    return stepHalvingSearch(function, target, s);
+  if (!(startDifference > 0.0)) return stepHalvingSearch(function, target, s);
+  const FloatWalk walk = walkFloats(s.start, s.step, s.maxEvaluations - 1, function.certainlyBelowUpTo(s.start));
+  if (walk.steps == 0) return stepHalvingSearch(function, target, s);
+  if (walk.reachedLimit) {
+    SearchSettings rest = s;
+    rest.start = walk.position;
+    rest.maxEvaluations = s.maxEvaluations - walk.steps;
+    SearchResult r = stepHalvingSearch(function, target, rest);
+    r.evaluations += walk.steps;
+    r.startDifference = startDifference;
+    return r;
   }
   // At the bound the search still tries the next step before it stops for the bound.
   const float next = walk.position + s.step;
@@ -195,7 +206,7 @@ SearchResult firstWalk(CertifiedFunction<G>& function, double target, const Sear
                          : SearchOutcome::EvaluationBound;
   r.position = walk.position;
   r.step = s.step;
-  r.difference = walk.steps == 0 ? startDifference : difference(function.belowValue());
+  r.difference = difference(function.belowValue());
   r.startDifference = startDifference;
   r.crossed = false;
   r.evaluations = walk.steps + 1;

@@ -1,7 +1,7 @@
 // Walks at one step size taken a binade at a time (float_walk.h) end where the steps
 // taken one by one end, and a search's first walk over a certified function, which takes
-// its positions so, ends as the walk that evaluates every one of them: at the bound of
-// evaluations, where it stalls, or where it leaves the floats.
+// its certain positions so, ends as the walk that evaluates every one of them: at a
+// crossing, at the bound of evaluations, where it stalls, or where it leaves the floats.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-numlib::FloatWalk stepByStep(float u, float h, long maxSteps) {
-  numlib::FloatWalk walk{u, 0, false, false};
+numlib::FloatWalk stepByStep(float u, float h, long maxSteps, float limit) {
+  numlib::FloatWalk walk{u, 0, false, false, false};
   while (walk.steps < maxSteps) {
     const float v = walk.position + h;
     if (!std::isfinite(v)) {
@@ -25,6 +25,10 @@ numlib::FloatWalk stepByStep(float u, float h, long maxSteps) {
     }
     if (v == walk.position) {
       walk.stalled = true;
+      break;
+    }
+    if (v > limit) {
+      walk.reachedLimit = true;
       break;
     }
     walk.position = v;
@@ -49,13 +53,16 @@ TEST(FloatWalk, RunsOfStepsEndWhereSingleStepsEnd) {
     }
     if (!(h > 0.0f)) continue;
     const long maxSteps = 1 + static_cast<long>(unit(random) * 5000.0);
-    const numlib::FloatWalk fast = numlib::walkFloats(u, h, maxSteps);
-    const numlib::FloatWalk slow = stepByStep(u, h, maxSteps);
+    // No limit, or one somewhere along the walk.
+    const float limit = i % 3 == 0 ? INFINITY : u + h * static_cast<float>(unit(random) * 6000.0);
+    const numlib::FloatWalk fast = numlib::walkFloats(u, h, maxSteps, limit);
+    const numlib::FloatWalk slow = stepByStep(u, h, maxSteps, limit);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(fast.position), std::bit_cast<std::uint32_t>(slow.position))
         << u << " " << h;
     EXPECT_EQ(fast.steps, slow.steps) << u << " " << h;
     EXPECT_EQ(fast.stalled, slow.stalled) << u << " " << h;
     EXPECT_EQ(fast.leftFloats, slow.leftFloats) << u << " " << h;
+    EXPECT_EQ(fast.reachedLimit, slow.reachedLimit) << u << " " << h;
   }
   // Near the largest float, and a step too small to move.
   EXPECT_TRUE(numlib::walkFloats(3e38f, 1e37f, 4095).leftFloats);
@@ -76,7 +83,9 @@ TEST(FloatWalk, FirstWalkOverACertifiedFunctionEndsAsTheWalkOverEveryPosition) {
       {0.01f, 10.0f, 0.97},   // from a small start with a large step
       {1e8f, 1.0f, 0.99},     // u + h rounds to u at once: a stall
       {3e38f, 1e37f, 0.999},  // past the largest float
-      {1.0f, 0.5f, 0.2},      // a crossing within the walk: the search over every position
+      {1.0f, 0.5f, 0.2},      // a crossing after a few steps
+      {0.5f, 0.001f, 0.6},    // a crossing after about 3000 certain steps
+      {0.5f, 0.001f, 0.75},   // the bound reached after 4095 certain steps
   };
   for (const Case& c : cases) {
     numlib::SearchSettings s;
