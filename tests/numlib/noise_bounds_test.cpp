@@ -119,21 +119,33 @@ TEST(NoiseBounds, GammaAndTheNoncentralMixtures) {
     expectWithinNoise({"gamma " + std::to_string(r), [&P](float x) { return numlib::evaluate(P, x).value; },
                        positions(0.0f, 4.0f * r + 80.0f, 40000, {2.0f * r}), numlib::seriesNoise(r, r)});
   }
-  for (float Theta : {1.0f, 100.0f, 1000.0f, 10000.0f}) {
-    const numlib::PreparedNoncentralChiSquareCdf X = numlib::prepareNoncentralChiSquareCdf(10, Theta);
-    expectWithinNoise(
-        {"noncentral chi-square " + std::to_string(Theta), [&X](float y) { return numlib::evaluate(X, y).value; },
-         positions(0.0f, 2.0f * Theta + 100.0f, 20000, {Theta + 10.0f}), numlib::seriesNoise(5.0, 5.0 + Theta)});
-    const numlib::PreparedNoncentralSnedecorCdf S = numlib::prepareNoncentralSnedecorCdf(4, 20, Theta);
-    expectWithinNoise({"noncentral snedecor " + std::to_string(Theta),
-                       [&S](float y) { return numlib::evaluate(S, y).value; },
-                       positions(0.0f, Theta / 2.0f + 40.0f, 20000, {5.0f, 1275.0f, Theta / 4.0f + 5.0f}),
-                       numlib::snedecorNoise(2.0, 12.0 + Theta, 4, 20)});
+  for (float NU : {0.5f, 2.0f, 10.0f}) {
+    for (float Theta : {1.0f, 100.0f, 1000.0f, 10000.0f}) {
+      const numlib::PreparedNoncentralChiSquareCdf X = numlib::prepareNoncentralChiSquareCdf(NU, Theta);
+      expectWithinNoise({"noncentral chi-square " + std::to_string(NU) + " " + std::to_string(Theta),
+                         [&X](float y) { return numlib::evaluate(X, y).value; },
+                         positions(0.0f, 2.0f * Theta + 100.0f, 20000, {Theta + NU}),
+                         numlib::seriesNoise(NU / 2.0, NU / 2.0 + Theta)});
+    }
+  }
+  const float degrees[][2] = {{1.0f, 5.0f}, {2.0f, 10.0f}, {4.0f, 20.0f}, {10.0f, 3.0f}};
+  for (const auto& d : degrees) {
+    const float N1 = d[0];
+    const float N2 = d[1];
+    for (float Theta : {1.0f, 100.0f, 1000.0f, 10000.0f}) {
+      const numlib::PreparedNoncentralSnedecorCdf S = numlib::prepareNoncentralSnedecorCdf(N1, N2, Theta);
+      const float top = (Theta + N1) / N1 * 4.0f + 40.0f;
+      expectWithinNoise(
+          {"noncentral snedecor " + std::to_string(N1) + " " + std::to_string(N2) + " " + std::to_string(Theta),
+           [&S](float y) { return numlib::evaluate(S, y).value; },
+           positions(0.0f, top, 20000, {N2 / N1, 255.0f * N2 / N1, top / 4.0f}),
+           numlib::snedecorNoise(std::fmin(N1, N2) / 2.0, (N1 + N2) / 2.0 + Theta, N1, N2)});
+    }
   }
   numlib::NoiseBound noncentralStudent;
   noncentralStudent.noise = numlib::kNoncentralStudentNoise;
   for (float delta : {-3.0f, 1.0f, 4.0f, 31.622776f}) {
-    for (float NU : {1.5f, 3.5f, 10.0f}) {
+    for (float NU : {1.5f, 3.5f, 10.0f, 100.0f}) {
       const numlib::PreparedNoncentralStudentCdf T = numlib::prepareNoncentralStudentCdf(NU, delta);
       const float half = std::sqrt(NU);  // x = ½ of the central values
       expectWithinNoise({"noncentral student " + std::to_string(NU) + " " + std::to_string(delta),
