@@ -5,11 +5,18 @@
 // Every input is read from a volatile variable inside the timed loop, and the value of
 // each benchmark is computed once before timing and shown as its label, so that the
 // compiler can neither fold the call away nor hoist it out of the loop.
+//
+// numlib_bench --ratios runs every case 5 times (unless --benchmark_repetitions says
+// otherwise) and ends with the table of ours over Boost.Math per case (ratio_table.h).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
+
+#include "ratio_table.h"
 
 #include "numlib/numlib.h"
 
@@ -44,6 +51,9 @@ volatile float v0_1 = 0.1f, v0_05 = 0.05f, v0_99 = 0.99f, v0_999 = 0.999f, v1e6 
 // tail above x = 0.5 with shapes that are not half-whole.
 volatile float v20 = 20.0f, v25 = 25.0f, v40 = 40.0f, v100 = 100.0f, v0_02 = 0.02f;
 volatile float vBetaA = 83.86724f, vBetaB = 5.795665f, vBetaLevel = 5.62429e-6f;
+// Counts in the millions: binomial with n = 5E6 at its mode, hypergeometric with a
+// population of 5E6.
+volatile float vFiveMillion = 5e6f, vBinomialR5 = 2499000.0f, vTwoMillion = 2e6f, vHyperR2 = 799000.0f;
 
 std::string label(double value) {
   char buffer[64];
@@ -79,6 +89,11 @@ void registerLibrary() {
   add("hypergeometricCdf/hard:249000,5e5,1e6,5e5", [] {
     float r = vHyperR, n = vHalfMillion, K = vHalfMillion;
     return numlib::hypergeometricCdf(r, n, vMillion, K);
+  });
+  add("binomialCdf/hard:2499000,5e6,0.5", [] { return numlib::binomialCdf(vBinomialR5, vFiveMillion, v0_5); });
+  add("hypergeometricCdf/hard:799000,2e6,5e6,2e6", [] {
+    float r = vHyperR2, n = vTwoMillion, K = vTwoMillion;
+    return numlib::hypergeometricCdf(r, n, vFiveMillion, K);
   });
   add("studentCdf/2,5", [] { return numlib::studentCdf(v2, v5); });
   add("studentQuantile/5,0.95", [] { return numlib::studentQuantile(v5, v0_95); });
@@ -164,6 +179,18 @@ void registerBoost() {
         bm::hypergeometric_distribution<double>(unsigned(vHalfMillion), unsigned(vHalfMillion), unsigned(vMillion)),
         unsigned(vHyperR));
   });
+  add("boost/binomialCdf/hard:2499000,5e6,0.5",
+      [] { return bm::cdf(bm::binomial_distribution<double>(vFiveMillion, v0_5), vBinomialR5); });
+  add("boost/hypergeometricCdf/hard:799000,2e6,5e6,2e6", [] {
+    return bm::cdf(
+        bm::hypergeometric_distribution<double>(unsigned(vTwoMillion), unsigned(vTwoMillion), unsigned(vFiveMillion)),
+        unsigned(vHyperR2));
+  });
+  // The calculator's p search solves Fb(r/n, p) = A for p: the Clopper-Pearson bound.
+  add("boost/binomialPSearch/prepared:3,10,0.5", [] {
+    return bm::binomial_distribution<double>::find_upper_bound_on_p(static_cast<double>(v10), static_cast<double>(v3),
+                                                                    static_cast<double>(v0_5));
+  });
   add("boost/studentCdf/2,5", [] { return bm::cdf(bm::students_t_distribution<double>(v5), v2); });
   add("boost/studentQuantile/5,0.95", [] { return bm::quantile(bm::students_t_distribution<double>(v5), v0_95); });
   add("boost/snedecorCdf/2,5,10", [] { return bm::cdf(bm::fisher_f_distribution<double>(v5, v10), v2); });
@@ -216,6 +243,27 @@ void registerBoost() {
 }
 #endif
 
+// --ratios: repetitions (5 unless given), medians only, and the ratio table at the end.
+bool takeRatiosFlag(std::vector<char*>& args) {
+  bool ratios = false;
+  bool repetitions = false;
+  std::vector<char*> kept;
+  for (char* a : args) {
+    if (std::strcmp(a, "--ratios") == 0) {
+      ratios = true;
+      continue;
+    }
+    if (std::strncmp(a, "--benchmark_repetitions", 23) == 0) repetitions = true;
+    kept.push_back(a);
+  }
+  static char fiveRepetitions[] = "--benchmark_repetitions=5";
+  static char mediansOnly[] = "--benchmark_report_aggregates_only=true";
+  if (ratios && !repetitions) kept.push_back(fiveRepetitions);
+  if (ratios) kept.push_back(mediansOnly);
+  args = kept;
+  return ratios;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,9 +272,18 @@ int main(int argc, char** argv) {
 #ifdef KAV_HAVE_BOOST_MATH
   registerBoost();
 #endif
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  std::vector<char*> args(argv, argv + argc);
+  const bool ratios = takeRatiosFlag(args);
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (ratios) {
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } else {
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
   return 0;
 }

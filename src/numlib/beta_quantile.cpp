@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "numlib/incomplete_beta.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/quantile_search.h"
 
 namespace numlib {
@@ -17,6 +18,7 @@ Counted<double> betaQuantileCounted(float a, float b, float A) {
   q.tolerance = 1e-6f;
   q.stopRule = StopRule::AtOrBelow;
   q.positiveSupport = true;
+  q.noise = betaNoise(a, b, 0.5f, std::numeric_limits<float>::infinity());
   const PreparedIncompleteBeta beta = prepareIncompleteBeta(a, b);
   const Counted<float> x = findQuantile([&beta](float u) { return evaluate(beta, u).value; }, A, q);
   return {static_cast<double>(x.value), x.work};

@@ -35,12 +35,7 @@ bool withoutSeries(float r, float n, float p, Counted<double>& out) {
 
 }  // namespace
 
-Counted<double> binomialCdfCounted(float r, float n, float p) {
-  Counted<double> out;
-  if (withoutSeries(r, n, p, out)) return out;
-  const Counted<double> beta = incompleteBetaCounted(p, r + 1.0f, n - r);
-  return {1.0 - beta.value, beta.work};
-}
+Counted<double> binomialCdfCounted(float r, float n, float p) { return evaluate(prepareBinomialCdf(r, n), p); }
 
 double binomialCdf(float r, float n, float p) { return binomialCdfCounted(r, n, p).value; }
 

@@ -5,6 +5,7 @@
 
 #include "numlib/gamma_cdf.h"
 #include "numlib/log_gamma.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/quantile_search.h"
 
@@ -47,6 +48,7 @@ Counted<float> chiSquareQuantileCounted(float Nu, float A, ChiSquareVariant vari
   }
   q.step = q.start;
   q.positiveSupport = true;
+  q.noise = seriesNoise(shape, shape);
   const PreparedGammaCdf F = prepareGammaCdf(shape, 0.5f);
   const Counted<float> x = findQuantile([&F](float u) { return evaluate(F, u).value; }, A, q);
   return {x.value, evaluations + x.work};

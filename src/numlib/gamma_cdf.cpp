@@ -59,16 +59,7 @@ Counted<double> fromSeries(float u, float r, double logGammaR, const Series& s) 
 
 }  // namespace
 
-Counted<double> gammaCdfCounted(float x, float r, float L) {
-  if (std::isnan(x) || std::isnan(r) || std::isnan(L)) return {kNaN, 0};
-  const float u = L * x;
-  if (u <= 0.0f) return {0.0, 0};
-  if (r <= 0.0f) return {1.0, 0};
-  if (std::isinf(r)) return {kNaN, 0};
-  const Series s = powerSeries(u, r);
-  if (s.end != SeriesEnd::Converged) return fromSeries(u, r, 0.0, s);
-  return fromSeries(u, r, logGammaOfShape(r), s);
-}
+Counted<double> gammaCdfCounted(float x, float r, float L) { return evaluate(prepareGammaCdf(r, L), x); }
 
 double gammaCdf(float x, float r, float L) { return gammaCdfCounted(x, r, L).value; }
 

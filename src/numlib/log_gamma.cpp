@@ -1,5 +1,6 @@
 #include "numlib/log_gamma.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -32,15 +33,45 @@ double shiftedStirling(double x) {
   return R;
 }
 
+// The whole and half-whole arguments up to kTabulatedHalves/2 (the shapes of the Student,
+// chi-square and Fisher-Snedecor functions of whole degrees of freedom, and the factorials
+// of counts) are asked for again and again: their values, computed once by the same
+// steps, are kept. Above 8 a half-whole float has nothing to multiply, so there the steps
+// in double precision give the same value, and one table serves logGamma and
+// logGammaOfShape.
+constexpr int kTabulatedHalves = 4096;
+
+const std::array<double, kTabulatedHalves + 1>& halfWholeValues() {
+  static const auto values = [] {
+    std::array<double, kTabulatedHalves + 1> v{};
+    for (int k = 1; k <= kTabulatedHalves; ++k) v[k] = shiftedStirling<float>(static_cast<float>(k) / 2.0f);
+    return v;
+  }();
+  return values;
+}
+
+// The index of a whole or half-whole argument in the table, or 0.
+int tableIndex(double x) {
+  const double twice = 2.0 * x;
+  if (!(twice >= 1.0 && twice <= kTabulatedHalves) || twice != std::floor(twice)) return 0;
+  return static_cast<int>(twice);
+}
+
 }  // namespace
 
-double logGamma(float x) { return shiftedStirling<float>(x); }
+double logGamma(float x) {
+  if (const int k = tableIndex(x)) return halfWholeValues()[k];
+  return shiftedStirling<float>(x);
+}
 
-double logGammaDoubleArgument(double x) { return shiftedStirling<double>(x); }
+double logGammaDoubleArgument(double x) {
+  // Whole arguments take exactly the steps of logGamma, and so do half-whole ones above 8.
+  if (const int k = tableIndex(x); k != 0 && (k % 2 == 0 || k > 16)) return halfWholeValues()[k];
+  return shiftedStirling<double>(x);
+}
 
 double logGammaOfShape(double s) {
-  const double twice = 2.0 * s;
-  if (s <= 8.0 && twice == std::floor(twice)) return logGamma(static_cast<float>(s));
+  if (const int k = tableIndex(s)) return halfWholeValues()[k];
   return logGammaDoubleArgument(s);
 }
 

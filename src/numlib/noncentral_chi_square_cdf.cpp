@@ -80,24 +80,7 @@ Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, dou
 }  // namespace
 
 Counted<double> noncentralChiSquareCdfCounted(float y, float NU, float Theta) {
-  if (std::isnan(y) || !parametersValid(NU, Theta)) return {kNaN, 0};
-  const float lambda = Theta / 2.0f;
-  if (lambda == 0.0f) return gammaCdfCounted(y, NU / 2.0f, 0.5f);
-  if (y <= 0.0f) return {0.0, 0};
-  if (std::isinf(y)) return {1.0, 0};
-  if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
-
-  const PoissonMode mode = poissonMode(lambda);
-  if (mode.logWeight < -30.0) return {0.0, 0};
-  const float x = halfOf(y);
-  if (x == 0.0f) return {0.0, 0};
-
-  const float shape = NU / 2.0f + mode.K;
-  const Counted<double> G = gammaCdfCounted(y, shape, 0.5f);
-  // P(a − 1, x) − P(a, x) = x^(a−1)·e^(−x)/Γ(a) at a = NU/2 + K.
-  const double D =
-      std::exp((static_cast<double>(shape) - 1.0) * std::log(static_cast<double>(x)) - x - logGammaOfShape(shape));
-  return mixtureSum(mode, std::exp(mode.logWeight), NU, x, G, D);
+  return evaluate(prepareNoncentralChiSquareCdf(NU, Theta), y);
 }
 
 double noncentralChiSquareCdf(float y, float NU, float Theta) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "numlib/log_gamma.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/noncentral_chi_square_cdf.h"
 #include "numlib/noncentral_snedecor_cdf.h"
 #include "numlib/noncentral_student_cdf.h"
@@ -39,14 +40,19 @@ Counted<float> noncentralChiSquareQuantileCounted(float NU, float Theta, float A
   if (!isProbability(A)) return {kNaN, 0};
   const PreparedNoncentralChiSquareCdf F = prepareNoncentralChiSquareCdf(NU, Theta);
   if (std::isnan(evaluate(F, 1.0f).value)) return {kNaN, 0};
-  return findQuantile(valueOf(F), A, positiveSearch());
+  QuantileSearch q = positiveSearch();
+  // The central shapes run from NU/2 up to about NU/2 + 2K.
+  q.noise = seriesNoise(NU / 2.0f, NU / 2.0 + 2.0 * F.mode.K);
+  return findQuantile(valueOf(F), A, q);
 }
 
 Counted<float> noncentralSnedecorQuantileCounted(float N1, float N2, float Theta, float A) {
   if (!isProbability(A)) return {kNaN, 0};
   const PreparedNoncentralSnedecorCdf F = prepareNoncentralSnedecorCdf(N1, N2, Theta);
   if (std::isnan(evaluate(F, 1.0f).value)) return {kNaN, 0};
-  return findQuantile(valueOf(F), A, positiveSearch());
+  QuantileSearch q = positiveSearch();
+  q.noise = snedecorNoise(std::fmin(N1, N2) / 2.0, (N1 + N2) / 2.0 + 2.0 * F.mode.K, N1, N2);
+  return findQuantile(valueOf(F), A, q);
 }
 
 Counted<float> noncentralStudentQuantileCounted(float NU, float delta, float A) {
@@ -79,6 +85,8 @@ Counted<float> noncentralStudentQuantileCounted(float NU, float delta, float A) 
   q.step = step;
   q.tolerance = 1e-4f;
   q.minimumStep = 1.0f;
+  q.noise = seriesNoise(std::fmin(0.5, NU / 2.0), NU / 2.0 + 2.0 * F.mode.K + 1.0);
+  if (q.noise.known()) q.noise.noise = kNoncentralStudentNoise;
   return findQuantile(valueOf(F), A, q);
 }
 

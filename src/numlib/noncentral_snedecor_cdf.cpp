@@ -113,25 +113,7 @@ Counted<double> fromTail(Counted<double> tail) {
 }  // namespace
 
 Counted<double> noncentralSnedecorCdfCounted(float y, float N1, float N2, float Theta) {
-  if (std::isnan(y) || !parametersValid(N1, N2, Theta)) return {kNaN, 0};
-  if (y <= 0.0f) return {0.0, 0};
-  if (std::isinf(y)) return {1.0, 0};
-  const float lambda = Theta / 2.0f;
-  if (lambda == 0.0f) return snedecorCdfCounted(y, N1, N2);
-  if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
-
-  const PoissonMode mode = poissonMode(lambda);
-  if (mode.logWeight < -30.0) return {0.0, 0};
-
-  const BetaArgument arg = betaArgument(y, N1, N2);
-  const float a = N1 / 2.0f + mode.K;
-  const float b = N2 / 2.0f;
-  const Counted<double> G =
-      arg.fromComplement ? fromTail(incompleteBetaDoubleArgument(arg.W, b, a)) : incompleteBetaCounted(arg.X, a, b);
-  // I_X(a, b) − I_X(a + 1, b) = X^a·(1 − X)^b/(a·B(a, b)).
-  const double E = std::exp(a * arg.logX + b * arg.logOneMinusX - std::log(static_cast<double>(a)) -
-                            logGammaOfShape(a) - logGammaOfShape(b) + logGammaOfShape(static_cast<double>(a) + b));
-  return mixtureSum(mode, std::exp(mode.logWeight), N1, N2, arg.x, G, E);
+  return evaluate(prepareNoncentralSnedecorCdf(N1, N2, Theta), y);
 }
 
 double noncentralSnedecorCdf(float y, float N1, float N2, float Theta) {

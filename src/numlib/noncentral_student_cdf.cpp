@@ -37,19 +37,9 @@ BetaArgument betaArgument(float t, float NU) {
 // kept in double. The complement used falls across this switch, so F does not.
 constexpr double kSmallestNormal = std::numeric_limits<float>::min();
 
-// I_x(a, b). Above 0.5 it is taken as 1 − I_(1−x)(b, a) with the complement rounded to
-// single precision (in double below kSmallestNormal), so that a far tail (x near 1) keeps
-// its relative precision.
-Counted<double> central(const BetaArgument& arg, float a, float b) {
-  if (arg.x <= 0.5) return incompleteBetaCounted(static_cast<float>(arg.x), a, b);
-  Counted<double> c = arg.complement < kSmallestNormal
-                          ? incompleteBetaDoubleArgument(arg.complement, b, a)
-                          : incompleteBetaCounted(static_cast<float>(arg.complement), b, a);
-  c.value = 1.0 - c.value;
-  return c;
-}
-
-// The same with the shapes prepared: `beta` for I(a, b), `exchanged` for I(b, a).
+// I_x(a, b) with `beta` for I(a, b) and `exchanged` for I(b, a). Above 0.5 it is taken as
+// 1 − I_(1−x)(b, a) with the complement rounded to single precision (in double below
+// kSmallestNormal), so that a far tail (x near 1) keeps its relative precision.
 Counted<double> central(const BetaArgument& arg, const PreparedIncompleteBeta& beta,
                         const PreparedIncompleteBeta& exchanged) {
   if (arg.x <= 0.5) return evaluate(beta, static_cast<float>(arg.x));
@@ -67,13 +57,8 @@ struct BetaLogs {
 
 BetaLogs betaLogs(const BetaArgument& arg) { return {std::log(arg.x), std::log(arg.complement)}; }
 
-// x^a·(1 − x)^b/(a·B(a, b)) = I_x(a, b) − I_x(a + 1, b).
-double betaStep(const BetaLogs& logs, float a, float b) {
-  return std::exp(a * logs.x + b * logs.complement - std::log(static_cast<double>(a)) - logGammaOfShape(a) -
-                  logGammaOfShape(b) + logGammaOfShape(static_cast<double>(a) + b));
-}
-
-// The same with the logarithms of the shapes prepared.
+// x^a·(1 − x)^b/(a·B(a, b)) = I_x(a, b) − I_x(a + 1, b), with the logarithms of the
+// shapes prepared.
 double betaStep(const BetaLogs& logs, const PreparedIncompleteBeta& beta) {
   return std::exp(beta.a * logs.x + beta.b * logs.complement - beta.logA - beta.logGammaA - beta.logGammaB +
                   beta.logGammaSum);
@@ -132,40 +117,7 @@ double halfIntegerWeight(float K, float lambda) {
   return std::exp((K + 0.5) * std::log(static_cast<double>(lambda)) - lambda - logGamma(K + 1.5f));
 }
 
-// F(t; NU, δ) for t > 0.
-Counted<double> upperSide(float t, float NU, float delta) {
-  const BetaArgument arg = betaArgument(t, NU);
-  const float d2 = delta * delta;
-  const float b = NU / 2.0f;
-  const double base = normalCdf(-delta);
-  const float lambda = d2 / 2.0f;
-
-  if (lambda == 0.0f) {
-    // |δ| below about 1E−19: the terms in δ are far below the last place.
-    const Counted<double> I = central(arg, 0.5f, b);
-    return {base + 0.5 * I.value, I.work};
-  }
-  if (!(lambda < kLargestPoissonMean)) return {kNaN, 0};
-
-  const PoissonMode mode = poissonMode(lambda);
-  const float K = mode.K;
-  const double sign = delta > 0.0f ? 1.0 : -1.0;
-  const float a1 = K + 0.5f;  // shapes at the mode
-  const float a2 = K + 1.0f;
-
-  const Counted<double> I1 = central(arg, a1, b);
-  const Counted<double> I2 = central(arg, a2, b);
-  const long work = I1.work + I2.work;
-  if (std::isnan(I1.value) || std::isnan(I2.value)) return {kNaN, work};
-
-  // Poisson weights e^(−λ)·λ^j/j! and half-integer weights e^(−λ)·λ^(j+1/2)/Γ(j + 3/2).
-  const BetaLogs logs = betaLogs(arg);
-  const Mixture poisson{std::exp(mode.logWeight), I1.value, betaStep(logs, a1, b)};
-  const Mixture halves{halfIntegerWeight(K, lambda), I2.value, betaStep(logs, a2, b)};
-  return sumFromMode(base, sign, K, lambda, arg.x, b, poisson, halves, work);
-}
-
-// F(t; NU, δ) for t > 0 with the constants of one sign of δ prepared.
+// F(t; NU, δ) for t > 0, with the constants of one sign of δ prepared.
 Counted<double> upperSide(float t, const PreparedNoncentralStudentCdf& p,
                           const PreparedNoncentralStudentCdf::Side& side) {
   const BetaArgument arg = betaArgument(t, p.NU);
@@ -198,11 +150,7 @@ Counted<double> fromUpperSide(float t, UpperSide upper) {
 }  // namespace
 
 Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta) {
-  if (std::isnan(t) || !parametersValid(NU, delta)) return {kNaN, 0};
-  if (delta == 0.0f) return studentCdfCounted(t, NU);
-  if (t == 0.0f) return {normalCdf(-delta), 0};
-  if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
-  return fromUpperSide(t, [NU, delta](float u, bool mirrored) { return upperSide(u, NU, mirrored ? -delta : delta); });
+  return evaluate(prepareNoncentralStudentCdf(NU, delta), t);
 }
 
 double noncentralStudentCdf(float t, float NU, float delta) { return noncentralStudentCdfCounted(t, NU, delta).value; }

@@ -33,8 +33,12 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
+#include "numlib/certified_function.h"
 #include "numlib/counted.h"
+#include "numlib/float_walk.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/step_halving_search.h"
 
 namespace numlib {
@@ -53,6 +57,11 @@ struct QuantileSearch {
   bool positiveSupport = false;
   // Smallest first step of a restart (used when the search's own step is 0 or tiny).
   float minimumStep = 0.0f;
+  // A bound on how far the computed F can fall as its position rises (noise_bounds.h);
+  // F must have a value at every position. With a known bound the positions whose
+  // difference has a certain sign are not evaluated (certified_function.h); without one
+  // every position is evaluated.
+  NoiseBound noise;
 };
 
 namespace quantile_detail {
@@ -152,14 +161,61 @@ Counted<float> bracketBelow(F& function, double target, const QuantileSearch& q,
   return {std::numeric_limits<float>::quiet_NaN(), evaluations};
 }
 
-}  // namespace quantile_detail
-
-// The quantile of target A for the rising function F, by the step-halving search with the
-// given start, step and tolerance, restarted from a sound place where needed (see above).
-// work counts the evaluations of F.
+// The first walk of a quantile's search.
 template <class F>
-Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q) {
-  using namespace quantile_detail;
+SearchResult firstWalk(F& function, double target, const SearchSettings& s) {
+  return stepHalvingSearch(function, target, s);
+}
+
+// Over a certified function, the steps of the first walk through positions that lie
+// certainly below the root meet no crossing: those positions cost only float additions
+// (float_walk.h), and the search goes on from the last of them as the search over every
+// position goes on from there, with the evaluations counted as if each had been made.
+// Where every position up to the evaluation bound is certain, the walk ends there (or
+// where it stalls or leaves the floats) without another step. The result is the one the
+// search would give.
+template <class G>
+SearchResult firstWalk(CertifiedFunction<G>& function, double target, const SearchSettings& s) {
+  const bool plain = s.toleranceTest == ToleranceTest::AtCrossing && s.trend == Trend::Rising && s.step > 0.0f &&
+                     std::isfinite(s.step) && std::isfinite(s.start) && !std::isnan(target);
+  if (!plain) return stepHalvingSearch(function, target, s);
+  auto difference = [&](double value) {
+    const double d = target - value;
+    return s.differences == Differences::Single ? static_cast<double>(static_cast<float>(d)) : d;
+  };
+  const double startDifference = difference(function(s.start));
+  if (!(startDifference > 0.0)) return stepHalvingSearch(function, target, s);
+  const FloatWalk walk = walkFloats(s.start, s.step, s.maxEvaluations - 1, function.certainlyBelowUpTo(s.start));
+  if (walk.steps == 0) return stepHalvingSearch(function, target, s);
+  if (walk.reachedLimit) {
+    SearchSettings rest = s;
+    rest.start = walk.position;
+    rest.maxEvaluations = s.maxEvaluations - walk.steps;
+    SearchResult r = stepHalvingSearch(function, target, rest);
+    r.evaluations += walk.steps;
+    r.startDifference = startDifference;
+    return r;
+  }
+  // At the bound the search still tries the next step before it stops for the bound.
+  const float next = walk.position + s.step;
+  const bool leftFloats = walk.leftFloats || (!walk.stalled && !std::isfinite(next));
+  const bool stalled = walk.stalled || (!leftFloats && next == walk.position);
+  SearchResult r;
+  r.outcome = leftFloats ? SearchOutcome::NoCrossing
+              : stalled  ? SearchOutcome::Stalled
+                         : SearchOutcome::EvaluationBound;
+  r.position = walk.position;
+  r.step = s.step;
+  r.difference = difference(function.belowValue());
+  r.startDifference = startDifference;
+  r.crossed = false;
+  r.evaluations = walk.steps + 1;
+  return r;
+}
+
+// The search of findQuantile below over every position it visits.
+template <class F>
+Counted<float> searchEveryPosition(F& function, double target, const QuantileSearch& q) {
   SearchSettings s;
   s.start = q.start;
   s.step = q.step;
@@ -168,7 +224,7 @@ Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q
   s.differences = q.differences;
   s.trend = Trend::Rising;
   s.maxEvaluations = kWalkBound;
-  SearchResult r = stepHalvingSearch(function, target, s);
+  SearchResult r = firstWalk(function, target, s);
   long evaluations = r.evaluations;
 
   if (r.outcome == SearchOutcome::EvaluationBound && r.crossed) {
@@ -191,6 +247,22 @@ Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q
       return bracketAbove(function, target, q, r.position, r.step, evaluations);
     default: return {std::numeric_limits<float>::quiet_NaN(), evaluations};
   }
+}
+
+}  // namespace quantile_detail
+
+// The quantile of target A for the rising function F, by the step-halving search with the
+// given start, step and tolerance, restarted from a sound place where needed (see above).
+// With a known noise bound (q.noise) only the positions whose sign is not certain are
+// evaluated; the result is the same. work counts the evaluations of F.
+template <class F>
+Counted<float> findQuantile(F&& function, double target, const QuantileSearch& q) {
+  if (!q.noise.known()) return quantile_detail::searchEveryPosition(function, target, q);
+  // The bracket is narrowed to a small part of the last step, so that few positions of the
+  // walk's last halvings fall inside it.
+  CertifiedFunction<std::remove_reference_t<F>> certified(function, target, q.noise, q.step, q.tolerance * 0x1p-6f);
+  const Counted<float> x = quantile_detail::searchEveryPosition(certified, target, q);
+  return {x.value, certified.evaluations()};
 }
 
 }  // namespace numlib

@@ -26,15 +26,7 @@ Counted<double> fromTail(Counted<double> tail) {
 
 }  // namespace
 
-Counted<double> snedecorCdfCounted(float y, float N1, float N2) {
-  if (std::isnan(y) || !(N1 > 0.0f) || !(N2 > 0.0f)) return {std::numeric_limits<double>::quiet_NaN(), 0};
-  // A negative y would give a beta argument outside [0, 1] for y·N1 < −N2.
-  if (y <= 0.0f) return {0.0, 0};
-  if (std::isinf(y)) return {1.0, 0};
-  const double W = snedecorComplement(y, N1, N2);
-  if (W < kSmallComplement) return fromTail(incompleteBetaDoubleArgument(W, N2 / 2.0f, N1 / 2.0f));
-  return incompleteBetaCounted(snedecorBetaArgument(y, N1, N2), N1 / 2.0f, N2 / 2.0f);
-}
+Counted<double> snedecorCdfCounted(float y, float N1, float N2) { return evaluate(prepareSnedecorCdf(N1, N2), y); }
 
 double snedecorCdf(float y, float N1, float N2) { return snedecorCdfCounted(y, N1, N2).value; }
 

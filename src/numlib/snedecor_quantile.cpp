@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "numlib/noise_bounds.h"
 #include "numlib/quantile_search.h"
 #include "numlib/snedecor_cdf.h"
 
@@ -16,6 +17,7 @@ Counted<float> snedecorQuantileCounted(float N1, float N2, float A) {
   q.step = 10.0f;
   q.tolerance = 1e-4f;
   q.positiveSupport = true;
+  q.noise = snedecorNoise(N1 / 2.0f, N2 / 2.0f, N1, N2);
   const PreparedSnedecorCdf F = prepareSnedecorCdf(N1, N2);
   return findQuantile([&F](float y) { return evaluate(F, y).value; }, A, q);
 }

@@ -27,16 +27,7 @@ Counted<double> fromTail(float t, Counted<double> tail) {
 
 }  // namespace
 
-Counted<double> studentCdfCounted(float t, float Nu) {
-  if (std::isnan(t) || !(Nu > 0.0f)) return {std::numeric_limits<double>::quiet_NaN(), 0};
-  if (t == 0.0f) return {0.5, 0};
-  if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
-  const double t2 = std::pow(static_cast<double>(t), 2.0);
-  const double W = Nu / (t2 + Nu);
-  if (W < kSmallComplement) return fromTail(t, incompleteBetaDoubleArgument(W, Nu / 2.0f, 0.5f));
-  const float X = static_cast<float>(t2 / (t2 + Nu));
-  return fromCentral(t, incompleteBetaCounted(X, 0.5f, Nu / 2.0f));
-}
+Counted<double> studentCdfCounted(float t, float Nu) { return evaluate(prepareStudentCdf(Nu), t); }
 
 double studentCdf(float t, float Nu) { return studentCdfCounted(t, Nu).value; }
 

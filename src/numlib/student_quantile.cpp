@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/quantile_search.h"
 #include "numlib/student_cdf.h"
@@ -19,6 +20,7 @@ Counted<float> studentQuantileCounted(float Nu, float A) {
   q.step = t0.value;
   q.tolerance = 1e-5f;
   q.minimumStep = 1e-5f;
+  q.noise = studentNoise(Nu);
   const PreparedStudentCdf F = prepareStudentCdf(Nu);
   const Counted<float> t = findQuantile([&F](float u) { return evaluate(F, u).value; }, B, q);
   // 0.0f + keeps a zero result from coming back as −0.
