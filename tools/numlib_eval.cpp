@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/distributions.h"
 #include "numlib/numlib.h"
 
 namespace {
@@ -89,6 +90,7 @@ void usage(std::FILE* out) {
   std::fprintf(out,
                "usage: numlib-eval NAME ARG...   evaluate one operation\n"
                "       numlib-eval               read calls \"NAME ARG...\" from standard input, one per line\n"
+               "       numlib-eval --catalogue   list the suite's distribution codes\n"
                "       numlib-eval --help        show this text\n"
                "\n"
                "Arguments are read as single-precision numbers (nan and inf are accepted), in the\n"
@@ -103,6 +105,26 @@ void usage(std::FILE* out) {
                "\n"
                "operations:\n");
   for (const Operation& op : operations()) std::fprintf(out, "  %s (%d)\n", op.name, op.arity);
+}
+
+// The suite's catalogue, one code a line, its fields separated by tabs: the code, the
+// letters of the activities that serve it (C calculator, G plotter, T tables, - for none),
+// the parameter symbols separated by blanks, and the name.
+void printCatalogue() {
+  for (const catalogue::Distribution& d : catalogue::distributions()) {
+    std::string activities;
+    if (d.serves.calculator) activities += 'C';
+    if (d.serves.plotter) activities += 'G';
+    if (d.serves.tables) activities += 'T';
+    if (activities.empty()) activities = "-";
+    std::string symbols;
+    for (std::size_t i = 0; i < d.parameterCount(); ++i) {
+      if (i > 0) symbols += ' ';
+      symbols += d.parameters[i];
+    }
+    std::printf("%d\t%s\t%s\t%.*s\n", d.code, activities.c_str(), symbols.c_str(), static_cast<int>(d.name.size()),
+                d.name.data());
+  }
 }
 
 bool parseFloat(const std::string& text, float& value) {
@@ -154,6 +176,10 @@ std::vector<std::string> split(const std::string& line) {
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     usage(stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--catalogue") == 0) {
+    printCatalogue();
     return 0;
   }
   if (argc > 1) {

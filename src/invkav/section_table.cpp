@@ -1,5 +1,6 @@
 #include "invkav/section_table.h"
 
+#include "catalogue/distributions.h"
 #include "invkav/beta_section.h"
 #include "invkav/binomial_section.h"
 #include "invkav/chi_square_section.h"
@@ -43,6 +44,10 @@ constexpr shell::SectionEntry kSections[] = {
     {21, runNoncentralStudentSection},
     {22, runNoncentralSnedecorSection},
 };
+
+static_assert(catalogue::matchesActivity(
+                  kSections, [](const shell::SectionEntry& s) { return s.code; }, catalogue::Activity::Calculator),
+              "the calculator's sections are those of the catalogue's calculator codes, in its order");
 
 }  // namespace
 

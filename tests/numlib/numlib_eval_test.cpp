@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "numlib/numlib.h"
 
@@ -90,6 +91,23 @@ TEST(NumlibEval, BatchFromStandardInputGoesOnAfterBadLines) {
   const std::string expected = printed("%.17g", numlib::logGamma(10)) + "error: unknown operation: noSuchOperation\n" +
                                "0.5\n" + "error: logGamma takes 1 argument\n" + "error: empty call\n" + "nan\n";
   EXPECT_EQ(r.output, expected);
+}
+
+TEST(NumlibEval, CatalogueListsTheTwentyCodesWithActivitiesSymbolsAndNames) {
+  const ToolRun r = run("--catalogue");
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = r.output.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(r.output.substr(start, end - start));
+  }
+  EXPECT_EQ(start, r.output.size()) << "the last line is ended";
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "1\tCT\tn p\tBinomial");
+  EXPECT_EQ(lines[3], "6\tCGT\t\tNormal estándar");
+  EXPECT_EQ(lines[7], "10\tCGT\tw ß\tWeibull");
+  EXPECT_EQ(lines[13], "16\tGT\ta b τ\tBeta invertida");
+  EXPECT_EQ(lines[19], "22\tCT\tN1 N2 Θ\tSnedecor excéntrica");
 }
 
 TEST(NumlibEval, HelpNamesBothChiSquareVariants) {
