@@ -36,7 +36,7 @@ float scale(const Graph& g) { return g.p[1]; }
 // The variable is λ/G for G gamma with shape r and rate 1, so its p quantile is
 // 2λ over the 1 − p quantile of a chi-square with 2r degrees of freedom.
 float rangeEnd(const Graph& g, float nu, float chiSquareLevel) {
-  const float q = numlib::chiSquareQuantile(nu, chiSquareLevel, numlib::ChiSquareVariant::Plotter);
+  const float q = numlib::chiSquareQuantile(nu, chiSquareLevel, numlib::ChiSquareVariant::AlwaysSearched);
   return static_cast<float>(static_cast<double>(scale(g)) / q * 2.0);
 }
 

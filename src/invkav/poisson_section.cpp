@@ -58,7 +58,7 @@ void meanDialogue(Console& console) {
   if (upper == 1.0f) {
     return endWith(console, "No se puede calcular: A es tan pequeña que 1 - A vale 1 en simple precisión.");
   }
-  const float x = numlib::chiSquareQuantile(nu, upper, numlib::ChiSquareVariant::Calculator);
+  const float x = numlib::chiSquareQuantile(nu, upper, numlib::ChiSquareVariant::WilsonHilfertyAbove100);
   if (std::isnan(x)) return endWith(console, "No se puede calcular m: no existe el fractil ji-cuadrado de 1 - A.");
   const float m = x / 2.0f;
 

@@ -299,10 +299,12 @@ TEST(PreparedForms, ChiSquareQuantile) {
       const numlib::Counted<float> x =
           searchOver([shape](float u) { return numlib::gammaCdf(u, shape, 0.5f); }, A, start, start, tolerance);
       const numlib::Counted<float> expected{x.value, z.work + x.work};
-      EXPECT_TRUE(identical(numlib::chiSquareQuantileCounted(Nu, A, numlib::ChiSquareVariant::Plotter), expected))
+      EXPECT_TRUE(
+          identical(numlib::chiSquareQuantileCounted(Nu, A, numlib::ChiSquareVariant::AlwaysSearched), expected))
           << Nu << " " << A;
       if (Nu <= 100.0f) {
-        EXPECT_TRUE(identical(numlib::chiSquareQuantileCounted(Nu, A, numlib::ChiSquareVariant::Calculator), expected))
+        EXPECT_TRUE(identical(numlib::chiSquareQuantileCounted(Nu, A, numlib::ChiSquareVariant::WilsonHilfertyAbove100),
+                              expected))
             << Nu << " " << A;
       }
     }
