@@ -54,8 +54,6 @@ struct WholeSearchResult {
                               // Undefined: the value where F had no value
   float neighbour = 0.0f;     // Found: the value one step back towards the start
   long evaluations = 0;       // evaluations of F
-
-  bool found() const { return outcome == WholeSearchOutcome::Found; }
 };
 
 WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, double A, Trend trend, float start,

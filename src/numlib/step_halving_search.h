@@ -113,7 +113,6 @@ struct SearchResult {
   bool crossed = false;          // at least one crossing was met
   long evaluations = 0;          // evaluations of F
 
-  bool found() const { return outcome == SearchOutcome::Found; }
   // position is an answer: found, or stalled after a crossing had narrowed the step.
   bool usable() const { return outcome == SearchOutcome::Found || (outcome == SearchOutcome::Stalled && crossed); }
 };
