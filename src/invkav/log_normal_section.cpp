@@ -6,7 +6,6 @@
 
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
-#include "shell/dialogue.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -53,48 +52,38 @@ std::string xText(float muStar, float sigmaStar, float z, const std::string& pic
   return "%" + wide;
 }
 
+shell::FractileTable table(const Values& v, SectionState&) {
+  const float muStar = v[0], sigmaStar = v[1];
+  const LogNormalMoments moments = momentsOf(muStar, sigmaStar);
+  return {
+      .countPrompt = "Cantidad de valores=",
+      .title = "DISTRIBUCION LOG-NORMAL",
+      .parameterHeader = {"µ* = " + shell::freeFormat(muStar) + "     σ* = " + shell::freeFormat(sigmaStar) +
+                              "    µ = " + moments.meanText + "    σ = " + moments.sigmaText,
+                          ""},
+      .reference = withoutBlanks(moments.meanText),
+      .headings = {{"z", shell::kZColumn}, {"x", shell::kXColumn}},
+      .row =
+          [muStar, sigmaStar](float A, const shell::ColumnTemplates& templates) {
+            const std::optional<float> z = standardFractile(A);
+            if (!z) return shell::TableRow{{}, kNoFractileReason};
+            return shell::TableRow{{zCell(*z), xText(muStar, sigmaStar, *z, templates.value)}, {}};
+          },
+  };
+}
+
 }  // namespace
 
-void runLogNormalSection(shell::Session& session) {
-  platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines(
-      "        DISTRIBUCION LOG-NORMAL",
-      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"});
-  float muStar = 0;
-  float sigmaStar = 0;
-  LogNormalMoments moments;
-
-  shell::FractileTableSpec table;
-  table.countPrompt = "Cantidad de valores=";
-  table.title = "DISTRIBUCION LOG-NORMAL";
-  table.headings = {{"z", kZHeadingColumn}, {"x", kXHeadingColumn}};
-  table.computeHeader = [&] { moments = momentsOf(muStar, sigmaStar); };
-  table.referenceText = [&] { return withoutBlanks(moments.meanText); };
-  table.printParameterHeader = [&](platform::Console& c) {
-    shell::printText(c, "µ* = " + shell::freeFormat(muStar) + "     σ* = " + shell::freeFormat(sigmaStar) +
-                            "    µ = " + moments.meanText + "    σ = " + moments.sigmaText);
-    c.newline();
-    shell::printLine(c);
+const SectionRecord& logNormalSection() {
+  static const SectionRecord kSection{
+      .title = "        DISTRIBUCION LOG-NORMAL",
+      .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"},
+      .heading = "DISTRIBUCION LOG-NORMAL\n\nCalcularemos valores de x para distintos valores de área\n\n",
+      .dialogues = {{.prompts = {{.text = "Media de los logaritmos µ* = "},
+                                 {.text = "Desvío estándar de los logaritmos σ* = "}},
+                     .table = table}},
   };
-  table.row = [&](float A, const shell::ColumnTemplates& templates) {
-    const std::optional<float> z = standardFractile(A);
-    if (!z) return shell::TableRow{{}, kNoFractileReason};
-    return shell::TableRow{{zCell(*z), {kXColumn, xText(muStar, sigmaStar, *z, templates.value)}}, {}};
-  };
-
-  for (;;) {
-    shell::optionMenu(session, menu, 2);
-    console.clear();
-    shell::printLine(console, "DISTRIBUCION LOG-NORMAL");
-    shell::printLine(console);
-    shell::printLine(console, "Calcularemos valores de x para distintos valores de área");
-    shell::printLine(console);
-    muStar = shell::promptNumber(console, "Media de los logaritmos µ* = ");
-    shell::printLine(console);
-    sigmaStar = shell::promptNumber(console, "Desvío estándar de los logaritmos σ* = ");
-    shell::printLine(console);
-    shell::runFractileTable(session, table);
-  }
+  return kSection;
 }
 
 }  // namespace invkav

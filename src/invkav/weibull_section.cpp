@@ -6,11 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "invkav/section_dialogue.h"
+#include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/log_gamma.h"
-#include "shell/dialogue.h"
-#include "shell/fractile_table.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -18,11 +16,6 @@ namespace invkav {
 namespace {
 
 using shell::freeFormat;
-
-constexpr const char* kPromptA = "Probabilidad acumulada izquierda A = F(x/w,ß) = ";
-constexpr const char* kPromptX = "Valor de la variable x = ";
-constexpr const char* kPromptW = "Parámetro de forma w = ";
-constexpr const char* kPromptBeta = "Parámetro de escala ß = ";
 
 // −ln(1 − A), which keeps its digits for areas too small to change 1 − A.
 double minusLogOfComplement(float A) { return -std::log1p(-static_cast<double>(A)); }
@@ -38,65 +31,40 @@ std::string scaledPowerText(double beta, double t, double w) {
   return freeFormatFromLog(std::log(beta) + std::log(t) / w);
 }
 
-void scaleOption(platform::Console& console) {
-  shell::printLine(console, "  Calcularemos ß, dados A, x y w.");
-  shell::printLine(console);
-  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
-  if (!A) return;
-  const std::optional<float> x = readValue(console, kPromptX, 1, isPositive);
-  if (!x) return;
-  const std::optional<float> w = readValue(console, kPromptW, 2, isPositive);
-  if (!w) return;
-
+ResultLines scale(const Values& v) {
+  const float A = v[0], x = v[1], w = v[2];
   // ß = x / (−ln(1 − A))^(1/w).
-  const double t = minusLogOfComplement(*A);
-  const double power = std::pow(t, 1.0 / *w);
-  const double beta = power > 0 ? singleOrWide(*x / power) : std::numeric_limits<double>::infinity();
+  const double t = minusLogOfComplement(A);
+  const double power = std::pow(t, 1.0 / w);
+  const double beta = power > 0 ? singleOrWide(x / power) : std::numeric_limits<double>::infinity();
   if (std::isfinite(beta) && beta != 0) {
-    printSolution(console, "La solución es ß = ", freeFormatQuantity(beta));
-    shell::printLine(console);
-    printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*w), freeFormatQuantity(beta),
-                   weibullCdf(*x, *w, beta));
-  } else {
-    // ß outside the double range: ln ß = ln x − ln(t)/w, and (x/ß)^w = t. The check line
-    // needs the digits of ß.
-    const double lnX = std::log(static_cast<double>(*x));
-    const double lnBeta = lnX - std::log(t) / *w;
-    printSolution(console, "La solución es ß = ", freeFormatFromLog(lnBeta));
-    shell::printLine(console);
-    if (printableFromLog(lnBeta)) {
-      printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*w), freeFormatFromLog(lnBeta),
-                     1 - std::exp(-std::exp(*w * (lnX - lnBeta))));
-    }
+    return {"La solución es ß = " + freeFormatQuantity(beta), "",
+            checkLine("es decir F(", freeFormat(x), freeFormat(w), freeFormatQuantity(beta), weibullCdf(x, w, beta))};
   }
-  shell::waitKey(console);
+  // ß outside the double range: ln ß = ln x − ln(t)/w, and (x/ß)^w = t. The check line
+  // needs the digits of ß.
+  const double lnX = std::log(static_cast<double>(x));
+  const double lnBeta = lnX - std::log(t) / w;
+  ResultLines lines = {"La solución es ß = " + freeFormatFromLog(lnBeta), ""};
+  if (printableFromLog(lnBeta)) {
+    lines.push_back(checkLine("es decir F(", freeFormat(x), freeFormat(w), freeFormatFromLog(lnBeta),
+                              1 - std::exp(-std::exp(w * (lnX - lnBeta)))));
+  }
+  return lines;
 }
 
-void shapeOption(platform::Console& console) {
-  shell::printLine(console, "  Calcularemos w, dados A, x y ß.");
-  shell::printLine(console);
-  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
-  if (!A) return;
-  const std::optional<float> x = readValue(console, kPromptX, 1, isPositive);
-  if (!x) return;
-  const std::optional<float> beta = readValue(console, kPromptBeta, 1, isPositive);
-  if (!beta) return;
-
+ResultLines shape(const Values& v) {
+  const float A = v[0], x = v[1], beta = v[2];
   // w = ln(−ln(1 − A)) / ln(x/ß). At x = ß, F(ß) = 1 − 1/e for every w, so no shape
   // gives any other A there (and the single A next to 1 − 1/e still differs from it).
-  const double numerator = std::log(minusLogOfComplement(*A));
-  const double denominator = std::log(static_cast<double>(*x) / *beta);
+  const double numerator = std::log(minusLogOfComplement(A));
+  const double denominator = std::log(static_cast<double>(x) / beta);
   const double w = denominator != 0 ? numerator / denominator : 0.0;
-  if (!(w > 0) || !std::isfinite(w)) {
-    shell::printLine(console, "ERROR: No existe parámetro w");
-    shell::waitKey(console);
-    return;
-  }
-  const float shape = static_cast<float>(w);
-  printSolution(console, "La solución es w = ", freeFormat(shape));
-  printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(shape), freeFormat(*beta),
-                 weibullCdf(*x, shape, *beta));
-  shell::waitKey(console);
+  if (!(w > 0) || !std::isfinite(w)) return {"ERROR: No existe parámetro w"};
+  const float shapeFound = static_cast<float>(w);
+  return {"La solución es w = " + freeFormat(shapeFound),
+          checkLine("es decir F(", freeFormat(x), freeFormat(shapeFound), freeFormat(beta),
+                    weibullCdf(x, shapeFound, beta))};
 }
 
 // The header's mean and deviation, ß·Γ(1 + 1/w) and ß·√(Γ(1 + 2/w) − Γ(1 + 1/w)²), with
@@ -178,52 +146,53 @@ WeibullMoments momentsOf(float w, float beta) {
   return out;
 }
 
-void tableOption(shell::Session& session) {
-  platform::Console& console = session.console;
-  shell::printLine(console, "  Calcularemos x, dados A, w y ß.");
-  shell::printLine(console);
-  const std::optional<float> w = readValue(console, kPromptW, 1, isPositive);
-  if (!w) return;
-  const std::optional<float> beta = readValue(console, kPromptBeta, 1, isPositive);
-  if (!beta) return;
-
-  WeibullMoments moments;
-  shell::FractileTableSpec table;
-  table.title = "DISTRIBUCION DE WEIBULL";
-  table.headings = {{"x", 23}};
-  table.computeHeader = [&] { moments = momentsOf(*w, *beta); };
-  table.referenceText = [&] { return withoutBlanks(moments.meanText); };
-  table.printParameterHeader = [&](platform::Console& c) {
-    shell::printLine(c, "w = " + freeFormat(*w) + "     ß = " + freeFormat(*beta) + "    µ = " + moments.meanText +
-                            "    σ = " + moments.sigmaText);
-    shell::printLine(c);
+shell::FractileTable table(const Values& v, SectionState&) {
+  const float w = v[0], beta = v[1];
+  const WeibullMoments moments = momentsOf(w, beta);
+  return {
+      .title = "DISTRIBUCION DE WEIBULL",
+      .parameterHeader = {"w = " + freeFormat(w) + "     ß = " + freeFormat(beta) + "    µ = " + moments.meanText +
+                              "    σ = " + moments.sigmaText,
+                          ""},
+      .reference = withoutBlanks(moments.meanText),
+      .headings = {{"x"}},
+      .row =
+          [w, beta](float A, const shell::ColumnTemplates&) {
+            // x = ß·(−ln(1 − A))^(1/w).
+            return shell::TableRow{{scaledPowerText(beta, minusLogOfComplement(A), w)}, {}};
+          },
   };
-  table.row = [&](float A, const shell::ColumnTemplates&) {
-    // x = ß·(−ln(1 − A))^(1/w).
-    return shell::TableRow{{{21, scaledPowerText(*beta, minusLogOfComplement(A), *w)}}, {}};
-  };
-  shell::runFractileTable(session, table);
 }
+
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/w,ß) = ", .accepts = isProbability};
+constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
+constexpr std::string_view kPromptW = "Parámetro de forma w = ";
+constexpr std::string_view kPromptBeta = "Parámetro de escala ß = ";
 
 }  // namespace
 
-void runWeibullSection(shell::Session& session) {
-  platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines(
-      "        DISTRIBUCION DE WEIBULL",
-      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
-       "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß", "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w"});
-  for (;;) {
-    const int option = shell::optionMenu(session, menu, 4);
-    console.clear();
-    shell::printLine(console);
-    shell::printText(console, "DISTRIBUCION DE WEIBULL.");
-    switch (option) {
-      case 3: shapeOption(console); break;
-      case 4: tableOption(session); break;
-      default: scaleOption(console); break;
-    }
-  }
+const SectionRecord& weibullSection() {
+  static const SectionRecord kSection{
+      .title = "        DISTRIBUCION DE WEIBULL",
+      .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                  "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
+                  "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß",
+                  "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w"},
+      .heading = "\nDISTRIBUCION DE WEIBULL.",
+      .dialogues =
+          {
+              {.intro = "  Calcularemos ß, dados A, x y w.",
+               .prompts = {kPromptA, kPromptX, {.text = kPromptW, .emptyLines = 2, .accepts = isPositive}},
+               .solve = scale},
+              {.intro = "  Calcularemos w, dados A, x y ß.",
+               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .accepts = isPositive}},
+               .solve = shape},
+              {.intro = "  Calcularemos x, dados A, w y ß.",
+               .prompts = {{.text = kPromptW, .accepts = isPositive}, {.text = kPromptBeta, .accepts = isPositive}},
+               .table = table},
+          },
+  };
+  return kSection;
 }
 
 }  // namespace invkav

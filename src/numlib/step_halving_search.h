@@ -76,6 +76,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "numlib/search_outcome.h"
+
 namespace numlib {
 
 enum class ToleranceTest { AtCrossing, AtTopOfLoop };
@@ -101,8 +103,6 @@ struct SearchSettings {
   // Bound on the number of evaluations of F, the one at the start included.
   long maxEvaluations = 100000;
 };
-
-enum class SearchOutcome { Found, Stalled, NoCrossing, StartBeyondRoot, EvaluationBound, Undefined };
 
 struct SearchResult {
   SearchOutcome outcome = SearchOutcome::Undefined;

@@ -52,8 +52,17 @@ TEST(Catalogue, CodesRiseAndParametersEndWithTheFirstEmptySymbol) {
 
 TEST(Catalogue, CalculatorSectionsAreTheCalculatorCodes) {
   std::vector<int> sections;
-  for (const shell::SectionEntry& s : invkav::sectionTable()) sections.push_back(s.code);
+  for (const invkav::SectionEntry& s : invkav::sectionTable()) sections.push_back(s.code);
   EXPECT_EQ(sections, codesServedBy(Activity::Calculator));
+}
+
+TEST(Catalogue, ASectionIsFoundByExactSinglePrecisionEquality) {
+  for (const invkav::SectionEntry& s : invkav::sectionTable()) {
+    EXPECT_EQ(invkav::findSection(static_cast<float>(s.code)), &s.section()) << s.code;
+  }
+  for (float code : {6.5f, 0.0f, -6.0f, 5.9999995f, 2.0f, 15.0f, 6.0000005f}) {
+    EXPECT_EQ(invkav::findSection(code), nullptr) << code;
+  }
 }
 
 TEST(Catalogue, DensityEntriesAreThePlotterCodes) {

@@ -1,11 +1,10 @@
-#include "invkav/beta_section.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -14,7 +13,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun beta() { return SectionRun(14, runBetaSection); }
+SectionRun beta() { return SectionRun(14); }
 
 // The double in a free-format text with the "D" exponent: " 4.999924078583717D-02 ".
 double doubleIn(std::string text) {

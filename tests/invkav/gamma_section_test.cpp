@@ -1,11 +1,10 @@
-#include "invkav/gamma_section.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "calculator_script.h"
 #include "numlib/gamma_cdf.h"
-#include "section_test_support.h"
 
 namespace invkav {
 namespace {
@@ -14,7 +13,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun gamma() { return SectionRun(9, runGammaSection); }
+SectionRun gamma() { return SectionRun(9); }
 
 // The number a result line shows after its literal.
 double valueAfter(const std::string& line, const std::string& literal) {

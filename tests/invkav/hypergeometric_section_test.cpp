@@ -1,4 +1,3 @@
-#include "invkav/hypergeometric_section.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "discrete_section_script.h"
+#include "calculator_script.h"
 #include "invkav/discrete_starts.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/normal_quantile.h"
@@ -32,7 +31,7 @@ const std::vector<std::string> kMenu = {"", "      DISTRIBUCION HIPERGEOMETRICA"
                                         ""};  // the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
-  return SectionScript(3, runHypergeometricSection, key, lines, keysAfter);
+  return SectionScript(3, key, lines, keysAfter);
 }
 
 TEST(HypergeometricSection, SuccessesInThePopulationWorkedExample) {

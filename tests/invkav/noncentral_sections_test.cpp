@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator_run.h"
+#include "calculator_script.h"
 
 namespace {
 

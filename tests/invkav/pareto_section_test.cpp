@@ -1,8 +1,7 @@
-#include "invkav/pareto_section.h"
 
 #include <gtest/gtest.h>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -11,7 +10,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun pareto() { return SectionRun(13, runParetoSection); }
+SectionRun pareto() { return SectionRun(13); }
 
 TEST(ParetoSection, MenuAndKeys) {
   SectionRun r = pareto();

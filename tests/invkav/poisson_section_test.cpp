@@ -1,4 +1,3 @@
-#include "invkav/poisson_section.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "discrete_section_script.h"
+#include "calculator_script.h"
 #include "invkav/discrete_starts.h"
 #include "numlib/chi_square_quantile.h"
 #include "numlib/gamma_cdf.h"
@@ -30,7 +29,7 @@ const std::vector<std::string> kMenu = {"", "        DISTRIBUCION DE POISSON",
                                         ""};  // the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
-  return SectionScript(5, runPoissonSection, key, lines, keysAfter);
+  return SectionScript(5, key, lines, keysAfter);
 }
 
 double poisson(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.0f); }

@@ -1,10 +1,9 @@
-#include "invkav/standard_normal_section.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -13,7 +12,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun standardNormal() { return SectionRun(6, runStandardNormalSection); }
+SectionRun standardNormal() { return SectionRun(6); }
 
 TEST(StandardNormalSection, Menu) {
   SectionRun r = standardNormal();
