@@ -83,6 +83,20 @@ const std::vector<Operation>& operations() {
                   [](V& a) { return numlib::noncentralStudentQuantile(a[0], a[1], a[2]); }),
       floatResult("noncentralSnedecorQuantile", 4,
                   [](V& a) { return numlib::noncentralSnedecorQuantile(a[0], a[1], a[2], a[3]); }),
+      // The closed forms and densities, in double precision.
+      doubleResult("chiSquareCdf", 2, [](V& a) { return numlib::chiSquareCdf(a[0], a[1]); }),
+      doubleResult("poissonCdf", 2, [](V& a) { return numlib::poissonCdf(a[0], a[1]); }),
+      doubleResult("weibullCdf", 3, [](V& a) { return numlib::weibullCdf(a[0], a[1], a[2]); }),
+      doubleResult("paretoCdf", 3, [](V& a) { return numlib::paretoCdf(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMinimumCdf", 3, [](V& a) { return numlib::gumbelMinimumCdf(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMaximumCdf", 3, [](V& a) { return numlib::gumbelMaximumCdf(a[0], a[1], a[2]); }),
+      doubleResult("gammaDensity", 3, [](V& a) { return numlib::gammaDensity(a[0], a[1], a[2]); }),
+      doubleResult("chiSquareDensity", 2, [](V& a) { return numlib::chiSquareDensity(a[0], a[1]); }),
+      doubleResult("invertedGammaDensity", 3, [](V& a) { return numlib::invertedGammaDensity(a[0], a[1], a[2]); }),
+      doubleResult("weibullDensity", 3, [](V& a) { return numlib::weibullDensity(a[0], a[1], a[2]); }),
+      doubleResult("paretoDensity", 3, [](V& a) { return numlib::paretoDensity(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMinimumDensity", 3, [](V& a) { return numlib::gumbelMinimumDensity(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMaximumDensity", 3, [](V& a) { return numlib::gumbelMaximumDensity(a[0], a[1], a[2]); }),
   };
   return table;
 }

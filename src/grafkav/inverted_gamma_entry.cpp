@@ -5,6 +5,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
 #include "numlib/chi_square_quantile.h"
+#include "numlib/inverted_gamma_density.h"
 #include "numlib/log_gamma.h"
 
 namespace grafkav {
@@ -60,13 +61,7 @@ bool compute(Graph& g) {
   return true;
 }
 
-float height(const Graph& g, float x) {
-  const double r = shape(g);
-  const double lambda = scale(g);
-  const double f =
-      std::exp(-std::log(lambda) - numlib::logGamma(shape(g)) + (r + 1.0) * std::log(lambda / x) - lambda / x);
-  return heightOf(f, g.M);
-}
+float height(const Graph& g, float x) { return heightOf(numlib::invertedGammaDensity(x, shape(g), scale(g)), g.M); }
 
 }  // namespace
 

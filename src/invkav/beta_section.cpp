@@ -4,6 +4,7 @@
 #include <string>
 
 #include "invkav/result_lines.h"
+#include "numlib/beta_moments.h"
 #include "numlib/beta_quantile.h"
 #include "shell/free_format.h"
 
@@ -15,9 +16,9 @@ using shell::freeFormat;
 
 shell::FractileTable table(const Values& v, SectionState&) {
   const float a = v[0], b = v[1];
-  const double sum = static_cast<double>(a) + b;
-  const float mu = static_cast<float>(a / sum);
-  const float sigma = static_cast<float>(std::sqrt((1 - static_cast<double>(mu)) / (sum + 1) * mu));
+  const numlib::BetaMoments moments = numlib::betaMoments(a, b);
+  const float mu = moments.mean;
+  const float sigma = moments.deviation;
   return {
       .countPrompt = "Cantidad de valores=",
       .title = "DISTRIBUCION BETA (0;1)",

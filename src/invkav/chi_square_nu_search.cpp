@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "numlib/gamma_cdf.h"
+#include "numlib/chi_square_cdf.h"
 
 namespace invkav {
-
-double chiSquareCdf(float x, float Nu) { return numlib::gammaCdf(x, Nu / 2.0f, 0.5f); }
 
 DegreesOfFreedomResult searchChiSquareNu(float A, float x) {
   const float z = startFractile(A);
@@ -14,7 +12,7 @@ DegreesOfFreedomResult searchChiSquareNu(float A, float x) {
   const float Nu0 = static_cast<float>((difference * difference + 1.0) / 2.0);
   if (!(std::isfinite(Nu0) && Nu0 > 0.0f)) return {.outcome = numlib::SearchOutcome::NoStart};
   // F(0) = gammaCdf(x, 0, 0.5) is 1, the limit the restart from 0 needs.
-  auto F = [x](float Nu) { return chiSquareCdf(x, Nu); };
+  auto F = [x](float Nu) { return numlib::chiSquareCdf(x, Nu); };
   return searchFromEstimate(F, A, Nu0 / 4.0f, Nu0, numlib::Trend::Falling);
 }
 

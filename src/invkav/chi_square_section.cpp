@@ -9,6 +9,7 @@
 #include "invkav/degrees_of_freedom_dialogues.h"
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
+#include "numlib/chi_square_cdf.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 ResultLines degreesOfFreedom(const Values& v) {
   const float A = v[0], x = v[1];
-  return degreesOfFreedomLines(searchChiSquareNu(A, x), x, "F(x/Nu)", chiSquareCdf);
+  return degreesOfFreedomLines(searchChiSquareNu(A, x), x, "F(x/Nu)", numlib::chiSquareCdf);
 }
 
 // Above 100 degrees of freedom the quantile is the Wilson–Hilferty value itself, shown

@@ -10,6 +10,7 @@
 #include "invkav/wide_quantity.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_leading_term.h"
+#include "numlib/gamma_moments.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -83,8 +84,8 @@ ResultLines shape(const Values& v) {
 
 shell::FractileTable table(const Values& v, SectionState&) {
   const float r = v[0], L = v[1];
-  const double mu = singleOrWide(static_cast<double>(r) / L);
-  const double sigma = singleOrWide(std::sqrt(static_cast<double>(r)) / L);
+  const double mu = singleOrWide(numlib::gammaMean(r, L));
+  const double sigma = singleOrWide(numlib::gammaDeviation(r, L));
   return {
       .title = "DISTRIBUCION GAMMA",
       .parameterHeader = {"r = " + freeFormat(r) + "     L = " + freeFormat(L) + "    µ = " + freeFormatQuantity(mu) +

@@ -6,15 +6,13 @@
 
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
+#include "numlib/log_normal.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
 namespace invkav {
 
 namespace {
-
-// ln(exp(s) − 1) for s ≥ 0, also where exp(s) has no double value.
-double logExpMinusOne(double s) { return s > 50 ? s + std::log1p(-std::exp(-s)) : std::log(std::expm1(s)); }
 
 // The mean and deviation of the distribution as the header prints them. The mean is held
 // in single precision, and the deviation is formed from that value; where either lies
@@ -25,18 +23,17 @@ struct LogNormalMoments {
 };
 
 LogNormalMoments momentsOf(float muStar, float sigmaStar) {
-  const double s2 = static_cast<double>(sigmaStar) * sigmaStar;
-  const double lnMean = muStar + s2 / 2;
+  const double lnMean = numlib::logNormalLogMean(muStar, sigmaStar);
   const double mean = singleOrWide(std::exp(lnMean));
   LogNormalMoments out;
   out.meanText =
       std::isfinite(mean) && std::fabs(mean) >= DBL_MIN ? freeFormatQuantity(mean) : freeFormatFromLog(lnMean);
-  const double sigma = mean * std::sqrt(std::exp(s2) - 1);
-  if (std::isfinite(sigma) && (std::fabs(sigma) >= DBL_MIN || s2 == 0)) {
+  const double sigma = numlib::logNormalDeviation(mean, sigmaStar);
+  if (std::isfinite(sigma) && (std::fabs(sigma) >= DBL_MIN || sigmaStar == 0)) {
     out.sigmaText = freeFormatQuantity(sigma);
   } else {
     const double lnMeanHeld = std::isfinite(mean) && mean > 0 ? std::log(mean) : lnMean;
-    out.sigmaText = freeFormatFromLog(lnMeanHeld + logExpMinusOne(s2) / 2);
+    out.sigmaText = freeFormatFromLog(numlib::logNormalLogDeviation(lnMeanHeld, sigmaStar));
   }
   return out;
 }
@@ -44,7 +41,7 @@ LogNormalMoments momentsOf(float muStar, float sigmaStar) {
 // x = exp(µ* + σ*·z) through the value template; beyond the double range the picture's
 // overflow mark stands before the value's exponent form.
 std::string xText(float muStar, float sigmaStar, float z, const std::string& picture) {
-  const double lnX = muStar + static_cast<double>(sigmaStar) * z;
+  const double lnX = numlib::logNormalLogFractile(muStar, sigmaStar, z);
   const double x = std::exp(lnX);
   if (std::isfinite(x)) return shell::formatPicture(picture, singleOrWide(x));
   std::string wide = freeFormatFromLog(lnX);

@@ -6,6 +6,7 @@
 
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
+#include "numlib/pareto.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -14,17 +15,11 @@ namespace {
 
 using shell::freeFormat;
 
-// ln(1 − A), which keeps its digits for areas too small to change 1 − A.
-double logOfComplement(float A) { return std::log1p(-static_cast<double>(A)); }
-
-// F(x/Θ,b) = 1 − (Θ/x)^b.
-double paretoCdf(double x, double theta, double b) { return 1 - std::pow(theta / x, b); }
-
-// Θ·exp(e) printed in free format, from its logarithm where it leaves the double range.
-std::string scaledExpText(double theta, double e) {
-  const double value = theta * std::exp(e);
+// The fractile in free format, from its logarithm where it leaves the double range.
+std::string fractileText(float A, float theta, float b) {
+  const double value = numlib::paretoFractile(A, theta, b);
   if (std::isfinite(value) && value != 0) return freeFormatQuantity(value);
-  return freeFormatFromLog(std::log(theta) + e);
+  return freeFormatFromLog(numlib::paretoLogFractile(A, theta, b));
 }
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ", .accepts = isProbability};
@@ -33,18 +28,19 @@ constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isP
 ResultLines minimum(const Values& v) {
   const float A = v[0], x = v[1], b = v[2];
   // Θ = x·(1 − A)^(1/b); (Θ/x)^b is then 1 − A.
-  const double e = logOfComplement(A) / b;
-  const double theta = singleOrWide(x * std::exp(e));
+  const double e = numlib::paretoMinimumLogRatio(A, b);
+  const double theta = singleOrWide(numlib::paretoMinimum(x, e));
   if (theta != 0) {
     return {"La solución es Θ = " + freeFormatQuantity(theta), "",
-            checkLine("es decir F(", freeFormat(x), freeFormatQuantity(theta), freeFormat(b), paretoCdf(x, theta, b))};
+            checkLine("es decir F(", freeFormat(x), freeFormatQuantity(theta), freeFormat(b),
+                      numlib::paretoCdf(x, theta, b))};
   }
   // Θ below the double range, known by its logarithm; the check line needs its digits.
   const double lnTheta = std::log(static_cast<double>(x)) + e;
   ResultLines lines = {"La solución es Θ = " + freeFormatFromLog(lnTheta), ""};
   if (printableFromLog(lnTheta)) {
-    lines.push_back(
-        checkLine("es decir F(", freeFormat(x), freeFormatFromLog(lnTheta), freeFormat(b), 1 - std::exp(b * e)));
+    lines.push_back(checkLine("es decir F(", freeFormat(x), freeFormatFromLog(lnTheta), freeFormat(b),
+                              numlib::paretoCdfAtLogRatio(e, b)));
   }
   return lines;
 }
@@ -56,9 +52,10 @@ bool minimumBelowX(float theta, const Values& earlier) { return theta < earlier[
 ResultLines shape(const Values& v) {
   const float A = v[0], x = v[1], theta = v[2];
   // b = ln(1 − A)/ln(Θ/x): both logarithms are negative.
-  const double b = singleOrWide(logOfComplement(A) / std::log(static_cast<double>(theta) / x));
+  const double b = singleOrWide(numlib::paretoShape(A, x, theta));
   return {"La solución es b = " + freeFormatQuantity(b),
-          checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(b), paretoCdf(x, theta, b))};
+          checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(b),
+                    numlib::paretoCdf(x, theta, b))};
 }
 
 // The mean exists for b > 1 and the deviation for b > 2; the header shows only those. The
@@ -68,9 +65,9 @@ shell::FractileTable table(const Values& v, SectionState& state) {
   double mean = 0;
   double sigma = 0;
   if (b > 1) {
-    mean = singleOrWide(theta / (static_cast<double>(b) - 1) * b);
+    mean = singleOrWide(numlib::paretoMean(theta, b));
     if (heldBySingle(mean)) state.mean = static_cast<float>(mean);
-    if (b > 2) sigma = singleOrWide(std::sqrt(b / (static_cast<double>(b) - 2)) / (b - 1.0) * theta);
+    if (b > 2) sigma = singleOrWide(numlib::paretoDeviation(theta, b));
   }
   std::string line = "Θ = " + freeFormat(theta) + "     b = " + freeFormat(b);
   if (b > 1) line += "    µ = " + freeFormatQuantity(mean);
@@ -84,8 +81,7 @@ shell::FractileTable table(const Values& v, SectionState& state) {
       .headings = {{"x"}},
       .row =
           [theta, b](float A, const shell::ColumnTemplates&) {
-            // x = Θ/(1 − A)^(1/b).
-            return shell::TableRow{{scaledExpText(theta, -logOfComplement(A) / b)}, {}};
+            return shell::TableRow{{fractileText(A, theta, b)}, {}};
           },
   };
   if (b > 2) out.parameterHeader.emplace_back();

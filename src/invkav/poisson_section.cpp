@@ -11,8 +11,8 @@
 #include "invkav/result_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/chi_square_quantile.h"
-#include "numlib/gamma_cdf.h"
 #include "numlib/normal_quantile.h"
+#include "numlib/poisson_cdf.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -22,9 +22,6 @@ namespace {
 
 constexpr std::string_view kNoValueLine =
     "No se puede calcular Fpo(r/m): r es demasiado grande para la simple precisión.";
-
-// Fpo(r/m) = 1 − Fg(m/r+1,1): 0 for r of −1 and below, where the gamma shape is not positive.
-double poissonCdf(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.0f); }
 
 // "Fpo( r / m ) = ", the numbers in free format, the count with all its digits.
 std::string fpoText(float r, float m) { return "Fpo(" + countText(r) + "/" + shell::freeFormat(m) + ") = "; }
@@ -41,7 +38,7 @@ ResultLines mean(const Values& v) {
   const float m = x / 2.0f;
 
   ResultLines lines = {"La solución es m = " + shell::freeFormat(m), ""};
-  const double F = poissonCdf(r, m);
+  const double F = numlib::poissonCdf(r, m);
   if (std::isnan(F)) {
     lines.push_back("No se puede comprobar: Fpo(r/m) no tiene valor para r tan grande.");
   } else {
@@ -56,11 +53,11 @@ ResultLines count(const Values& v) {
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return {std::string(kNoNormalStartLine)};
   const WholeSearchLimits limits;
-  const WholeSearchResult result = wholeNumberSearch([&](float r) { return poissonCdf(r, m); }, A,
+  const WholeSearchResult result = wholeNumberSearch([&](float r) { return numlib::poissonCdf(r, m); }, A,
                                                      numlib::Trend::Rising, poissonCountStart(z, m), limits);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kNoValueLine)};
-  return solutionPairLines(result,
-                           [&](float r) { return fpoText(r, m) + shell::formatPicture("#.####", poissonCdf(r, m)); });
+  return solutionPairLines(
+      result, [&](float r) { return fpoText(r, m) + shell::formatPicture("#.####", numlib::poissonCdf(r, m)); });
 }
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fpo(r/m) = ", .accepts = isProbability};

@@ -18,4 +18,9 @@ double gumbelMaximumFractile(double theta, double beta, double levelTerm) { retu
 
 double gumbelMaximumMean(double theta, double beta) { return theta + kEulerSingle * beta; }
 
+double gumbelMaximumDensity(float x, float theta, float beta) {
+  const double t = std::exp(-(static_cast<double>(x) - theta) / beta);
+  return t / (std::exp(t) * beta);
+}
+
 }  // namespace numlib

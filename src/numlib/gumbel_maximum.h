@@ -24,4 +24,7 @@ double gumbelMaximumFractile(double theta, double beta, double levelTerm);
 // The mean Θ + γ·ß, with Euler's constant γ in single precision.
 double gumbelMaximumMean(double theta, double beta);
 
+// f(x) = t/(exp(t)·ß) with t = exp(−(x − Θ)/ß).
+double gumbelMaximumDensity(float x, float theta, float beta);
+
 }  // namespace numlib

@@ -24,4 +24,7 @@ double gumbelMinimumFractile(double theta, double beta, double levelTerm);
 // The mean Θ − γ·ß, with Euler's constant γ in single precision.
 double gumbelMinimumMean(double theta, double beta);
 
+// f(x) = t/(exp(t)·ß) with t = exp((x − Θ)/ß).
+double gumbelMinimumDensity(float x, float theta, float beta);
+
 }  // namespace numlib

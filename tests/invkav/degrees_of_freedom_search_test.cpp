@@ -5,6 +5,7 @@
 
 #include "invkav/chi_square_nu_search.h"
 #include "invkav/student_nu_search.h"
+#include "numlib/chi_square_cdf.h"
 #include "numlib/normal_cdf.h"
 #include "numlib/student_cdf.h"
 #include "shell/free_format.h"
@@ -39,7 +40,7 @@ TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
     const DegreesOfFreedomResult r = searchChiSquareNu(c.A, c.variable);
     ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
     EXPECT_EQ(shell::freeFormatText(*r.value), c.value);
-    const double F = chiSquareCdf(c.variable, *r.value);
+    const double F = numlib::chiSquareCdf(c.variable, *r.value);
     EXPECT_EQ(shell::formatPicture("#.####", F), c.check);
     // The answer lies just below the root and F falls with Nu: F is A or above it.
     EXPECT_GE(F, c.A);
@@ -91,7 +92,7 @@ TEST(ChiSquareNuSearch, RootBelowTheStartIsFoundFromZero) {
     ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
     EXPECT_LE(*r.value, c.root);
     EXPECT_LT(c.root - *r.value, 0.002);
-    EXPECT_GE(chiSquareCdf(c.variable, *r.value), c.A);
+    EXPECT_GE(numlib::chiSquareCdf(c.variable, *r.value), c.A);
     EXPECT_LE(r.evaluations, kWorkBound);
   }
 }

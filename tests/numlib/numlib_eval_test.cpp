@@ -59,6 +59,9 @@ TEST(NumlibEval, OneCallOnTheCommandLine) {
        printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::AlwaysSearched))},
       {"noncentralSnedecorQuantile 2 10 1 0.95", printed("%.9g", numlib::noncentralSnedecorQuantile(2, 10, 1, 0.95f))},
       {"studentQuantile -1 0.9", "nan\n"},
+      {"weibullCdf 1.5 2 1", printed("%.17g", numlib::weibullCdf(1.5, 2, 1))},
+      {"gumbelMaximumDensity -2 1 2", printed("%.17g", numlib::gumbelMaximumDensity(-2, 1, 2))},
+      {"poissonCdf 3 2.5", printed("%.17g", numlib::poissonCdf(3, 2.5f))},
       {"normalCdf nan", "nan\n"},
   };
   for (const Case& c : cases) {
