@@ -12,6 +12,7 @@
 // gives exactly the value of the plain function at x.
 
 #include "numlib/beta_complement.h"
+#include "numlib/beta_density.h"
 #include "numlib/beta_moments.h"
 #include "numlib/beta_quantile.h"
 #include "numlib/binomial_cdf.h"
@@ -19,6 +20,7 @@
 #include "numlib/chi_square_density.h"
 #include "numlib/chi_square_quantile.h"
 #include "numlib/complement_logs.h"
+#include "numlib/density_constant.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_density.h"
 #include "numlib/gamma_moments.h"
@@ -27,6 +29,7 @@
 #include "numlib/gumbel_minimum.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/incomplete_beta.h"
+#include "numlib/inverted_beta_density.h"
 #include "numlib/inverted_gamma_density.h"
 #include "numlib/log_gamma.h"
 #include "numlib/log_normal.h"
@@ -41,6 +44,7 @@
 #include "numlib/poisson_cdf.h"
 #include "numlib/search_outcome.h"
 #include "numlib/snedecor_cdf.h"
+#include "numlib/snedecor_density.h"
 #include "numlib/snedecor_quantile.h"
 #include "numlib/step_halving_search.h"
 #include "numlib/student_cdf.h"

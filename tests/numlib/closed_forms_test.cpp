@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "numlib/beta_density.h"
 #include "numlib/beta_moments.h"
 #include "numlib/chi_square_cdf.h"
 #include "numlib/chi_square_density.h"
@@ -15,11 +16,13 @@
 #include "numlib/gumbel_deviation.h"
 #include "numlib/gumbel_maximum.h"
 #include "numlib/gumbel_minimum.h"
+#include "numlib/inverted_beta_density.h"
 #include "numlib/inverted_gamma_density.h"
 #include "numlib/log_normal.h"
 #include "numlib/normal_density.h"
 #include "numlib/pareto.h"
 #include "numlib/poisson_cdf.h"
+#include "numlib/snedecor_density.h"
 #include "numlib/weibull.h"
 
 namespace numlib {
@@ -160,6 +163,21 @@ TEST(ClosedForms, DensitiesOfThePlotter) {
   expectNear(gammaDensity(2.5f, 3.0f, 1.5f), 0.24803872582509606, 1e-6);
   expectNear(chiSquareDensity(2.5f, 3.0f), 0.1807223926681813, 1e-6);
   expectNear(invertedGammaDensity(0.7f, 2.5f, 1.5f), 0.84745722230135989, 1e-6);
+}
+
+// The densities with a normalising constant, also where the constant leaves the double range
+// (a beta of shapes 2000 and an F of 1000 and 1000 degrees of freedom: mpmath at 30
+// digits).
+TEST(ClosedForms, DensitiesWithANormalisingConstant) {
+  expectNear(betaDensity(0.3f, 2.0f, 3.0f, betaDensityConstant(2.0f, 3.0f)), 1.7640000100135784, 1e-6);
+  expectNear(snedecorDensity(1.2f, 5.0f, 10.0f, snedecorDensityConstant(5.0f, 10.0f)), 0.40140461245439402, 1e-6);
+  expectNear(invertedBetaDensity(0.7f, 2.5f, 3.0f, 1.5f, invertedBetaDensityConstant(2.5f, 3.0f, 1.5f)),
+             0.5090807387339189, 1e-6);
+  const DensityConstant wideBeta = betaDensityConstant(2000.0f, 2000.0f);
+  EXPECT_FALSE(std::isfinite(wideBeta.value));
+  expectNear(betaDensity(0.5f, 2000.0f, 2000.0f, wideBeta), 50.459496623341337, 1e-4);
+  const DensityConstant wideF = snedecorDensityConstant(1000.0f, 1000.0f);
+  expectNear(snedecorDensity(1.0f, 1000.0f, 1000.0f, wideF), 6.3062545445902005, 1e-4);
 }
 
 TEST(ClosedForms, ChiSquareAndPoissonDistributionFunctionsAndMoments) {
