@@ -20,48 +20,6 @@ const Side kMaximum{12, "MAXIMO"};
 
 class GumbelBoth : public ::testing::TestWithParam<Side> {};
 
-TEST_P(GumbelBoth, MenuAndKeys) {
-  const Side side = GetParam();
-  SectionRun r(side.code);
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", std::string("    DISTRIBUCION DE GUMBEL DEL ") + side.name,
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "", "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
-                                             "", "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ",
-                                             "", "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun leaving(side.code);
-    leaving.key(key);
-    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(side.code)) << key;
-  }
-  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos Θ, dados A, x y ß."},
-                                                   {'3', "  Calcularemos ß, dados A, x y Θ."},
-                                                   {'4', "  Calcularemos x, dados A, Θ y ß."},
-                                                   {'8', "  Calcularemos Θ, dados A, x y ß."}};
-  for (const auto& [key, line] : headings) {
-    SectionRun chosen(side.code);
-    chosen.key(std::string(1, key));
-    EXPECT_EQ(chosen.run(), Ending::InputEnded);
-    const auto rows = chosen.rows();
-    EXPECT_EQ(rows[0], "") << key;
-    EXPECT_EQ(rows[1], std::string("DISTRIBUCION DE GUMBEL DEL ") + side.name + "." + line) << key;
-    EXPECT_EQ(rows[2], "") << key;
-  }
-}
-
-TEST_P(GumbelBoth, AfterAResultItsOwnMenuComesBack) {
-  const Side side = GetParam();
-  SectionRun r(side.code);
-  r.key("3").lines({".5", "1", "1"}).key("k");  // x = Θ: the error line, then the key
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  EXPECT_EQ(r.rows()[1], std::string("    DISTRIBUCION DE GUMBEL DEL ") + side.name);
-}
-
 TEST_P(GumbelBoth, ModeAtTheScalePointIsX) {
   // Minimum: A = 1 − 1/e makes ln(u) = 0; maximum: A = 1/e makes ln(v) = 0.
   const Side side = GetParam();
@@ -179,20 +137,6 @@ TEST(GumbelMinimum, ValuesBeyondTheSingleRange) {
   EXPECT_EQ(table.run(), Ending::InputEnded);
   EXPECT_EQ(table.rows()[3], "Θ =  3E+38      ß =  3E+38     µ =  1.268353E+38     σ =  3.847649E+38");
   EXPECT_EQ(table.rows()[7], placed({{1, " 0.99"}, {21, " 7.58154E+38"}}));
-}
-
-TEST(GumbelMaximum, RejectedInputsShowTheMenuAgainWithoutAMessage) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"2", {"0"}},       {"2", {"1"}},           {"2", {".5", "-7", "0"}},         {"3", {"1.2"}},
-      {"4", {"-1", "0"}}, {"4", {"1", "1", "0"}}, {"4", {"1", "1", ".5", "1", "0"}}};
-  for (const auto& [key, typed] : cases) {
-    SectionRun r(12);
-    r.key(key);
-    for (const std::string& line : typed) r.s.console.typeLine(line);
-    EXPECT_EQ(r.run(), Ending::InputEnded);
-    EXPECT_EQ(r.rows()[1], "    DISTRIBUCION DE GUMBEL DEL MAXIMO") << key << " " << typed.back();
-    EXPECT_EQ(r.transcript().find("solución"), std::string::npos) << key << " " << typed.back();
-  }
 }
 
 }  // namespace

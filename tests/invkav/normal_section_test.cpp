@@ -12,39 +12,6 @@ using invkav_test::SectionRun;
 
 SectionRun normal() { return SectionRun(7); }
 
-TEST(NormalSection, MenuHasNoLeadingEmptyLineAndNoIndentation) {
-  SectionRun r = normal();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"DISTRIBUCION NORMAL",
-                                             "",
-                                             "DIGITA LA OPCION",
-                                             "",
-                                             "1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "",
-                                             "2 - Tabla de fractiles x dadas A = F(x)",
-                                             "",
-                                             "C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-}
-
-TEST(NormalSection, KeysThatLeaveWriteTheRecordAndSevenStartsTheDialogue) {
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun r = normal();
-    r.key(key);
-    EXPECT_EQ(r.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(r.s.handoffFile(), invkav_test::recordFor(7)) << key;
-  }
-  SectionRun r = normal();
-  r.key("7");
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"DISTRIBUCION NORMAL", "",
-                                             "Calcularemos valores de x para distintos valores de área", "",
-                                             "Media de la distribución µ ="};
-  const auto rows = r.rows();
-  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 5), expected);
-}
-
 TEST(NormalSection, DialogueAndTableWithAnIntegerMean) {
   SectionRun r = normal();
   r.key("2").lines({"100", "15", ".025", ".95", "2"});

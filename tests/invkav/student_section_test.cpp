@@ -4,32 +4,17 @@
 #include <vector>
 
 #include "calculator_script.h"
+#include "section_menus.h"
 
 namespace {
 
 using invkav_test::firstRows;
-using invkav_test::handoffRecord;
 using invkav_test::runCalculator;
 using invkav_test::script;
 using testing_support::Ending;
 using testing_support::ScriptedSession;
 
 constexpr int kCode = 18;
-
-const std::vector<std::string> kMenuRows = {
-    "", "        DISTRIBUCION DE STUDENT",
-    "", "            DIGITA LA OPCION",
-    "", "    1 - Tabla de funciones F(t) y G(t)",
-    "", "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
-    "", "    3 - Dada A = F(t/Nu), calcular t dados A y Nu",
-    "", "    C - Cancelar",
-};
-
-TEST(StudentSection, MenuLayout) {
-  ScriptedSession s;
-  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-  EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
-}
 
 struct NuCase {
   const char* A;
@@ -67,26 +52,6 @@ TEST(StudentSection, NuFromAAndTScreens) {
   }
 }
 
-TEST(StudentSection, KeyFiveRunsOptionTwoAndThreeTheTable) {
-  ScriptedSession s;
-  script(s, "5", {});
-  runCalculator(s, kCode);
-  EXPECT_EQ(s.console.screenRows()[0], "DISTRIBUCION DE STUDENT.  Calcularemos Nu, dados A y t.");
-  ScriptedSession table;
-  script(table, "3", {});
-  runCalculator(table, kCode);
-  EXPECT_EQ(table.console.screenRows()[0], "DISTRIBUCION DE STUDENT.  Calcularemos t, dados A y Nu.");
-}
-
-TEST(StudentSection, OtherKeysLeaveWithOptionOne) {
-  for (const char* key : {"1", "C", "x"}) {
-    ScriptedSession s;
-    script(s, key, {});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::MenuStarted);
-    EXPECT_EQ(s.handoffFile(), handoffRecord(kCode));
-  }
-}
-
 // No check is made on t: every t reaches the search, and where no Nu exists a line says
 // so, then the key wait and the menu.
 TEST(StudentSection, LevelsWithoutASolutionAreSaid) {
@@ -108,24 +73,9 @@ TEST(StudentSection, LevelsWithoutASolutionAreSaid) {
     script(s, "2", {c.A, c.t});
     s.console.type("k");
     EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
+    EXPECT_EQ(firstRows(s, invkav_test::menuRows(18).size()), invkav_test::menuRows(18));
     const std::string expected = std::string("Valor de la variable t = ") + c.t + "\n\n" + c.line + "\n\f";
     EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
-  }
-}
-
-TEST(StudentSection, RejectedValuesReturnToTheMenuWithoutAMessage) {
-  struct Case {
-    const char* key;
-    std::vector<const char*> lines;
-  };
-  const Case cases[] = {{"2", {"1"}}, {"2", {"0"}}, {"3", {"0"}}, {"3", {"-2"}}, {"3", {"10", "0"}}};
-  for (const Case& c : cases) {
-    ScriptedSession s;
-    s.console.type(c.key);
-    for (const char* line : c.lines) s.console.typeLine(line);
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
   }
 }
 
