@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "invkav/search_outcome_lines.h"
 #include "numlib/step_halving_search.h"
 
 namespace invkav {
@@ -15,26 +16,16 @@ namespace invkav {
 struct DegreesOfFreedomResult {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
   std::optional<float> value{};
-  // The walk that met no crossing: where it began and ended, and whether the function
-  // stayed above A there.
-  float walkStart = 0.0f;
-  float walkEnd = 0.0f;
-  bool stayedAbove = false;
-  // Constant: the function and its one value ("F(0/Nu) = .5"), and whether A is that value.
-  std::string constant{};
-  bool levelIsConstant = false;
-  // OutsideRange: the two ends of the function's range (".5", "Φ(t) = .8413448").
-  std::string rangeLow{};
-  std::string rangeHigh{};
-  // NoStart: why there is no start, where the estimate itself has a value.
-  std::string noStartWhy{};
+  OutcomeFacts facts{};
   long evaluations = 0;
 };
 
-// The line that says why a search gave no value, from the one table of such lines: `name`
-// is the letter sought ("Nu"), `function` the distribution function as the check line
-// writes it ("F(x/Nu)"). Empty for a result with a value.
-std::string outcomeLine(const DegreesOfFreedomResult& result, std::string_view name, std::string_view function);
+// The line that says why the search gave no value (search_outcome_lines.h): `name` is the
+// letter sought ("Nu"), `function` the distribution function as the check line writes it
+// ("F(x/Nu)"). Empty for a result with a value.
+inline std::string outcomeLine(const DegreesOfFreedomResult& result, std::string_view name, std::string_view function) {
+  return outcomeLine(result.outcome, result.facts, name, function);
+}
 
 // These searches stop once the step falls below 0.001, tested at the top of the loop.
 inline constexpr float kDegreesOfFreedomTolerance = 0.001f;
@@ -62,9 +53,9 @@ DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, fl
   DegreesOfFreedomResult out;
   numlib::SearchResult r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(start, step, trend));
   out.evaluations = r.evaluations;
-  out.walkStart = start;
+  out.facts.walkStart = start;
   if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
-    out.walkStart = 0.0f;
+    out.facts.walkStart = 0.0f;
     r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(0.0f, start, trend));
     out.evaluations += r.evaluations;
     if (r.usable() && r.position == 0.0f) {
@@ -77,8 +68,8 @@ DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, fl
     out.value = r.position;
   } else {
     out.outcome = r.outcome;
-    out.walkEnd = r.position;
-    out.stayedAbove = r.difference < 0;
+    out.facts.walkEnd = r.position;
+    out.facts.stayedAbove = r.difference < 0;
   }
   return out;
 }

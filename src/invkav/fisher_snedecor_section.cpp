@@ -39,9 +39,9 @@ ResultLines numeratorDegrees(const Values& v) {
     if (k > 0) lines.emplace_back();
     addSolution(lines, k == 0 ? "La solución es N1 = " : "Otra solución es N1 = ", y, alpha, result.solutions[k]);
   }
-  if (!result.line.empty()) {
+  if (const std::string line = fisherN1Line(result); !line.empty()) {
     if (!result.solutions.empty()) lines.emplace_back();
-    lines.push_back(result.line);
+    lines.push_back(line);
   }
   return lines;
 }

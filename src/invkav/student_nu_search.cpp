@@ -17,16 +17,16 @@ double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdf(t
 bool outsideRange(float A, float t, DegreesOfFreedomResult& out) {
   if (t == 0.0f) {
     out.outcome = numlib::SearchOutcome::Constant;
-    out.constant = "F(0/Nu) = .5";
-    out.levelIsConstant = A == 0.5f;
+    out.facts.constant = "F(0/Nu) = .5";
+    out.facts.levelIsConstant = A == 0.5f;
     return true;
   }
   const double phi = numlib::normalCdf(t);
   const std::string phiText = "Φ(t) = " + shell::freeFormatText(static_cast<float>(phi));
   if ((t > 0.0f && !(A > 0.5f && A < phi)) || (t < 0.0f && !(A > phi && A < 0.5f))) {
     out.outcome = numlib::SearchOutcome::OutsideRange;
-    out.rangeLow = t > 0.0f ? ".5" : phiText;
-    out.rangeHigh = t > 0.0f ? phiText : ".5";
+    out.facts.rangeLow = t > 0.0f ? ".5" : phiText;
+    out.facts.rangeHigh = t > 0.0f ? phiText : ".5";
     return true;
   }
   return false;
@@ -42,7 +42,7 @@ DegreesOfFreedomResult searchStudentNu(float A, float t) {
   const float z2 = z * z;
   if (std::fabs(z) >= std::fabs(t)) {
     out.outcome = numlib::SearchOutcome::NoStart;
-    out.noStartWhy = "A está demasiado cerca de Φ(t)";
+    out.facts.noStartWhy = "A está demasiado cerca de Φ(t)";
     return out;
   }
   const double t2 = static_cast<double>(t) * t;

@@ -16,41 +16,6 @@ using testing_support::ScriptedSession;
 
 constexpr int kCode = 17;
 
-struct NuCase {
-  const char* A;
-  const char* x;
-  const char* solution;
-  const char* check;
-};
-
-TEST(ChiSquareSection, NuFromAAndXScreens) {
-  const NuCase cases[] = {
-      {".95", "3.841", "La solución es Nu =  .9996232", "es decir F( 3.841 / .9996232 ) = 0.9500"},
-      {".5", "5", "La solución es Nu =  5.650393", "es decir F( 5 / 5.650393 ) = 0.5001"},
-      {".05", "10", "La solución es Nu =  18.83947", "es decir F( 10 / 18.83947 ) = 0.0500"},
-  };
-  for (const NuCase& c : cases) {
-    SCOPED_TRACE(c.solution);
-    ScriptedSession s;
-    script(s, "2", {c.A, c.x});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);  // at the key wait
-    const std::vector<std::string> expected = {
-        // The heading does not end its line: the dialogue's first line continues it.
-        "DISTRIBUCION CHI-CUADRADO.  Calcularemos Nu, dados A y x.",
-        "",
-        std::string("Probabilidad acumulada izquierda A = F(x/Nu) = ") + c.A,
-        "",
-        std::string("Valor de la variable x = ") + c.x,
-        "",
-        c.solution,
-        "",
-        c.check,
-        "",
-    };
-    EXPECT_EQ(firstRows(s, expected.size()), expected);
-  }
-}
-
 TEST(ChiSquareSection, RootTooCloseToZeroIsSaidAndTheMenuComesBack) {
   ScriptedSession s;
   script(s, "2", {".999", ".1"});

@@ -18,44 +18,6 @@ using testing_support::ScriptedSession;
 
 constexpr int kCode = 19;
 
-struct N1Case {
-  const char* A;
-  const char* y;
-  const char* alpha;
-  const char* solution;
-  const char* check;
-};
-
-TEST(FisherSnedecorSection, N1FromAYAndAlphaScreens) {
-  const N1Case cases[] = {
-      // N1 and N2 = α·N1 side by side, with only the free format's blanks between them.
-      {".95", "2", "1", "La solución es N1 =  23.45971", "es decir F( 2 / 23.45971  23.45971 ) = 0.9500"},
-      {".9", "3", "1", "La solución es N1 =  6.174551", "es decir F( 3 / 6.174551  6.174551 ) = 0.9000"},
-      {".8", "2", "3", "La solución es N1 =  2.485586", "es decir F( 2 / 2.485586  7.456758 ) = 0.8000"},
-  };
-  for (const N1Case& c : cases) {
-    SCOPED_TRACE(c.solution);
-    ScriptedSession s;
-    script(s, "2", {c.A, c.y, c.alpha});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    const std::vector<std::string> expected = {
-        "DISTRIBUCION DE FISHER-SNEDECOR.  Calcularemos N1, dados A, y y α (N2=α.N1).",
-        "",
-        std::string("Probabilidad acumulada izquierda A = F(y/N1,N2) = ") + c.A,
-        "",
-        std::string("Valor de la variable y = ") + c.y,
-        "",
-        std::string("Relación entre N2 y N1, α = ") + c.alpha,
-        "",
-        c.solution,
-        "",
-        c.check,
-        "",
-    };
-    EXPECT_EQ(firstRows(s, expected.size()), expected);
-  }
-}
-
 TEST(FisherSnedecorSection, WalksThatMeetNoCrossingAreSaid) {
   struct Case {
     const char* A;

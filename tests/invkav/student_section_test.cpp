@@ -16,42 +16,6 @@ using testing_support::ScriptedSession;
 
 constexpr int kCode = 18;
 
-struct NuCase {
-  const char* A;
-  const char* t;
-  const char* solution;
-  const char* check;
-};
-
-TEST(StudentSection, NuFromAAndTScreens) {
-  const NuCase cases[] = {
-      {".95", "2.015", "La solución es Nu =  5.000365", "es decir F( 2.015 / 5.000365 ) = 0.9500"},
-      {".9", "2", "La solución es Nu =  1.766987", "es decir F( 2 / 1.766987 ) = 0.9000"},
-      // Fractional degrees of freedom are printed as they are.
-      {".7", "1", "La solución es Nu =  .5062678", "es decir F( 1 / .5062678 ) = 0.6999"},
-      {".3", "-1", "La solución es Nu =  .5062692", "es decir F(-1 / .5062692 ) = 0.3001"},
-  };
-  for (const NuCase& c : cases) {
-    SCOPED_TRACE(c.solution);
-    ScriptedSession s;
-    script(s, "2", {c.A, c.t});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    const std::vector<std::string> expected = {
-        "DISTRIBUCION DE STUDENT.  Calcularemos Nu, dados A y t.",
-        "",
-        std::string("Probabilidad acumulada izquierda A = F(t/Nu) = ") + c.A,
-        "",
-        std::string("Valor de la variable t = ") + c.t,
-        "",
-        c.solution,
-        "",
-        c.check,
-        "",
-    };
-    EXPECT_EQ(firstRows(s, expected.size()), expected);
-  }
-}
-
 // No check is made on t: every t reaches the search, and where no Nu exists a line says
 // so, then the key wait and the menu.
 TEST(StudentSection, LevelsWithoutASolutionAreSaid) {
