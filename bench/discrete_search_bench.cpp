@@ -20,7 +20,6 @@
 
 namespace {
 
-using invkav::Trend;
 using invkav::WholeSearchLimits;
 using invkav::WholeSearchResult;
 
@@ -56,17 +55,17 @@ double poisson(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.
 void registerSearches() {
   add("binomial n/r=5000,p=0.001,A=0.5 (n about 5e6)", [] {
     const float A = vHalf, r = vR5000, p = vP001;
-    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, Trend::Falling,
+    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Falling,
                                      invkav::binomialSampleSizeStart(numlib::normalQuantile(A), r, p));
   });
   add("binomial r/n=1e7,p=0.3,A=0.9", [] {
     const float A = vA90, n = vN1e7, p = vP03;
-    return invkav::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, Trend::Rising,
+    return invkav::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
                                      invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
   });
   add("binomial r/n=3e6,p=0.1,A=0.3", [] {
     const float A = vA30, n = vN3e6, p = vP1;
-    return invkav::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, Trend::Rising,
+    return invkav::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
                                      invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
   });
   // r = 0 and A = 0.5: the start has no usable value, the search strides down from 2^24 − 1.
@@ -79,7 +78,7 @@ void registerSearches() {
           N = v;
           return numlib::hypergeometricCdf(r, n, N, K);
         },
-        A, Trend::Rising, start, kPopulationLimits);
+        A, numlib::Trend::Rising, start, kPopulationLimits);
   });
   add("hypergeometric K/N=5e6,n=2000,r=400,A=0.5", [] {
     float A = vHalf, N = vPop5e6, n = vSample2000, r = vR400, K = 0;
@@ -90,7 +89,7 @@ void registerSearches() {
           K = v;
           return numlib::hypergeometricCdf(r, n, N, K);
         },
-        A, Trend::Falling, start);
+        A, numlib::Trend::Falling, start);
   });
   add("hypergeometric n/N=1e7,K=1e6,r=1000,A=0.9", [] {
     float A = vA90, N = vN1e7, K = vK1e6, r = vR1000, n = 0;
@@ -100,7 +99,7 @@ void registerSearches() {
           n = v;
           return numlib::hypergeometricCdf(r, n, N, K);
         },
-        A, Trend::Falling, start);
+        A, numlib::Trend::Falling, start);
   });
   add("hypergeometric r/n=2000,N=5e6,K=1e6,A=0.5", [] {
     float A = vHalf, n = vSample2000, N = vPop5e6, K = vK1e6, r = 0;
@@ -110,17 +109,18 @@ void registerSearches() {
           r = v;
           return numlib::hypergeometricCdf(r, n, N, K);
         },
-        A, Trend::Rising, start);
+        A, numlib::Trend::Rising, start);
   });
   add("poisson r/m=5e6,A=0.5", [] {
     const float A = vHalf, m = vM5e6;
-    return invkav::wholeNumberSearch([&](float r) { return poisson(r, m); }, A, Trend::Rising,
+    return invkav::wholeNumberSearch([&](float r) { return poisson(r, m); }, A, numlib::Trend::Rising,
                                      invkav::poissonCountStart(numlib::normalQuantile(A), m));
   });
   // A start 10^5 above the answer (about 800): with strides, and step by step.
   add("binomial n/r=5,p=0.01,A=0.3 from 1e5 with strides", [] {
     const float A = vA30, p = vP01, start = vFarStart;
-    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(5, n, p); }, A, Trend::Falling, start);
+    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(5, n, p); }, A, numlib::Trend::Falling,
+                                     start);
   });
   add("binomial n/r=5,p=0.01,A=0.3 from 1e5 step by step", [] {
     const float A = vA30, p = vP01;

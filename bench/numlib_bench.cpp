@@ -81,7 +81,8 @@ void registerLibrary() {
   add("normalCdf/1.96", [] { return numlib::normalCdf(v1_96); });
   add("normalQuantile/0.975", [] { return numlib::normalQuantile(v0_975); });
   add("gammaCdf/10,5,0.5", [] { return numlib::gammaCdf(v10, v5, v0_5); });
-  add("chiSquareQuantile/10,0.95", [] { return numlib::chiSquareQuantile(v10, v0_95, ChiSquareVariant::Calculator); });
+  add("chiSquareQuantile/10,0.95",
+      [] { return numlib::chiSquareQuantile(v10, v0_95, ChiSquareVariant::WilsonHilfertyAbove100); });
   add("hypergeometricCdf/2,10,50,8", [] {
     float r = v2, n = v10, K = v8;
     return numlib::hypergeometricCdf(r, n, v50, K);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/distributions.h"
 #include "numlib/numlib.h"
 
 namespace {
@@ -57,10 +58,11 @@ const std::vector<Operation>& operations() {
       doubleResult("normalCdf", 1, [](V& a) { return numlib::normalCdf(a[0]); }),
       floatResult("normalQuantile", 1, [](V& a) { return numlib::normalQuantile(a[0]); }),
       doubleResult("gammaCdf", 3, [](V& a) { return numlib::gammaCdf(a[0], a[1], a[2]); }),
-      floatResult("chiSquareQuantile", 2,
-                  [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::Calculator); }),
+      floatResult(
+          "chiSquareQuantile", 2,
+          [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::WilsonHilfertyAbove100); }),
       floatResult("chiSquareQuantilePlotter", 2,
-                  [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::Plotter); }),
+                  [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::AlwaysSearched); }),
       {"hypergeometricCdf", 4,
        [](V& a) {
          const double v = numlib::hypergeometricCdf(a[0], a[1], a[2], a[3]);
@@ -81,6 +83,20 @@ const std::vector<Operation>& operations() {
                   [](V& a) { return numlib::noncentralStudentQuantile(a[0], a[1], a[2]); }),
       floatResult("noncentralSnedecorQuantile", 4,
                   [](V& a) { return numlib::noncentralSnedecorQuantile(a[0], a[1], a[2], a[3]); }),
+      // The closed forms and densities, in double precision.
+      doubleResult("chiSquareCdf", 2, [](V& a) { return numlib::chiSquareCdf(a[0], a[1]); }),
+      doubleResult("poissonCdf", 2, [](V& a) { return numlib::poissonCdf(a[0], a[1]); }),
+      doubleResult("weibullCdf", 3, [](V& a) { return numlib::weibullCdf(a[0], a[1], a[2]); }),
+      doubleResult("paretoCdf", 3, [](V& a) { return numlib::paretoCdf(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMinimumCdf", 3, [](V& a) { return numlib::gumbelMinimumCdf(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMaximumCdf", 3, [](V& a) { return numlib::gumbelMaximumCdf(a[0], a[1], a[2]); }),
+      doubleResult("gammaDensity", 3, [](V& a) { return numlib::gammaDensity(a[0], a[1], a[2]); }),
+      doubleResult("chiSquareDensity", 2, [](V& a) { return numlib::chiSquareDensity(a[0], a[1]); }),
+      doubleResult("invertedGammaDensity", 3, [](V& a) { return numlib::invertedGammaDensity(a[0], a[1], a[2]); }),
+      doubleResult("weibullDensity", 3, [](V& a) { return numlib::weibullDensity(a[0], a[1], a[2]); }),
+      doubleResult("paretoDensity", 3, [](V& a) { return numlib::paretoDensity(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMinimumDensity", 3, [](V& a) { return numlib::gumbelMinimumDensity(a[0], a[1], a[2]); }),
+      doubleResult("gumbelMaximumDensity", 3, [](V& a) { return numlib::gumbelMaximumDensity(a[0], a[1], a[2]); }),
   };
   return table;
 }
@@ -89,6 +105,7 @@ void usage(std::FILE* out) {
   std::fprintf(out,
                "usage: numlib-eval NAME ARG...   evaluate one operation\n"
                "       numlib-eval               read calls \"NAME ARG...\" from standard input, one per line\n"
+               "       numlib-eval --catalogue   list the suite's distribution codes\n"
                "       numlib-eval --help        show this text\n"
                "\n"
                "Arguments are read as single-precision numbers (nan and inf are accepted), in the\n"
@@ -103,6 +120,26 @@ void usage(std::FILE* out) {
                "\n"
                "operations:\n");
   for (const Operation& op : operations()) std::fprintf(out, "  %s (%d)\n", op.name, op.arity);
+}
+
+// The suite's catalogue, one code a line, its fields separated by tabs: the code, the
+// letters of the activities that serve it (C calculator, G plotter, T tables, - for none),
+// the parameter symbols separated by blanks, and the name.
+void printCatalogue() {
+  for (const catalogue::Distribution& d : catalogue::distributions()) {
+    std::string activities;
+    if (d.serves.calculator) activities += 'C';
+    if (d.serves.plotter) activities += 'G';
+    if (d.serves.tables) activities += 'T';
+    if (activities.empty()) activities = "-";
+    std::string symbols;
+    for (std::size_t i = 0; i < d.parameterCount(); ++i) {
+      if (i > 0) symbols += ' ';
+      symbols += d.parameters[i];
+    }
+    std::printf("%d\t%s\t%s\t%.*s\n", d.code, activities.c_str(), symbols.c_str(), static_cast<int>(d.name.size()),
+                d.name.data());
+  }
 }
 
 bool parseFloat(const std::string& text, float& value) {
@@ -154,6 +191,10 @@ std::vector<std::string> split(const std::string& line) {
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     usage(stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--catalogue") == 0) {
+    printCatalogue();
     return 0;
   }
   if (argc > 1) {

@@ -5,8 +5,8 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
 #include "grafkav/range_constants.h"
+#include "numlib/beta_density.h"
 #include "numlib/beta_quantile.h"
-#include "numlib/log_gamma.h"
 
 namespace grafkav {
 
@@ -31,14 +31,7 @@ constexpr int kFirstStep = 0;
 float shapeA(const Graph& g) { return g.p[0]; }
 float shapeB(const Graph& g) { return g.p[1]; }
 
-// f(x) = x^(a−1)·(1 − x)^(b−1)·C, from its logarithm where a part leaves the double range
-// (C passes it for a + b beyond about 1000).
-double density(const Graph& g, float x) {
-  const double a = shapeA(g) - 1.0;
-  const double b = shapeB(g) - 1.0;
-  return directOrFromLogs(g.C, std::pow(x, a) * std::pow(1.0 - x, b), 1.0,
-                          [&] { return g.logC + logOfPower(x, a) + logOfPower(1.0 - x, b); });
-}
+double density(const Graph& g, float x) { return numlib::betaDensity(x, shapeA(g), shapeB(g), {g.C, g.logC}); }
 
 // The ends of the range: the 0.01 and 0.99 quantiles, kept clear of 0 and 1, where a
 // density with a shape below 1 is infinite, by moving an end of 0 to 0.01 and an end at
@@ -78,10 +71,9 @@ bool compute(Graph& g) {
   const Range range = rangeOf(a, b);
   g.L = range.L;
   g.U = range.U;
-  const float sum = a + b;
-  const double logGammas = numlib::logGamma(sum) - numlib::logGamma(a) - numlib::logGamma(b);
-  g.C = std::exp(logGammas);
-  g.logC = logGammas;
+  const numlib::DensityConstant C = numlib::betaDensityConstant(a, b);
+  g.C = C.value;
+  g.logC = C.log;
 
   // The U shape rises on both sides: a quarter of the usual scale keeps more of it.
   const bool uShape = a < 1.0f && b < 1.0f;

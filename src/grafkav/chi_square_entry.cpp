@@ -7,6 +7,7 @@
 #include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
+#include "numlib/chi_square_density.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/log_gamma.h"
 
@@ -28,10 +29,7 @@ constexpr int kFirstStep = 0;
 
 float freedom(const Graph& g) { return g.p[0]; }
 
-double density(const Graph& g, float x) {
-  const float half = freedom(g) / 2.0f;
-  return std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(x / 2.0) - x / 2.0);
-}
+double density(const Graph& g, float x) { return numlib::chiSquareDensity(x, freedom(g)); }
 
 bool compute(Graph& g) {
   const double n = freedom(g);

@@ -6,22 +6,10 @@ namespace grafkav {
 
 std::span<const DensityEntry* const> densityCatalogue() {
   static const std::array<const DensityEntry*, 14> kEntries = {
-      // Ranges in closed form.
-      &standardNormalEntry(),
-      &normalEntry(),
-      &logNormalEntry(),
-      &gammaEntry(),
-      &weibullEntry(),
-      &gumbelMinimumEntry(),
-      &gumbelMaximumEntry(),
-      &paretoEntry(),
-      &chiSquareEntry(),
-      // Ranges from quantile searches.
-      &betaEntry(),
-      &invertedGammaEntry(),
-      &invertedBetaEntry(),
-      &studentEntry(),
-      &fisherSnedecorEntry(),
+      // In the order of the suite's catalogue.
+      &standardNormalEntry(), &normalEntry(),        &logNormalEntry(), &gammaEntry(),          &weibullEntry(),
+      &gumbelMinimumEntry(),  &gumbelMaximumEntry(), &paretoEntry(),    &betaEntry(),           &invertedGammaEntry(),
+      &invertedBetaEntry(),   &chiSquareEntry(),     &studentEntry(),   &fisherSnedecorEntry(),
   };
   return kEntries;
 }

@@ -5,7 +5,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
-#include "numlib/log_gamma.h"
+#include "numlib/snedecor_density.h"
 #include "numlib/snedecor_quantile.h"
 
 namespace grafkav {
@@ -26,15 +26,8 @@ constexpr int kFirstStep = 0;
 float numerator(const Graph& g) { return g.p[0]; }
 float denominator(const Graph& g) { return g.p[1]; }
 
-// f(x) = C·x^(N1/2 − 1)/(N2/N1 + x)^(N1/2 + N2/2), from its logarithm where a part leaves
-// the double range (denominators of 300 and more and numerators of 1000 do).
 double density(const Graph& g, float x) {
-  const double n1 = numerator(g);
-  const double n2 = denominator(g);
-  const double a = n1 / 2.0 - 1.0;
-  const double b = n1 / 2.0 + n2 / 2.0;
-  return directOrFromLogs(g.C, std::pow(x, a), std::pow(n2 / n1 + x, b),
-                          [&] { return g.logC + logOfPower(x, a) - logOfPower(n2 / n1 + x, b); });
+  return numlib::snedecorDensity(x, numerator(g), denominator(g), {g.C, g.logC});
 }
 
 bool compute(Graph& g) {
@@ -49,12 +42,9 @@ bool compute(Graph& g) {
   }
   g.L = numlib::snedecorQuantile(n1, n2, pL);
   g.U = numlib::snedecorQuantile(n1, n2, pU);
-  const float half1 = n1 / 2.0f;
-  const float half2 = n2 / 2.0f;
-  const float halfSum = half1 + half2;
-  const double logGammas = numlib::logGamma(halfSum) - numlib::logGamma(half1) - numlib::logGamma(half2);
-  g.C = std::pow(static_cast<double>(n2) / n1, static_cast<double>(n2) / 2.0) * std::exp(logGammas);
-  g.logC = static_cast<double>(n2) / 2.0 * std::log(static_cast<double>(n2) / n1) + logGammas;
+  const numlib::DensityConstant C = numlib::snedecorDensityConstant(n1, n2);
+  g.C = C.value;
+  g.logC = C.log;
   if (n1 < 2.0f) {
     // The density is unbounded at 0: the peak is the largest density over the range.
     g.M = peakOverSteps(g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });

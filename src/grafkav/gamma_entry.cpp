@@ -8,6 +8,7 @@
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
 #include "numlib/gamma_cdf.h"
+#include "numlib/gamma_density.h"
 #include "numlib/log_gamma.h"
 
 namespace grafkav {
@@ -30,11 +31,7 @@ constexpr int kFirstStep = 1;
 float shape(const Graph& g) { return g.p[0]; }
 float rate(const Graph& g) { return g.p[1]; }
 
-double density(const Graph& g, float x) {
-  const double r = shape(g);
-  const double lambda = rate(g);
-  return std::exp(std::log(lambda) - numlib::logGamma(shape(g)) + (r - 1.0) * std::log(lambda * x) - lambda * x);
-}
+double density(const Graph& g, float x) { return numlib::gammaDensity(x, shape(g), rate(g)); }
 
 bool compute(Graph& g) {
   const double r = shape(g);

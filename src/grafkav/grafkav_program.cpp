@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue/distributions.h"
 #include "grafkav/density_catalogue.h"
 #include "grafkav/distribution_section.h"
-#include "grafkav/no_graph_codes.h"
 #include "grafkav/plotter_state.h"
 #include "platform/end_of_input.h"
 #include "shell/dialogue.h"
@@ -42,7 +42,9 @@ std::string pictureFolderFromEnvironment() {
 
 void runGrafkav(shell::Session& session) {
   shell::startSequence(session);
-  if (hasNoGraph(session.code)) {
+  // A distribution of the suite that has no density to draw stops the plotter; a code that
+  // names none goes back to the menu program.
+  if (const catalogue::Distribution* d = catalogue::find(session.code); d != nullptr && !d->serves.plotter) {
     stopWithoutGraph(session);
     return;
   }

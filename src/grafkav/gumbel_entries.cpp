@@ -4,6 +4,8 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
+#include "numlib/gumbel_maximum.h"
+#include "numlib/gumbel_minimum.h"
 
 namespace grafkav {
 
@@ -46,15 +48,12 @@ bool computeMaximum(Graph& g) {
   return true;
 }
 
-// f = t/(e^t·ß) with t = exp(±(x − Θ)/ß).
-float heightOfExponent(const Graph& g, double t) { return heightOf(t / (std::exp(t) * scale(g)), g.M); }
-
 float heightMinimum(const Graph& g, float x) {
-  return heightOfExponent(g, std::exp((static_cast<double>(x) - mode(g)) / scale(g)));
+  return heightOf(numlib::gumbelMinimumDensity(x, mode(g), scale(g)), g.M);
 }
 
 float heightMaximum(const Graph& g, float x) {
-  return heightOfExponent(g, std::exp(-(static_cast<double>(x) - mode(g)) / scale(g)));
+  return heightOf(numlib::gumbelMaximumDensity(x, mode(g), scale(g)), g.M);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
-#include "numlib/log_gamma.h"
+#include "numlib/inverted_beta_density.h"
 #include "numlib/snedecor_quantile.h"
 
 namespace grafkav {
@@ -33,15 +33,8 @@ float rangeEnd(const Graph& g, float p) {
   return static_cast<float>(static_cast<double>(scale(g)) * shapeA(g) * q / shapeB(g));
 }
 
-// x^(a−1)/(x + τ)^(a+b)·C, the density, from its logarithm where a part leaves the double
-// range.
 double density(const Graph& g, float x) {
-  const double a = shapeA(g);
-  const double b = shapeB(g);
-  const double tau = scale(g);
-  return directOrFromLogs(g.C, std::pow(x, a - 1.0), std::pow(static_cast<double>(x) + tau, a + b), [&] {
-    return g.logC + logOfPower(x, a - 1.0) - logOfPower(static_cast<double>(x) + tau, a + b);
-  });
+  return numlib::invertedBetaDensity(x, shapeA(g), shapeB(g), scale(g), {g.C, g.logC});
 }
 
 bool compute(Graph& g) {
@@ -53,10 +46,9 @@ bool compute(Graph& g) {
   const float pU = b <= 1.0f ? 0.8f : 0.99f;
   g.L = rangeEnd(g, pL);
   g.U = rangeEnd(g, pU);
-  const float sum = a + b;
-  const double logGammas = numlib::logGamma(sum) - numlib::logGamma(a) - numlib::logGamma(b);
-  g.C = std::pow(tau, static_cast<double>(b)) * std::exp(logGammas);
-  g.logC = static_cast<double>(b) * std::log(tau) + logGammas;
+  const numlib::DensityConstant C = numlib::invertedBetaDensityConstant(a, b, scale(g));
+  g.C = C.value;
+  g.logC = C.log;
   if (a < 1.0f) {
     // The density is unbounded at 0: the peak is the largest density over the range.
     g.M = peakOverSteps(g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });

@@ -5,6 +5,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
 #include "numlib/chi_square_quantile.h"
+#include "numlib/inverted_gamma_density.h"
 #include "numlib/log_gamma.h"
 
 namespace grafkav {
@@ -36,7 +37,7 @@ float scale(const Graph& g) { return g.p[1]; }
 // The variable is λ/G for G gamma with shape r and rate 1, so its p quantile is
 // 2λ over the 1 − p quantile of a chi-square with 2r degrees of freedom.
 float rangeEnd(const Graph& g, float nu, float chiSquareLevel) {
-  const float q = numlib::chiSquareQuantile(nu, chiSquareLevel, numlib::ChiSquareVariant::Plotter);
+  const float q = numlib::chiSquareQuantile(nu, chiSquareLevel, numlib::ChiSquareVariant::AlwaysSearched);
   return static_cast<float>(static_cast<double>(scale(g)) / q * 2.0);
 }
 
@@ -60,13 +61,7 @@ bool compute(Graph& g) {
   return true;
 }
 
-float height(const Graph& g, float x) {
-  const double r = shape(g);
-  const double lambda = scale(g);
-  const double f =
-      std::exp(-std::log(lambda) - numlib::logGamma(shape(g)) + (r + 1.0) * std::log(lambda / x) - lambda / x);
-  return heightOf(f, g.M);
-}
+float height(const Graph& g, float x) { return heightOf(numlib::invertedGammaDensity(x, shape(g), scale(g)), g.M); }
 
 }  // namespace
 

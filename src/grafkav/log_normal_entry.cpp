@@ -5,6 +5,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
+#include "numlib/log_normal.h"
 
 namespace grafkav {
 
@@ -38,12 +39,7 @@ bool compute(Graph& g) {
   return true;
 }
 
-float height(const Graph& g, float x) {
-  const double s = sigma(g);
-  const double f = std::exp(-std::pow(std::log(static_cast<double>(x)) - mu(g), 2.0) / (2.0 * std::pow(s, 2.0))) /
-                   (std::sqrt(2.0 * g.pi) * x * s);
-  return heightOf(f, g.M);
-}
+float height(const Graph& g, float x) { return heightOf(numlib::logNormalDensity(x, mu(g), sigma(g), g.pi), g.M); }
 
 }  // namespace
 

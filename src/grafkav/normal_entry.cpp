@@ -5,6 +5,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
+#include "numlib/normal_density.h"
 
 namespace grafkav {
 
@@ -33,12 +34,7 @@ bool compute(Graph& g) {
   return true;
 }
 
-float height(const Graph& g, float x) {
-  const double s = sigma(g);
-  const double f =
-      std::exp(-std::pow(x - static_cast<double>(mu(g)), 2.0) / (2.0 * std::pow(s, 2.0))) / (std::sqrt(2.0 * g.pi) * s);
-  return heightOf(f, g.M);
-}
+float height(const Graph& g, float x) { return heightOf(numlib::normalDensity(x, mu(g), sigma(g), g.pi), g.M); }
 
 }  // namespace
 

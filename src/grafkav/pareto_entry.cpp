@@ -4,6 +4,7 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
+#include "numlib/pareto.h"
 
 namespace grafkav {
 
@@ -32,10 +33,7 @@ bool compute(Graph& g) {
   return true;
 }
 
-float height(const Graph& g, float x) {
-  const double b = shape(g);
-  return heightOf(b * std::pow(minimum(g) / static_cast<double>(x), b) / x, g.M);
-}
+float height(const Graph& g, float x) { return heightOf(numlib::paretoDensity(x, minimum(g), shape(g)), g.M); }
 
 }  // namespace
 

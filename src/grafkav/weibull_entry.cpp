@@ -5,6 +5,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
 #include "grafkav/range_constants.h"
+#include "numlib/weibull.h"
 
 namespace grafkav {
 
@@ -24,13 +25,7 @@ constexpr int kFirstStep = 1;
 float scale(const Graph& g) { return g.p[0]; }
 float shape(const Graph& g) { return g.p[1]; }
 
-// f(x) = w·(x/ß)^(w−1)/(ß·exp((x/ß)^w)).
-double density(const Graph& g, float x) {
-  const double beta = scale(g);
-  const double w = shape(g);
-  const double z = x / beta;
-  return w * std::pow(z, w - 1.0) / (beta * std::exp(std::pow(z, w)));
-}
+double density(const Graph& g, float x) { return numlib::weibullDensity(x, scale(g), shape(g)); }
 
 bool compute(Graph& g) {
   const double beta = scale(g);

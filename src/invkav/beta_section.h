@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Code 14: fractile tables of the beta distribution on (0;1) with parameters a and b.
-void runBetaSection(shell::Session& session);
+// Distribution code 14: the fractile table of the beta distribution on (0;1).
+const SectionRecord& betaSection();
 
 }  // namespace invkav

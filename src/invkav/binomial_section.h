@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
 // Distribution code 1: A = Fb(r/n,p) solved for p (step-halving search), for n or for r
 // (integer searches from normal-approximation starts).
-void runBinomialSection(shell::Session& session);
+const SectionRecord& binomialSection();
 
 }  // namespace invkav

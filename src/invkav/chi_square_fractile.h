@@ -16,7 +16,7 @@ struct ChiSquareFractile {
   bool belowSingle = false;
 };
 
-// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile's Calculator variant),
+// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile's WilsonHilfertyAbove100 variant),
 // or nothing where it has no value.
 std::optional<ChiSquareFractile> chiSquareFractile(float Nu, float A);
 

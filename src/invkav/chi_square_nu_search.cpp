@@ -2,20 +2,18 @@
 
 #include <cmath>
 
-#include "numlib/gamma_cdf.h"
+#include "numlib/chi_square_cdf.h"
 
 namespace invkav {
-
-double chiSquareCdf(float x, float Nu) { return numlib::gammaCdf(x, Nu / 2.0f, 0.5f); }
 
 DegreesOfFreedomResult searchChiSquareNu(float A, float x) {
   const float z = startFractile(A);
   const double difference = 2.0 * std::sqrt(static_cast<double>(x) / 2.0) - z;
   const float Nu0 = static_cast<float>((difference * difference + 1.0) / 2.0);
-  if (!(std::isfinite(Nu0) && Nu0 > 0.0f)) return {std::nullopt, startlessLine("Nu"), 0};
+  if (!(std::isfinite(Nu0) && Nu0 > 0.0f)) return {.outcome = numlib::SearchOutcome::NoStart};
   // F(0) = gammaCdf(x, 0, 0.5) is 1, the limit the restart from 0 needs.
-  auto F = [x](float Nu) { return chiSquareCdf(x, Nu); };
-  return searchFromEstimate(F, A, Nu0 / 4.0f, Nu0, numlib::Trend::Falling, "Nu", "F(x/Nu)");
+  auto F = [x](float Nu) { return numlib::chiSquareCdf(x, Nu); };
+  return searchFromEstimate(F, A, Nu0 / 4.0f, Nu0, numlib::Trend::Falling);
 }
 
 }  // namespace invkav

@@ -4,10 +4,6 @@
 
 namespace invkav {
 
-// The chi-square distribution function F(x/Nu) = gammaCdf(x, Nu/2, 0.5), with Nu/2 formed
-// in single precision. It falls from 1 towards 0 as Nu rises.
-double chiSquareCdf(float x, float Nu);
-
 // Nu with F(x/Nu) = A, for 0 < A < 1 and x > 0: the step-halving search from a quarter
 // of Fisher's estimate Nu0 = ((2·√(x/2) − z)² + 1)/2 (z the normal fractile of A) with
 // first step Nu0, tolerance 0.001 tested at the top of the loop. The answer is the last

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "invkav/chi_square_fractile.h"
 #include "invkav/chi_square_nu_search.h"
-#include "invkav/degrees_of_freedom_section.h"
+#include "invkav/degrees_of_freedom_dialogues.h"
+#include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
-#include "shell/dialogue.h"
-#include "shell/fractile_table.h"
+#include "numlib/chi_square_cdf.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -18,42 +17,44 @@ namespace invkav {
 
 namespace {
 
+ResultLines degreesOfFreedom(const Values& v) {
+  const float A = v[0], x = v[1];
+  return degreesOfFreedomLines(searchChiSquareNu(A, x), x, "F(x/Nu)", numlib::chiSquareCdf);
+}
+
 // Above 100 degrees of freedom the quantile is the Wilson–Hilferty value itself, shown
 // with three decimals. A fractile below the single range shows its digits from its
 // logarithm.
 shell::TableRow fractileRow(float Nu, float A) {
   const std::optional<ChiSquareFractile> X = chiSquareFractile(Nu, A);
   if (!X || !std::isfinite(X->value)) return {};
-  std::string text;
-  if (X->belowSingle) {
-    text = freeFormatFromLog(X->logValue);
-  } else {
-    text = Nu > 100 ? shell::formatPicture("####.###", X->value) : shell::freeFormat(X->value);
-  }
-  return shell::TableRow{{{21, text}}, {}};
+  if (X->belowSingle) return {{freeFormatFromLog(X->logValue)}, {}};
+  return {{Nu > 100 ? shell::formatPicture("####.###", X->value) : shell::freeFormat(X->value)}, {}};
+}
+
+shell::FractileTable table(const Values& v, SectionState&) {
+  return degreesOfFreedomTable("DISTRIBUCION CHI-CUADRADO", "X", v[0], fractileRow);
 }
 
 }  // namespace
 
-void runChiSquareSection(shell::Session& session) {
-  static constexpr DegreesOfFreedomSection kSection = {
-      "       DISTRIBUCION CHI-CUADRADO",
-      "    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
-      "    2 - Dada A = F(x/Nu), calcular Nu dados A y x",
-      "    3 - Dada A = F(x/Nu), calcular x dados A y Nu",
-      "DISTRIBUCION CHI-CUADRADO.",
-      "  Calcularemos Nu, dados A y x.",
-      "Probabilidad acumulada izquierda A = F(x/Nu) = ",
-      "Valor de la variable x = ",
-      true,
-      searchChiSquareNu,
-      chiSquareCdf,
-      "  Calcularemos X, dados A y Nu.",
-      "DISTRIBUCION CHI-CUADRADO",
-      "X",
-      fractileRow,
+const SectionRecord& chiSquareSection() {
+  static const SectionRecord kSection{
+      .title = "       DISTRIBUCION CHI-CUADRADO",
+      .options = {"    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
+                  "    2 - Dada A = F(x/Nu), calcular Nu dados A y x",
+                  "    3 - Dada A = F(x/Nu), calcular x dados A y Nu"},
+      .heading = "DISTRIBUCION CHI-CUADRADO.",
+      .dialogues =
+          {
+              {.intro = "  Calcularemos Nu, dados A y x.",
+               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(x/Nu) = ", .accepts = isProbability},
+                           {.text = "Valor de la variable x = ", .accepts = isPositive}},
+               .solve = degreesOfFreedom},
+              {.intro = "  Calcularemos X, dados A y Nu.", .prompts = {kDegreesOfFreedomPrompt}, .table = table},
+          },
   };
-  runDegreesOfFreedomSection(session, kSection);
+  return kSection;
 }
 
 }  // namespace invkav

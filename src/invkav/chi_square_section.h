@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// The chi-square section (code 17): Nu from A and x, and the fractile table of x for a
-// given Nu. Leaves only through the option menu's return to the menu program.
-void runChiSquareSection(shell::Session& session);
+// Distribution code 17: Nu for a given A and x by the step-halving search, and the
+// fractile table of X.
+const SectionRecord& chiSquareSection();
 
 }  // namespace invkav

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "numlib/normal_quantile.h"
-#include "shell/free_format.h"
 
 namespace invkav {
 
@@ -23,29 +22,6 @@ numlib::SearchSettings degreesOfFreedomSettings(float start, float step, numlib:
   s.trend = trend;
   s.maxEvaluations = kDegreesOfFreedomEvaluationBound;
   return s;
-}
-
-std::string failedSearchLine(const numlib::SearchResult& result, std::string_view name, std::string_view function,
-                             float start) {
-  const std::string fn(function);
-  const std::string letter(name);
-  if (result.outcome == numlib::SearchOutcome::Undefined) {
-    return "No se encontró solución: " + fn + " no se puede calcular con estos valores.";
-  }
-  // The walk went on without meeting A: say where it went and on which side of A the
-  // function stayed.
-  const char* side = result.difference < 0 ? " > A" : " < A";
-  return "No se encontró solución: " + fn + side + " desde " + letter + " = " + shell::freeFormatText(start) +
-         " hasta " + letter + " = " + shell::freeFormatText(result.position) + ".";
-}
-
-std::string startlessLine(std::string_view name) {
-  return "No se encontró solución: la estimación inicial de " + std::string(name) + " no tiene valor.";
-}
-
-std::string belowResolutionLine(std::string_view name) {
-  const std::string letter(name);
-  return "No se puede dar " + letter + ": es menor que .002, la precisión de la búsqueda.";
 }
 
 }  // namespace invkav

@@ -4,19 +4,28 @@
 #include <string>
 #include <string_view>
 
+#include "invkav/search_outcome_lines.h"
 #include "numlib/step_halving_search.h"
 
 namespace invkav {
 
 // What one of the calculator's searches for a degree-of-freedom parameter (chi-square Nu,
-// Student Nu, Fisher N1) gives: the value found, or the Spanish line that says why there
-// is none to show. The number of evaluations of the distribution function is kept so
-// that the work of a search can be bounded and checked.
+// Student Nu) gives: its outcome, the value found, and what the line of an outcome without
+// a value names (outcomeLine turns them into that line). The number of evaluations of the
+// distribution function is kept so that the work of a search can be bounded and checked.
 struct DegreesOfFreedomResult {
-  std::optional<float> value;
-  std::string reason;
+  numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
+  std::optional<float> value{};
+  OutcomeFacts facts{};
   long evaluations = 0;
 };
+
+// The line that says why the search gave no value (search_outcome_lines.h): `name` is the
+// letter sought ("Nu"), `function` the distribution function as the check line writes it
+// ("F(x/Nu)"). Empty for a result with a value.
+inline std::string outcomeLine(const DegreesOfFreedomResult& result, std::string_view name, std::string_view function) {
+  return outcomeLine(result.outcome, result.facts, name, function);
+}
 
 // These searches stop once the step falls below 0.001, tested at the top of the loop.
 inline constexpr float kDegreesOfFreedomTolerance = 0.001f;
@@ -34,43 +43,33 @@ float startFractile(float A);
 // loop (`while (s >= 0.001)`), double differences, and the evaluation bound.
 numlib::SearchSettings degreesOfFreedomSettings(float start, float step, numlib::Trend trend);
 
-// The line shown when a search ended without an answer. `name` is the letter sought
-// ("Nu", "N1"), `function` the distribution function as the check line writes it
-// ("F(x/Nu)"), `start` where the walk began.
-std::string failedSearchLine(const numlib::SearchResult& result, std::string_view name, std::string_view function,
-                             float start);
-
-// The line shown when the start estimate has no usable value (not a positive number).
-std::string startlessLine(std::string_view name);
-
-// The line shown when the answer lies between 0 and the search's resolution.
-std::string belowResolutionLine(std::string_view name);
-
 // The search of a parameter whose distribution function F is monotone with the given trend
 // and takes a known limit at 0 (F(0) must give it): from `start` with first step `step`.
 // When the value at the start already lies beyond A, the root lies between 0 and the
 // start, and the search is run again from 0 with the start as its first step; an answer
 // of 0 there means the root lies below the resolution.
 template <class F>
-DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, float step, numlib::Trend trend,
-                                          std::string_view name, std::string_view functionText) {
+DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, float step, numlib::Trend trend) {
   DegreesOfFreedomResult out;
   numlib::SearchResult r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(start, step, trend));
   out.evaluations = r.evaluations;
-  float walkStart = start;
+  out.facts.walkStart = start;
   if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
-    walkStart = 0.0f;
+    out.facts.walkStart = 0.0f;
     r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(0.0f, start, trend));
     out.evaluations += r.evaluations;
     if (r.usable() && r.position == 0.0f) {
-      out.reason = belowResolutionLine(name);
+      out.outcome = numlib::SearchOutcome::BelowResolution;
       return out;
     }
   }
   if (r.usable()) {
+    out.outcome = numlib::SearchOutcome::Found;
     out.value = r.position;
   } else {
-    out.reason = failedSearchLine(r, name, functionText, walkStart);
+    out.outcome = r.outcome;
+    out.facts.walkEnd = r.position;
+    out.facts.stayedAbove = r.difference < 0;
   }
   return out;
 }

@@ -12,4 +12,13 @@ std::string beyondLimitLine(std::string_view name, const WholeSearchResult& resu
          " (límite de la simple precisión).";
 }
 
+std::string wholeSearchLine(const WholeSearchResult& result, std::string_view name, const WholeSearchLimits& limits,
+                            std::string_view noValueLine) {
+  switch (result.outcome) {
+    case numlib::SearchOutcome::Found: return {};
+    case numlib::SearchOutcome::OutOfRange: return beyondLimitLine(name, result, limits);
+    default: return std::string(noValueLine);
+  }
+}
+
 }  // namespace invkav

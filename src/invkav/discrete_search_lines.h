@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "invkav/section_record.h"
 #include "invkav/whole_number_search.h"
-#include "platform/console.h"
 
 namespace invkav {
 
@@ -17,16 +17,17 @@ inline constexpr std::string_view kNoNormalStartLine =
 // pasaría de 16777216 (límite de la simple precisión)." (or "bajaría de" going down).
 std::string beyondLimitLine(std::string_view name, const WholeSearchResult& result, const WholeSearchLimits& limits);
 
-// Prints the solution pair of an integer search: "La solución es", an empty line, then one
-// line per value of the pair, each made by `line` (which computes the function afresh for
-// that value and prints the line).
+// The line of an integer search without a solution pair: `noValueLine` where the function
+// had no value, the limit's line where the walk would pass it. Empty for a pair found.
+std::string wholeSearchLine(const WholeSearchResult& result, std::string_view name, const WholeSearchLimits& limits,
+                            std::string_view noValueLine);
+
+// The solution pair of an integer search: "La solución es", an empty line, then one line
+// per value of the pair, each made by `line` (which computes the function afresh for that
+// value).
 template <class Line>
-void printSolutionPair(platform::Console& console, const WholeSearchResult& result, Line&& line) {
-  console.print("La solución es");
-  console.newline();
-  console.newline();
-  line(result.value);
-  line(result.neighbour);
+ResultLines solutionPairLines(const WholeSearchResult& result, Line&& line) {
+  return {"La solución es", "", line(result.value), line(result.neighbour)};
 }
 
 }  // namespace invkav

@@ -28,8 +28,6 @@ constexpr long kWalkBound = 400;
 // than two units of its last decimal; the walk then goes on to the spacing of floats.
 constexpr double kCheckContradiction = 0.0002;
 
-constexpr const char* kUndefinedLine = "No se encontró solución: F(y/N1,N2) no se puede calcular con estos valores.";
-
 // The positions the walk reaches in steps of 20 from the start, each sum formed in single
 // precision from the one before.
 std::vector<float> coarsePositions() {
@@ -151,9 +149,16 @@ struct Walker {
   }
 };
 
-std::string rangeText(float v) { return shell::freeFormatText(v); }
-
 }  // namespace
+
+std::string fisherN1Line(const FisherN1Result& result) {
+  if (!result.solutions.empty()) {
+    return result.rootBeyondRange
+               ? "Hay otra solución, con N1 mayor que " + shell::freeFormatText(result.facts.walkEnd) + "."
+               : "";
+  }
+  return outcomeLine(result.outcome, result.facts, "N1", "F(y/N1,N2)");
+}
 
 double fisherCdf(float y, float N1, float alpha) { return numlib::snedecorCdf(y, N1, alpha * N1); }
 
@@ -168,10 +173,7 @@ FisherN1Result findEveryN1(const std::function<double(float)>& F, float A, doubl
 
   const TurningPointScan scan = findTurningPoints(F, kStart, last);
   out.evaluations += scan.evaluations;
-  if (scan.undefined) {
-    out.line = kUndefinedLine;
-    return out;
-  }
+  if (scan.undefined) return out;
 
   Walker walker{F, A, out.evaluations};
   // The ends of the pieces: the range's ends and the turning points between them.
@@ -191,7 +193,6 @@ FisherN1Result findEveryN1(const std::function<double(float)>& F, float A, doubl
     const std::optional<float> root = k ? walker.walkFrom(g[*k], piece) : std::nullopt;
     if (!root) {
       out.solutions.clear();
-      out.line = kUndefinedLine;
       return out;
     }
     // A root at a turning point ends two pieces: it is one solution.
@@ -199,15 +200,17 @@ FisherN1Result findEveryN1(const std::function<double(float)>& F, float A, doubl
   }
 
   // F at the end of the range and its limit on both sides of A: a root lies beyond.
-  const bool rootBeyond = oppositeSigns(d.back(), static_cast<double>(A) - limit);
+  out.rootBeyondRange = oppositeSigns(d.back(), static_cast<double>(A) - limit);
+  out.facts.walkStart = kStart;
+  out.facts.walkEnd = last;
   if (!out.solutions.empty()) {
-    if (rootBeyond) out.line = "Hay otra solución, con N1 mayor que " + rangeText(last) + ".";
-  } else if (rootBeyond) {
-    out.line = "No se encontró solución: N1 es mayor que " + rangeText(last) + ".";
+    out.outcome = numlib::SearchOutcome::Found;
+  } else if (out.rootBeyondRange) {
+    out.outcome = numlib::SearchOutcome::OutOfRange;
   } else {
     // No root in the range: A − F keeps the sign it has at the start all the way.
-    out.line = std::string("No se encontró solución: F(y/N1,N2)") + (d.front() < 0 ? " > A" : " < A") +
-               " desde N1 = " + rangeText(kStart) + " hasta N1 = " + rangeText(last) + ".";
+    out.outcome = numlib::SearchOutcome::NoCrossing;
+    out.facts.stayedAbove = d.front() < 0;
   }
   return out;
 }
@@ -216,8 +219,9 @@ FisherN1Result searchFisherN1(float A, float y, float alpha) {
   if (y == 1.0f && alpha == 1.0f) {
     // Both degrees of freedom equal: F(1/N1,N1) is .5 for every N1, by symmetry.
     FisherN1Result out;
-    out.line = A == 0.5f ? "No hay solución única: F(1/N1,N1) = .5 para todo N1."
-                         : "No hay solución: F(1/N1,N1) = .5 para todo N1.";
+    out.outcome = numlib::SearchOutcome::Constant;
+    out.facts.constant = "F(1/N1,N1) = .5";
+    out.facts.levelIsConstant = A == 0.5f;
     return out;
   }
   // As N1 grows both degrees of freedom grow and the distribution closes in on 1.

@@ -4,20 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "invkav/search_outcome_lines.h"
+#include "numlib/search_outcome.h"
+
 namespace invkav {
 
 // F(y/N1,N2) with N2 = α·N1 formed in single precision.
 double fisherCdf(float y, float N1, float alpha);
 
 // What the search for N1 gives: every solution in the searched range, in increasing
-// order, and a line: why there is none, or, next to the solutions, that one more lies
-// beyond the range. The number of evaluations of F is kept so that the work of a search
-// can be bounded and checked.
+// order, and the outcome: Found with solutions; without them Undefined, NoCrossing (A lies
+// beyond F over the whole range), OutOfRange (the root lies beyond the range's end) or
+// Constant, with what their line names. Next to the solutions, whether one more lies beyond
+// the range. The number of evaluations of F is kept so that the work of a search can be
+// bounded and checked.
 struct FisherN1Result {
-  std::vector<float> solutions;
-  std::string line;
+  numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
+  std::vector<float> solutions{};
+  bool rootBeyondRange = false;
+  OutcomeFacts facts{};
   long evaluations = 0;
 };
+
+// The line shown with the result: why there is no solution, or, next to the solutions,
+// that one more lies beyond the range ("Hay otra solución, con N1 mayor que 399980.");
+// empty when the solutions are all there is to say.
+std::string fisherN1Line(const FisherN1Result& result);
 
 // The searched range of N1: from 0.01 to the point the walk in steps of 20 reaches after
 // 19999 steps, 399980 (the sum formed in single precision, step by step, as the walk

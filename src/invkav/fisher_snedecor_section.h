@@ -1,12 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// The Fisher-Snedecor section (code 19): N1 from A, y and the ratio α = N2/N1, and the
-// fractile table of y for given N1 and N2. Leaves only through the option menu's return
-// to the menu program.
-void runFisherSnedecorSection(shell::Session& session);
+// Distribution code 19: N1 for a given A, y and α = N2/N1 (every solution in the searched
+// range), and the fractile table of y.
+const SectionRecord& fisherSnedecorSection();
 
 }  // namespace invkav

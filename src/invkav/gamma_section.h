@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Code 9: the gamma distribution of shape r and rate L. Finds L or r for a given
-// Fg(x/r,L) = A, or prints a fractile table of x.
-void runGammaSection(shell::Session& session);
+// Distribution code 9: the rate L from the chi-square fractile, the shape r by the
+// step-halving search, and the fractile table of x.
+const SectionRecord& gammaSection();
 
 }  // namespace invkav

@@ -31,7 +31,7 @@ numlib::SearchSettings upwardSearch(float start, float step, float tolerance) {
 }  // namespace
 
 GammaShapeResult findGammaShape(float A, float x, float L) {
-  using Outcome = GammaShapeResult::Outcome;
+  using numlib::SearchOutcome;
   GammaShapeResult result;
   auto F = [&](float r) {
     ++result.evaluations;
@@ -40,7 +40,7 @@ GammaShapeResult findGammaShape(float A, float x, float L) {
 
   // gammaCdf forms L·x in single precision and gives 0 wherever it is not positive.
   if (!(L * x > 0.0f)) {
-    result.outcome = Outcome::ZeroForEveryR;
+    result.outcome = SearchOutcome::Constant;
     return result;
   }
 
@@ -67,14 +67,14 @@ GammaShapeResult findGammaShape(float A, float x, float L) {
       ++halvings;
     }
     if (d > 0) {
-      result.outcome = Outcome::NoStartBelow;
+      result.outcome = SearchOutcome::StartBeyondRoot;
       return result;
     }
     const float tolerance = std::fmin(kTolerance, low / 1024);
     search = numlib::stepHalvingSearch(F, A, upwardSearch(low, low, tolerance));
   }
   if (search.usable()) {
-    result.outcome = Outcome::Found;
+    result.outcome = SearchOutcome::Found;
     result.r = search.position;
   }
   return result;

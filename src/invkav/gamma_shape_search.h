@@ -16,14 +16,15 @@ namespace invkav {
 // the step r1 and the tolerance 0.001 or r1/1024, whichever is smaller, so that small
 // roots keep their relative accuracy. Every path ends after a bounded number of
 // evaluations of Fg.
+//
+// The outcome is one of:
+//   Found            r is the lower end of the last interval, the root lies just above it;
+//   Constant         L·x rounds to 0 in single precision, so Fg(x/r,L) = 0 for every r;
+//   StartBeyondRoot  the root lies below the start and halving found no shape at which Fg
+//                    is above A;
+//   Undefined        the search reached shapes for which Fg(x/r,L) has no value.
 struct GammaShapeResult {
-  enum class Outcome {
-    Found,          // r is the lower end of the last interval, the root lies just above it
-    ZeroForEveryR,  // L·x rounds to 0 in single precision, so Fg(x/r,L) = 0 for every r
-    NoStartBelow,   // halving found no shape at which Fg is above A
-    NotComputable   // the search reached shapes for which Fg(x/r,L) has no value
-  };
-  Outcome outcome = Outcome::NotComputable;
+  numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
   float r = 0;
   // The root lay below the first start.
   bool searchedBelowStart = false;

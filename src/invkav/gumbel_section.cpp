@@ -1,13 +1,14 @@
 #include "invkav/gumbel_section.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
+#include <string_view>
 
-#include "invkav/section_dialogue.h"
+#include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
-#include "shell/dialogue.h"
-#include "shell/fractile_table.h"
+#include "numlib/gumbel_deviation.h"
+#include "numlib/gumbel_maximum.h"
+#include "numlib/gumbel_minimum.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -16,107 +17,118 @@ namespace {
 
 using shell::freeFormat;
 
-constexpr const char* kPromptA = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ";
-constexpr const char* kPromptX = "Valor de la variable x = ";
-constexpr const char* kPromptTheta = "Modo de la variable Θ = ";
-constexpr const char* kPromptBeta = "Parámetro de escala ß = ";
+// What tells the two distributions apart: the table's title and the library's formulas.
+// Both have mode Θ and scale ß; every inverse formula is written in the level term of A.
+struct GumbelFormulas {
+  std::string_view tableTitle;
+  double (*levelTerm)(float A);
+  double (*cdf)(double x, double theta, double beta);
+  double (*mode)(double x, double beta, double levelTerm);
+  double (*scale)(double x, double theta, double levelTerm);
+  double (*fractile)(double theta, double beta, double levelTerm);
+  double (*mean)(double theta, double beta);
+};
 
-void modeOption(platform::Console& console, const GumbelFormulas& f) {
-  shell::printLine(console, "  Calcularemos Θ, dados A, x y ß.");
-  shell::printLine(console);
-  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
-  if (!A) return;
-  const std::optional<float> x = readValue(console, kPromptX, 1);
-  if (!x) return;
-  const std::optional<float> beta = readValue(console, kPromptBeta, 2, isPositive);
-  if (!beta) return;
+constexpr GumbelFormulas kMinimum = {
+    .tableTitle = "DISTRIBUCION DE GUMBEL DEL MINIMO",
+    .levelTerm = numlib::gumbelMinimumLevelTerm,
+    .cdf = numlib::gumbelMinimumCdf,
+    .mode = numlib::gumbelMinimumMode,
+    .scale = numlib::gumbelMinimumScale,
+    .fractile = numlib::gumbelMinimumFractile,
+    .mean = numlib::gumbelMinimumMean,
+};
 
-  const double theta = singleOrWide(f.mode(*x, *beta, f.logTerm(*A)));
-  printSolution(console, "La solución es Θ = ", freeFormatQuantity(theta));
-  shell::printLine(console);
-  printCheckLine(console, "es decir F(", freeFormat(*x), freeFormatQuantity(theta), freeFormat(*beta),
-                 f.cdf(*x, theta, *beta));
-  shell::waitKey(console);
+constexpr GumbelFormulas kMaximum = {
+    .tableTitle = "DISTRIBUCION DE GUMBEL DEL MAXIMO",
+    .levelTerm = numlib::gumbelMaximumLevelTerm,
+    .cdf = numlib::gumbelMaximumCdf,
+    .mode = numlib::gumbelMaximumMode,
+    .scale = numlib::gumbelMaximumScale,
+    .fractile = numlib::gumbelMaximumFractile,
+    .mean = numlib::gumbelMaximumMean,
+};
+
+template <const GumbelFormulas& f>
+ResultLines mode(const Values& v) {
+  const float A = v[0], x = v[1], beta = v[2];
+  const double theta = singleOrWide(f.mode(x, beta, f.levelTerm(A)));
+  return {"La solución es Θ = " + freeFormatQuantity(theta), "",
+          checkLine("es decir F(", freeFormat(x), freeFormatQuantity(theta), freeFormat(beta), f.cdf(x, theta, beta))};
 }
 
-void scaleOption(platform::Console& console, const GumbelFormulas& f) {
-  shell::printLine(console, "  Calcularemos ß, dados A, x y Θ.");
-  shell::printLine(console);
-  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
-  if (!A) return;
-  const std::optional<float> x = readValue(console, kPromptX, 1);
-  if (!x) return;
-  const std::optional<float> theta = readValue(console, kPromptTheta, 1);
-  if (!theta) return;
-
-  // A log term of 0 is the area F takes at x = Θ for every ß, so with x ≠ Θ no scale
+template <const GumbelFormulas& f>
+ResultLines scale(const Values& v) {
+  const float A = v[0], x = v[1], theta = v[2];
+  // A level term of 0 is the area F takes at x = Θ for every ß, so with x ≠ Θ no scale
   // gives it; it falls under the same error line.
-  const double logTerm = f.logTerm(*A);
-  const double beta = logTerm != 0 ? singleOrWide(f.scale(*x, *theta, logTerm)) : 0.0;
-  if (!(beta > 0) || !std::isfinite(beta)) {
-    shell::printLine(console, "ERROR: No existe parámetro ß");
-    shell::waitKey(console);
-    return;
-  }
-  printSolution(console, "La solución es ß = ", freeFormatQuantity(beta));
-  printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*theta), freeFormatQuantity(beta),
-                 f.cdf(*x, *theta, beta));
-  shell::waitKey(console);
+  const double levelTerm = f.levelTerm(A);
+  const double beta = levelTerm != 0 ? singleOrWide(f.scale(x, theta, levelTerm)) : 0.0;
+  if (!(beta > 0) || !std::isfinite(beta)) return {"ERROR: No existe parámetro ß"};
+  return {"La solución es ß = " + freeFormatQuantity(beta),
+          checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(beta), f.cdf(x, theta, beta))};
 }
 
-void tableOption(shell::Session& session, const GumbelFormulas& f) {
-  platform::Console& console = session.console;
-  shell::printLine(console, "  Calcularemos x, dados A, Θ y ß.");
-  shell::printLine(console);
-  const std::optional<float> theta = readValue(console, kPromptTheta, 1);
-  if (!theta) return;
-  const std::optional<float> beta = readValue(console, kPromptBeta, 1, isPositive);
-  if (!beta) return;
+template <const GumbelFormulas& f>
+shell::FractileTable table(const Values& v, SectionState&) {
+  const float theta = v[0], beta = v[1];
+  const double mu = singleOrWide(f.mean(theta, beta));
+  const double sigma = singleOrWide(numlib::gumbelDeviation(beta));
+  return {
+      .title = std::string(f.tableTitle),
+      .parameterHeader = {"Θ = " + freeFormat(theta) + "     ß = " + freeFormat(beta) +
+                              "    µ = " + freeFormatQuantity(mu) + "    σ = " + freeFormatQuantity(sigma),
+                          ""},
+      .reference = withoutBlanks(freeFormatQuantity(mu)),
+      .headings = {{"x"}},
+      .row =
+          [theta, beta](float A, const shell::ColumnTemplates&) {
+            return shell::TableRow{{freeFormatQuantity(f.fractile(theta, beta, f.levelTerm(A)))}, {}};
+          },
+  };
+}
 
-  double mu = 0;
-  double sigma = 0;
-  shell::FractileTableSpec table;
-  table.title = f.tableTitle;
-  table.headings = {{"x", 23}};
-  table.computeHeader = [&] {
-    mu = singleOrWide(f.mean(*theta, *beta));
-    sigma = singleOrWide(gumbelDeviation(*beta));
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ", .accepts = isProbability};
+constexpr Prompt kPromptX = {.text = "Valor de la variable x = "};
+constexpr std::string_view kPromptTheta = "Modo de la variable Θ = ";
+constexpr std::string_view kPromptBeta = "Parámetro de escala ß = ";
+
+template <const GumbelFormulas& f>
+SectionRecord gumbelSection(std::string_view menuTitle, std::string_view heading) {
+  return {
+      .title = menuTitle,
+      .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                  "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
+                  "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ",
+                  "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß"},
+      .heading = heading,
+      .dialogues =
+          {
+              {.intro = "  Calcularemos Θ, dados A, x y ß.",
+               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .emptyLines = 2, .accepts = isPositive}},
+               .solve = mode<f>},
+              {.intro = "  Calcularemos ß, dados A, x y Θ.",
+               .prompts = {kPromptA, kPromptX, {.text = kPromptTheta}},
+               .solve = scale<f>},
+              {.intro = "  Calcularemos x, dados A, Θ y ß.",
+               .prompts = {{.text = kPromptTheta}, {.text = kPromptBeta, .accepts = isPositive}},
+               .table = table<f>},
+          },
   };
-  table.referenceText = [&] { return withoutBlanks(freeFormatQuantity(mu)); };
-  table.printParameterHeader = [&](platform::Console& c) {
-    shell::printLine(c, "Θ = " + freeFormat(*theta) + "     ß = " + freeFormat(*beta) +
-                            "    µ = " + freeFormatQuantity(mu) + "    σ = " + freeFormatQuantity(sigma));
-    shell::printLine(c);
-  };
-  table.row = [&](float A, const shell::ColumnTemplates&) {
-    return shell::TableRow{{{21, freeFormatQuantity(f.fractile(*theta, *beta, f.logTerm(A)))}}, {}};
-  };
-  shell::runFractileTable(session, table);
 }
 
 }  // namespace
 
-void runGumbelSection(shell::Session& session, const GumbelFormulas& formulas) {
-  platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines(
-      formulas.menuTitle,
-      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
-       "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ", "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß"});
-  for (;;) {
-    const int option = shell::optionMenu(session, menu, 4);
-    console.clear();
-    shell::printLine(console);
-    shell::printText(console, formulas.heading);
-    switch (option) {
-      case 3: scaleOption(console, formulas); break;
-      case 4: tableOption(session, formulas); break;
-      default: modeOption(console, formulas); break;
-    }
-  }
+const SectionRecord& gumbelMinimumSection() {
+  static const SectionRecord kSection =
+      gumbelSection<kMinimum>("    DISTRIBUCION DE GUMBEL DEL MINIMO", "\nDISTRIBUCION DE GUMBEL DEL MINIMO.");
+  return kSection;
 }
 
-void runGumbelMinimumSection(shell::Session& session) { runGumbelSection(session, kGumbelMinimum); }
-
-void runGumbelMaximumSection(shell::Session& session) { runGumbelSection(session, kGumbelMaximum); }
+const SectionRecord& gumbelMaximumSection() {
+  static const SectionRecord kSection =
+      gumbelSection<kMaximum>("    DISTRIBUCION DE GUMBEL DEL MAXIMO", "\nDISTRIBUCION DE GUMBEL DEL MAXIMO.");
+  return kSection;
+}
 
 }  // namespace invkav

@@ -6,16 +6,13 @@
 
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
-#include "shell/dialogue.h"
+#include "numlib/log_normal.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
 namespace invkav {
 
 namespace {
-
-// ln(exp(s) − 1) for s ≥ 0, also where exp(s) has no double value.
-double logExpMinusOne(double s) { return s > 50 ? s + std::log1p(-std::exp(-s)) : std::log(std::expm1(s)); }
 
 // The mean and deviation of the distribution as the header prints them. The mean is held
 // in single precision, and the deviation is formed from that value; where either lies
@@ -26,18 +23,17 @@ struct LogNormalMoments {
 };
 
 LogNormalMoments momentsOf(float muStar, float sigmaStar) {
-  const double s2 = static_cast<double>(sigmaStar) * sigmaStar;
-  const double lnMean = muStar + s2 / 2;
+  const double lnMean = numlib::logNormalLogMean(muStar, sigmaStar);
   const double mean = singleOrWide(std::exp(lnMean));
   LogNormalMoments out;
   out.meanText =
       std::isfinite(mean) && std::fabs(mean) >= DBL_MIN ? freeFormatQuantity(mean) : freeFormatFromLog(lnMean);
-  const double sigma = mean * std::sqrt(std::exp(s2) - 1);
-  if (std::isfinite(sigma) && (std::fabs(sigma) >= DBL_MIN || s2 == 0)) {
+  const double sigma = numlib::logNormalDeviation(mean, sigmaStar);
+  if (std::isfinite(sigma) && (std::fabs(sigma) >= DBL_MIN || sigmaStar == 0)) {
     out.sigmaText = freeFormatQuantity(sigma);
   } else {
     const double lnMeanHeld = std::isfinite(mean) && mean > 0 ? std::log(mean) : lnMean;
-    out.sigmaText = freeFormatFromLog(lnMeanHeld + logExpMinusOne(s2) / 2);
+    out.sigmaText = freeFormatFromLog(numlib::logNormalLogDeviation(lnMeanHeld, sigmaStar));
   }
   return out;
 }
@@ -45,7 +41,7 @@ LogNormalMoments momentsOf(float muStar, float sigmaStar) {
 // x = exp(µ* + σ*·z) through the value template; beyond the double range the picture's
 // overflow mark stands before the value's exponent form.
 std::string xText(float muStar, float sigmaStar, float z, const std::string& picture) {
-  const double lnX = muStar + static_cast<double>(sigmaStar) * z;
+  const double lnX = numlib::logNormalLogFractile(muStar, sigmaStar, z);
   const double x = std::exp(lnX);
   if (std::isfinite(x)) return shell::formatPicture(picture, singleOrWide(x));
   std::string wide = freeFormatFromLog(lnX);
@@ -53,48 +49,38 @@ std::string xText(float muStar, float sigmaStar, float z, const std::string& pic
   return "%" + wide;
 }
 
+shell::FractileTable table(const Values& v, SectionState&) {
+  const float muStar = v[0], sigmaStar = v[1];
+  const LogNormalMoments moments = momentsOf(muStar, sigmaStar);
+  return {
+      .countPrompt = "Cantidad de valores=",
+      .title = "DISTRIBUCION LOG-NORMAL",
+      .parameterHeader = {"µ* = " + shell::freeFormat(muStar) + "     σ* = " + shell::freeFormat(sigmaStar) +
+                              "    µ = " + moments.meanText + "    σ = " + moments.sigmaText,
+                          ""},
+      .reference = withoutBlanks(moments.meanText),
+      .headings = {{"z", shell::kZColumn}, {"x", shell::kXColumn}},
+      .row =
+          [muStar, sigmaStar](float A, const shell::ColumnTemplates& templates) {
+            const std::optional<float> z = standardFractile(A);
+            if (!z) return shell::TableRow{{}, kNoFractileReason};
+            return shell::TableRow{{zCell(*z), xText(muStar, sigmaStar, *z, templates.value)}, {}};
+          },
+  };
+}
+
 }  // namespace
 
-void runLogNormalSection(shell::Session& session) {
-  platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines(
-      "        DISTRIBUCION LOG-NORMAL",
-      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"});
-  float muStar = 0;
-  float sigmaStar = 0;
-  LogNormalMoments moments;
-
-  shell::FractileTableSpec table;
-  table.countPrompt = "Cantidad de valores=";
-  table.title = "DISTRIBUCION LOG-NORMAL";
-  table.headings = {{"z", kZHeadingColumn}, {"x", kXHeadingColumn}};
-  table.computeHeader = [&] { moments = momentsOf(muStar, sigmaStar); };
-  table.referenceText = [&] { return withoutBlanks(moments.meanText); };
-  table.printParameterHeader = [&](platform::Console& c) {
-    shell::printText(c, "µ* = " + shell::freeFormat(muStar) + "     σ* = " + shell::freeFormat(sigmaStar) +
-                            "    µ = " + moments.meanText + "    σ = " + moments.sigmaText);
-    c.newline();
-    shell::printLine(c);
+const SectionRecord& logNormalSection() {
+  static const SectionRecord kSection{
+      .title = "        DISTRIBUCION LOG-NORMAL",
+      .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"},
+      .heading = "DISTRIBUCION LOG-NORMAL\n\nCalcularemos valores de x para distintos valores de área\n\n",
+      .dialogues = {{.prompts = {{.text = "Media de los logaritmos µ* = "},
+                                 {.text = "Desvío estándar de los logaritmos σ* = "}},
+                     .table = table}},
   };
-  table.row = [&](float A, const shell::ColumnTemplates& templates) {
-    const std::optional<float> z = standardFractile(A);
-    if (!z) return shell::TableRow{{}, kNoFractileReason};
-    return shell::TableRow{{zCell(*z), {kXColumn, xText(muStar, sigmaStar, *z, templates.value)}}, {}};
-  };
-
-  for (;;) {
-    shell::optionMenu(session, menu, 2);
-    console.clear();
-    shell::printLine(console, "DISTRIBUCION LOG-NORMAL");
-    shell::printLine(console);
-    shell::printLine(console, "Calcularemos valores de x para distintos valores de área");
-    shell::printLine(console);
-    muStar = shell::promptNumber(console, "Media de los logaritmos µ* = ");
-    shell::printLine(console);
-    sigmaStar = shell::promptNumber(console, "Desvío estándar de los logaritmos σ* = ");
-    shell::printLine(console);
-    shell::runFractileTable(session, table);
-  }
+  return kSection;
 }
 
 }  // namespace invkav

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Code 8: fractile tables of the log-normal distribution, whose logarithm has mean µ* and
-// deviation σ*.
-void runLogNormalSection(shell::Session& session);
+// Distribution code 8: the fractile table of z and x = exp(µ* + σ*·z), with the mean and
+// deviation in its header.
+const SectionRecord& logNormalSection();
 
 }  // namespace invkav

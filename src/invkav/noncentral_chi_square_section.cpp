@@ -1,21 +1,37 @@
 #include "invkav/noncentral_chi_square_section.h"
 
-#include "invkav/noncentral_table_section.h"
+#include <array>
+#include <string_view>
+
+#include "invkav/parameter_line_table.h"
+#include "invkav/result_lines.h"
 #include "numlib/noncentral_quantiles.h"
 
 namespace invkav {
 
-void runNoncentralChiSquareSection(shell::Session& session) {
-  const NoncentralSection section{
-      "  DISTRIBUCION CHI-CUADRADO EXCENTRICA",
-      "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ",
-      "DISTRIBUCION CHI-CUADRADO EXCENTRICA.",
-      "  Calcularemos y, dados A, NU y Θ.",
-      "DISTRIBUCION CHI-CUADRADO EXCENTRICA",
-      {{"Número de grados de libertad NU = ", [](float NU) { return NU > 0; }, "NU = "},
-       {"Excentricidad Θ = ", [](float Theta) { return Theta >= 0; }, "   Θ = "}},
-      [](std::span<const float> p, float A) { return numlib::noncentralChiSquareQuantile(p[0], p[1], A); }};
-  runNoncentralSection(session, section);
+namespace {
+
+constexpr std::array<std::string_view, 2> kLabels = {"NU = ", "   Θ = "};
+
+float quantile(const Values& p, float A) { return numlib::noncentralChiSquareQuantile(p[0], p[1], A); }
+
+shell::FractileTable table(const Values& v, SectionState&) {
+  return parameterLineTable("DISTRIBUCION CHI-CUADRADO EXCENTRICA", kLabels, v, quantile, true);
+}
+
+}  // namespace
+
+const SectionRecord& noncentralChiSquareSection() {
+  static const SectionRecord kSection{
+      .title = "  DISTRIBUCION CHI-CUADRADO EXCENTRICA",
+      .options = {"    1 - Tabla de funciones F(y) y G(y)", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"},
+      .heading = "DISTRIBUCION CHI-CUADRADO EXCENTRICA.",
+      .dialogues = {{.intro = "  Calcularemos y, dados A, NU y Θ.",
+                     .prompts = {{.text = "Número de grados de libertad NU = ", .accepts = isPositive},
+                                 {.text = "Excentricidad Θ = ", .accepts = isNotNegative}},
+                     .table = table}},
+  };
+  return kSection;
 }
 
 }  // namespace invkav

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// The noncentral Snedecor section (code 22): the fractile table of y for given N1, N2 and
-// Θ > 0.
-void runNoncentralSnedecorSection(shell::Session& session);
+// Distribution code 22: the fractile table of the noncentral Snedecor distribution.
+const SectionRecord& noncentralSnedecorSection();
 
 }  // namespace invkav

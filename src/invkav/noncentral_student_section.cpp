@@ -1,22 +1,37 @@
 #include "invkav/noncentral_student_section.h"
 
-#include "invkav/noncentral_table_section.h"
+#include <array>
+#include <string_view>
+
+#include "invkav/parameter_line_table.h"
+#include "invkav/result_lines.h"
 #include "numlib/noncentral_quantiles.h"
 
 namespace invkav {
 
-void runNoncentralStudentSection(shell::Session& session) {
-  const NoncentralSection section{
-      "   DISTRIBUCION DE STUDENT EXCENTRICA",
-      "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ",
-      "DISTRIBUCION DE STUDENT EXCENTRICA.",
-      "  Calcularemos y, dados A, NU y Θ.",
-      "DISTRIBUCION DE STUDENT EXCENTRICA",
-      {{"Número de grados de libertad NU = ", [](float NU) { return NU > 0; }, "NU = "},
-       {"Excentricidad Θ = ", [](float) { return true; }, "   Θ = "}},
-      [](std::span<const float> p, float A) { return numlib::noncentralStudentQuantile(p[0], p[1], A); },
-      false};
-  runNoncentralSection(session, section);
+namespace {
+
+constexpr std::array<std::string_view, 2> kLabels = {"NU = ", "   Θ = "};
+
+float quantile(const Values& p, float A) { return numlib::noncentralStudentQuantile(p[0], p[1], A); }
+
+shell::FractileTable table(const Values& v, SectionState&) {
+  return parameterLineTable("DISTRIBUCION DE STUDENT EXCENTRICA", kLabels, v, quantile, false);
+}
+
+}  // namespace
+
+const SectionRecord& noncentralStudentSection() {
+  static const SectionRecord kSection{
+      .title = "   DISTRIBUCION DE STUDENT EXCENTRICA",
+      .options = {"    1 - Tabla de funciones F(y) y G(y)", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"},
+      .heading = "DISTRIBUCION DE STUDENT EXCENTRICA.",
+      .dialogues = {{.intro = "  Calcularemos y, dados A, NU y Θ.",
+                     .prompts = {{.text = "Número de grados de libertad NU = ", .accepts = isPositive},
+                                 {.text = "Excentricidad Θ = "}},
+                     .table = table}},
+  };
+  return kSection;
 }
 
 }  // namespace invkav

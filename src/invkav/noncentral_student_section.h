@@ -1,11 +1,10 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// The noncentral Student section (code 21): the fractile table of the noncentral t
-// distribution for given NU and any Θ (the mean of its normal numerator).
-void runNoncentralStudentSection(shell::Session& session);
+// Distribution code 21: the fractile table of the noncentral Student distribution.
+const SectionRecord& noncentralStudentSection();
 
 }  // namespace invkav

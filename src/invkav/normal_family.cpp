@@ -13,6 +13,6 @@ std::optional<float> standardFractile(float A) {
   return z;
 }
 
-shell::TableCell zCell(float z) { return {kZColumn, shell::formatPicture("##.#####", z)}; }
+std::string zCell(float z) { return shell::formatPicture("##.#####", z); }
 
 }  // namespace invkav

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Code 7: fractile tables of the normal distribution with mean µ and deviation σ.
-void runNormalSection(shell::Session& session);
+// Distribution code 7: the fractile table of z and x = µ + σ·z.
+const SectionRecord& normalSection();
 
 }  // namespace invkav

@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "invkav/section_dialogue.h"
+#include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
-#include "shell/dialogue.h"
-#include "shell/fractile_table.h"
+#include "numlib/pareto.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -16,134 +15,106 @@ namespace {
 
 using shell::freeFormat;
 
-constexpr const char* kPromptA = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ";
-constexpr const char* kPromptX = "Valor de la variable x = ";
-
-// ln(1 − A), which keeps its digits for areas too small to change 1 − A.
-double logOfComplement(float A) { return std::log1p(-static_cast<double>(A)); }
-
-// F(x/Θ,b) = 1 − (Θ/x)^b.
-double paretoCdf(double x, double theta, double b) { return 1 - std::pow(theta / x, b); }
-
-// Θ·exp(e) printed in free format, from its logarithm where it leaves the double range.
-std::string scaledExpText(double theta, double e) {
-  const double value = theta * std::exp(e);
+// The fractile in free format, from its logarithm where it leaves the double range.
+std::string fractileText(float A, float theta, float b) {
+  const double value = numlib::paretoFractile(A, theta, b);
   if (std::isfinite(value) && value != 0) return freeFormatQuantity(value);
-  return freeFormatFromLog(std::log(theta) + e);
+  return freeFormatFromLog(numlib::paretoLogFractile(A, theta, b));
 }
 
-void minimumOption(platform::Console& console) {
-  shell::printLine(console, "  Calcularemos Θ, dados A, x y b.");
-  shell::printLine(console);
-  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
-  if (!A) return;
-  const std::optional<float> x = readValue(console, kPromptX, 1, isPositive);
-  if (!x) return;
-  const std::optional<float> b = readValue(console, "Parámetro de forma b = ", 2, isPositive);
-  if (!b) return;
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ", .accepts = isProbability};
+constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
 
+ResultLines minimum(const Values& v) {
+  const float A = v[0], x = v[1], b = v[2];
   // Θ = x·(1 − A)^(1/b); (Θ/x)^b is then 1 − A.
-  const double e = logOfComplement(*A) / *b;
-  const double theta = singleOrWide(*x * std::exp(e));
+  const double e = numlib::paretoMinimumLogRatio(A, b);
+  const double theta = singleOrWide(numlib::paretoMinimum(x, e));
   if (theta != 0) {
-    printSolution(console, "La solución es Θ = ", freeFormatQuantity(theta));
-    shell::printLine(console);
-    printCheckLine(console, "es decir F(", freeFormat(*x), freeFormatQuantity(theta), freeFormat(*b),
-                   paretoCdf(*x, theta, *b));
-  } else {
-    // Θ below the double range, known by its logarithm; the check line needs its digits.
-    const double lnTheta = std::log(static_cast<double>(*x)) + e;
-    printSolution(console, "La solución es Θ = ", freeFormatFromLog(lnTheta));
-    shell::printLine(console);
-    if (printableFromLog(lnTheta)) {
-      printCheckLine(console, "es decir F(", freeFormat(*x), freeFormatFromLog(lnTheta), freeFormat(*b),
-                     1 - std::exp(*b * e));
-    }
+    return {"La solución es Θ = " + freeFormatQuantity(theta), "",
+            checkLine("es decir F(", freeFormat(x), freeFormatQuantity(theta), freeFormat(b),
+                      numlib::paretoCdf(x, theta, b))};
   }
-  shell::waitKey(console);
+  // Θ below the double range, known by its logarithm; the check line needs its digits.
+  const double lnTheta = std::log(static_cast<double>(x)) + e;
+  ResultLines lines = {"La solución es Θ = " + freeFormatFromLog(lnTheta), ""};
+  if (printableFromLog(lnTheta)) {
+    lines.push_back(checkLine("es decir F(", freeFormat(x), freeFormatFromLog(lnTheta), freeFormat(b),
+                              numlib::paretoCdfAtLogRatio(e, b)));
+  }
+  return lines;
 }
 
-void shapeOption(platform::Console& console) {
-  shell::printLine(console, "  Calcularemos b, dados A, x y Θ.");
-  shell::printLine(console);
-  const std::optional<float> A = readValue(console, kPromptA, 1, isProbability);
-  if (!A) return;
-  const std::optional<float> x = readValue(console, kPromptX, 1, isPositive);
-  if (!x) return;
-  // Θ must lie below x, and be positive like the minimum of the table: ln(Θ/x) has no
-  // value otherwise.
-  const std::optional<float> theta = readValue(console, "Valor mínimo de la variable, Θ = ", 1);
-  if (!theta || !(*theta < *x) || !(*theta > 0)) return;
+// Θ must lie below x, and be positive like the minimum of the table: ln(Θ/x) has no value
+// otherwise.
+bool minimumBelowX(float theta, const Values& earlier) { return theta < earlier[1] && theta > 0; }
 
+ResultLines shape(const Values& v) {
+  const float A = v[0], x = v[1], theta = v[2];
   // b = ln(1 − A)/ln(Θ/x): both logarithms are negative.
-  const double b = singleOrWide(logOfComplement(*A) / std::log(static_cast<double>(*theta) / *x));
-  printSolution(console, "La solución es b = ", freeFormatQuantity(b));
-  printCheckLine(console, "es decir F(", freeFormat(*x), freeFormat(*theta), freeFormatQuantity(b),
-                 paretoCdf(*x, *theta, b));
-  shell::waitKey(console);
+  const double b = singleOrWide(numlib::paretoShape(A, x, theta));
+  return {"La solución es b = " + freeFormatQuantity(b),
+          checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(b),
+                    numlib::paretoCdf(x, theta, b))};
 }
 
-void tableOption(shell::Session& session, float& mu) {
-  platform::Console& console = session.console;
-  shell::printLine(console, "  Calcularemos x, dados A, Θ y b.");
-  shell::printLine(console);
-  const std::optional<float> theta = readValue(console, "Valor mínimo de la variable Θ = ", 1, isPositive);
-  if (!theta) return;
-  const std::optional<float> b = readValue(console, "Parámetro de forma b  = ", 1, isPositive);
-  if (!b) return;
-
-  // The mean exists for b > 1 and the deviation for b > 2; the header shows only those.
+// The mean exists for b > 1 and the deviation for b > 2; the header shows only those. The
+// table's reference value keeps the last mean computed, as b ≤ 1 computes none.
+shell::FractileTable table(const Values& v, SectionState& state) {
+  const float theta = v[0], b = v[1];
   double mean = 0;
   double sigma = 0;
-  shell::FractileTableSpec table;
-  table.title = "DISTRIBUCION DE PARETO";
-  table.headings = {{"x", 23}};
-  table.computeHeader = [&] {
-    if (!(*b > 1)) return;
-    mean = singleOrWide(*theta / (static_cast<double>(*b) - 1) * *b);
-    if (heldBySingle(mean)) mu = static_cast<float>(mean);
-    if (*b > 2) sigma = singleOrWide(std::sqrt(*b / (static_cast<double>(*b) - 2)) / (*b - 1.0) * *theta);
+  if (b > 1) {
+    mean = singleOrWide(numlib::paretoMean(theta, b));
+    if (heldBySingle(mean)) state.mean = static_cast<float>(mean);
+    if (b > 2) sigma = singleOrWide(numlib::paretoDeviation(theta, b));
+  }
+  std::string line = "Θ = " + freeFormat(theta) + "     b = " + freeFormat(b);
+  if (b > 1) line += "    µ = " + freeFormatQuantity(mean);
+  if (b > 2) line += "    σ = " + freeFormatQuantity(sigma);
+  shell::FractileTable out{
+      .title = "DISTRIBUCION DE PARETO",
+      .parameterHeader = {line},
+      // The value template is not printed here; a mean beyond the single range is measured
+      // on its text like any other.
+      .reference = withoutBlanks(b > 1 && !heldBySingle(mean) ? freeFormatQuantity(mean) : freeFormat(state.mean)),
+      .headings = {{"x"}},
+      .row =
+          [theta, b](float A, const shell::ColumnTemplates&) {
+            return shell::TableRow{{fractileText(A, theta, b)}, {}};
+          },
   };
-  // The value template is not printed here; a mean beyond the single range is measured on
-  // its text like any other.
-  table.referenceText = [&] {
-    return withoutBlanks(*b > 1 && !heldBySingle(mean) ? freeFormatQuantity(mean) : freeFormat(mu));
-  };
-  table.printParameterHeader = [&](platform::Console& c) {
-    std::string line = "Θ = " + freeFormat(*theta) + "     b = " + freeFormat(*b);
-    if (*b > 1) line += "    µ = " + freeFormatQuantity(mean);
-    if (*b > 2) line += "    σ = " + freeFormatQuantity(sigma);
-    shell::printLine(c, line);
-    if (*b > 2) shell::printLine(c);
-  };
-  table.row = [&](float A, const shell::ColumnTemplates&) {
-    // x = Θ/(1 − A)^(1/b).
-    return shell::TableRow{{{21, scaledExpText(*theta, -logOfComplement(A) / *b)}}, {}};
-  };
-  shell::runFractileTable(session, table);
+  if (b > 2) out.parameterHeader.emplace_back();
+  return out;
 }
 
 }  // namespace
 
-void runParetoSection(shell::Session& session) {
-  platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines(
-      "         DISTRIBUCION DE PARETO",
-      {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
-       "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ", "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b"});
-  // The table's reference value keeps the last mean computed, as b ≤ 1 computes none.
-  float mu = 0;
-  for (;;) {
-    const int option = shell::optionMenu(session, menu, 4);
-    console.clear();
-    shell::printLine(console);
-    shell::printText(console, "DISTRIBUCION DE PARETO.");
-    switch (option) {
-      case 3: shapeOption(console); break;
-      case 4: tableOption(session, mu); break;
-      default: minimumOption(console); break;
-    }
-  }
+const SectionRecord& paretoSection() {
+  static const SectionRecord kSection{
+      .title = "         DISTRIBUCION DE PARETO",
+      .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
+                  "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
+                  "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ",
+                  "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b"},
+      .heading = "\nDISTRIBUCION DE PARETO.",
+      .dialogues =
+          {
+              {.intro = "  Calcularemos Θ, dados A, x y b.",
+               .prompts = {kPromptA,
+                           kPromptX,
+                           {.text = "Parámetro de forma b = ", .emptyLines = 2, .accepts = isPositive}},
+               .solve = minimum},
+              {.intro = "  Calcularemos b, dados A, x y Θ.",
+               .prompts = {kPromptA, kPromptX, {.text = "Valor mínimo de la variable, Θ = ", .accepts = minimumBelowX}},
+               .solve = shape},
+              {.intro = "  Calcularemos x, dados A, Θ y b.",
+               .prompts = {{.text = "Valor mínimo de la variable Θ = ", .accepts = isPositive},
+                           {.text = "Parámetro de forma b  = ", .accepts = isPositive}},
+               .table = table},
+          },
+  };
+  return kSection;
 }
 
 }  // namespace invkav

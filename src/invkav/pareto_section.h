@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Code 13: the Pareto distribution of minimum Θ and shape b. Finds Θ or b for a given
-// F(x/Θ,b) = A in closed form, or prints a fractile table of x.
-void runParetoSection(shell::Session& session);
+// Distribution code 13: the minimum Θ and the shape b in closed form, and the fractile
+// table of x.
+const SectionRecord& paretoSection();
 
 }  // namespace invkav

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Distribution code 5: A = Fpo(r/m) solved for the mean m (through the chi-square
-// quantile) or for the count r (integer search from a normal-approximation start).
-void runPoissonSection(shell::Session& session);
+// Distribution code 5: A = Fpo(r/m) solved for m from the chi-square fractile, or for r by
+// an integer search from a normal-approximation start.
+const SectionRecord& poissonSection();
 
 }  // namespace invkav

@@ -1,5 +1,6 @@
 #include "invkav/section_table.h"
 
+#include "catalogue/distributions.h"
 #include "invkav/beta_section.h"
 #include "invkav/binomial_section.h"
 #include "invkav/chi_square_section.h"
@@ -23,29 +24,40 @@ namespace invkav {
 namespace {
 
 // A code without a section returns to the menu program at once.
-constexpr shell::SectionEntry kSections[] = {
-    {1, runBinomialSection},
-    {3, runHypergeometricSection},
-    {5, runPoissonSection},
-    {6, runStandardNormalSection},
-    {7, runNormalSection},
-    {8, runLogNormalSection},
-    {9, runGammaSection},
-    {10, runWeibullSection},
-    {11, runGumbelMinimumSection},
-    {12, runGumbelMaximumSection},
-    {13, runParetoSection},
-    {14, runBetaSection},
-    {17, runChiSquareSection},
-    {18, runStudentSection},
-    {19, runFisherSnedecorSection},
-    {20, runNoncentralChiSquareSection},
-    {21, runNoncentralStudentSection},
-    {22, runNoncentralSnedecorSection},
+constexpr SectionEntry kSections[] = {
+    {1, binomialSection},
+    {3, hypergeometricSection},
+    {5, poissonSection},
+    {6, standardNormalSection},
+    {7, normalSection},
+    {8, logNormalSection},
+    {9, gammaSection},
+    {10, weibullSection},
+    {11, gumbelMinimumSection},
+    {12, gumbelMaximumSection},
+    {13, paretoSection},
+    {14, betaSection},
+    {17, chiSquareSection},
+    {18, studentSection},
+    {19, fisherSnedecorSection},
+    {20, noncentralChiSquareSection},
+    {21, noncentralStudentSection},
+    {22, noncentralSnedecorSection},
 };
+
+static_assert(catalogue::matchesActivity(
+                  kSections, [](const SectionEntry& s) { return s.code; }, catalogue::Activity::Calculator),
+              "the calculator's sections are those of the catalogue's calculator codes, in its order");
 
 }  // namespace
 
-std::span<const shell::SectionEntry> sectionTable() { return kSections; }
+std::span<const SectionEntry> sectionTable() { return kSections; }
+
+const SectionRecord* findSection(float code) {
+  for (const SectionEntry& entry : kSections) {
+    if (code == static_cast<float>(entry.code)) return &entry.section();
+  }
+  return nullptr;
+}
 
 }  // namespace invkav

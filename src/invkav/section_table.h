@@ -2,11 +2,21 @@
 
 #include <span>
 
-#include "shell/dispatch.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// The distribution sections of the inverse calculator, by code.
-std::span<const shell::SectionEntry> sectionTable();
+// One distribution section of the calculator: the code that selects it and its record.
+struct SectionEntry {
+  int code;
+  const SectionRecord& (*section)();
+};
+
+// The sections, in the order of the suite's catalogue.
+std::span<const SectionEntry> sectionTable();
+
+// The section whose code equals the single-precision code exactly (6.5 selects none), or
+// nullptr.
+const SectionRecord* findSection(float code);
 
 }  // namespace invkav

@@ -1,34 +1,34 @@
 #include "invkav/standard_normal_section.h"
 
 #include "invkav/normal_family.h"
-#include "shell/dialogue.h"
 
 namespace invkav {
 
-void runStandardNormalSection(shell::Session& session) {
-  platform::Console& console = session.console;
-  const auto menu = shell::standardMenuLines(
-      "      DISTRIBUCION NORMAL ESTANDAR",
-      {"    1 - Tabla de funciones F(z), G(z), H(z), J(z)", "    2 - Tabla de fractiles z dadas A = F(z)"});
+namespace {
 
-  shell::FractileTableSpec table;
-  table.title = "DISTRIBUCION NORMAL ESTANDAR";
-  table.headings = {{"z", kZHeadingColumn}};
-  table.row = [](float A, const shell::ColumnTemplates&) {
-    const std::optional<float> z = standardFractile(A);
-    if (!z) return shell::TableRow{{}, kNoFractileReason};
-    return shell::TableRow{{zCell(*z)}, {}};
+shell::FractileTable table(const Values&, SectionState&) {
+  return {
+      .title = "DISTRIBUCION NORMAL ESTANDAR",
+      .headings = {{"z", shell::kZColumn}},
+      .row =
+          [](float A, const shell::ColumnTemplates&) {
+            const std::optional<float> z = standardFractile(A);
+            if (!z) return shell::TableRow{{}, kNoFractileReason};
+            return shell::TableRow{{zCell(*z)}, {}};
+          },
   };
+}
 
-  for (;;) {
-    shell::optionMenu(session, menu, 2);
-    console.clear();
-    shell::printLine(console, "DISTRIBUCION NORMAL ESTANDAR");
-    shell::printLine(console);
-    shell::printLine(console, "Calcularemos valores de z para distintos valores de área");
-    shell::printLine(console);
-    shell::runFractileTable(session, table);
-  }
+}  // namespace
+
+const SectionRecord& standardNormalSection() {
+  static const SectionRecord kSection{
+      .title = "      DISTRIBUCION NORMAL ESTANDAR",
+      .options = {"    1 - Tabla de funciones F(z), G(z), H(z), J(z)", "    2 - Tabla de fractiles z dadas A = F(z)"},
+      .heading = "DISTRIBUCION NORMAL ESTANDAR\n\nCalcularemos valores de z para distintos valores de área\n\n",
+      .dialogues = {{.table = table}},
+  };
+  return kSection;
 }
 
 }  // namespace invkav

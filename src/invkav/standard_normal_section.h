@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Code 6: fractile tables of the standard normal distribution.
-void runStandardNormalSection(shell::Session& session);
+// Distribution code 6: the fractile table of z.
+const SectionRecord& standardNormalSection();
 
 }  // namespace invkav

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// The Student section (code 18): Nu from A and t, and the fractile table of t for a given
-// Nu. Leaves only through the option menu's return to the menu program.
-void runStudentSection(shell::Session& session);
+// Distribution code 18: Nu for a given A and t by the step-halving search, and the
+// fractile table of t.
+const SectionRecord& studentSection();
 
 }  // namespace invkav

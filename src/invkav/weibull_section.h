@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
-// Code 10: the Weibull distribution of shape w and scale ß. Finds ß or w for a given
-// F(x/w,ß) = A in closed form, or prints a fractile table of x.
-void runWeibullSection(shell::Session& session);
+// Distribution code 10: the scale ß and the shape w in closed form, and the fractile table
+// of x with the mean and deviation in its header.
+const SectionRecord& weibullSection();
 
 }  // namespace invkav

@@ -15,7 +15,7 @@ enum class Side { Start, Other, NoValue };
 
 }  // namespace
 
-WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, double A, Trend trend, float start,
+WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, double A, numlib::Trend trend, float start,
                                     WholeSearchLimits limits) {
   WholeSearchResult result;
   if (std::isnan(start)) {
@@ -35,7 +35,7 @@ WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, doubl
     return result;
   }
   const bool belowAtStart = A > f0;
-  const int direction = (trend == Trend::Rising) == belowAtStart ? 1 : -1;
+  const int direction = (trend == numlib::Trend::Rising) == belowAtStart ? 1 : -1;
   result.direction = direction;
   result.belowAtStart = belowAtStart;
 
@@ -45,7 +45,7 @@ WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, doubl
     if (std::isnan(f)) return Side::NoValue;
     return (A > f) == belowAtStart ? Side::Start : Side::Other;
   };
-  auto finish = [&](WholeSearchOutcome outcome, float value, float neighbour) {
+  auto finish = [&](numlib::SearchOutcome outcome, float value, float neighbour) {
     result.outcome = outcome;
     result.value = value;
     result.neighbour = neighbour;
@@ -60,7 +60,7 @@ WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, doubl
 
   for (std::int64_t k = 1; k <= kSingleSteps && first == 0; ++k) {
     const std::optional<float> v = position(k);
-    if (!v) return finish(WholeSearchOutcome::OutOfRange, *position(known), 0.0f);
+    if (!v) return finish(numlib::SearchOutcome::OutOfRange, *position(known), 0.0f);
     const Side at = side(*v);
     if (at == Side::Start) {
       known = k;
@@ -80,13 +80,13 @@ WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, doubl
         const std::int64_t mid = inside + (outside - inside) / 2;
         (position(mid) ? inside : outside) = mid;
       }
-      if (inside == known) return finish(WholeSearchOutcome::OutOfRange, *position(known), 0.0f);
+      if (inside == known) return finish(numlib::SearchOutcome::OutOfRange, *position(known), 0.0f);
       probe = inside;
     }
     const Side at = side(*position(probe));
     if (at == Side::Start) {
       known = probe;
-      if (!position(known + 1)) return finish(WholeSearchOutcome::OutOfRange, *position(known), 0.0f);
+      if (!position(known + 1)) return finish(numlib::SearchOutcome::OutOfRange, *position(known), 0.0f);
     } else {
       first = probe;
       firstSide = at;
@@ -106,8 +106,8 @@ WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, doubl
 
   const float value = *position(first);
   const float neighbour = *position(first - 1);
-  if (firstSide == Side::NoValue) return finish(WholeSearchOutcome::Undefined, value, neighbour);
-  return finish(WholeSearchOutcome::Found, value, neighbour);
+  if (firstSide == Side::NoValue) return finish(numlib::SearchOutcome::Undefined, value, neighbour);
+  return finish(numlib::SearchOutcome::Found, value, neighbour);
 }
 
 }  // namespace invkav

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "invkav/single_precision_walk.h"
+#include "numlib/search_outcome.h"
+#include "numlib/step_halving_search.h"
 
 namespace invkav {
 
@@ -32,13 +34,11 @@ namespace invkav {
 // that would have to leave the limits ends with OutOfRange; a value where F has none (NaN)
 // ends it with Undefined.
 
-enum class Trend { Rising, Falling };
-
-enum class WholeSearchOutcome {
-  Found,       // value and neighbour are the solution pair
-  OutOfRange,  // the walk reached the limit in `direction` without passing A
-  Undefined,   // the start was NaN, or F gave NaN at `value` before A was passed
-};
+// The outcome is one of:
+//   Found       value and neighbour are the solution pair;
+//   OutOfRange  the walk reached the limit in `direction` without passing A;
+//   Undefined   the start was NaN, or F gave NaN at `value` before A was passed.
+// The trend is Rising or Falling.
 
 struct WholeSearchLimits {
   float lowest = -kLargestExactWhole;
@@ -46,7 +46,7 @@ struct WholeSearchLimits {
 };
 
 struct WholeSearchResult {
-  WholeSearchOutcome outcome = WholeSearchOutcome::Undefined;
+  numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
   int direction = 0;          // +1 upwards, −1 downwards (0 when the start had no value)
   bool belowAtStart = false;  // A > F at the start: the walk kept to values with F below A
   float start = 0.0f;         // where the walk started: the start, moved into the limits
@@ -54,11 +54,9 @@ struct WholeSearchResult {
                               // Undefined: the value where F had no value
   float neighbour = 0.0f;     // Found: the value one step back towards the start
   long evaluations = 0;       // evaluations of F
-
-  bool found() const { return outcome == WholeSearchOutcome::Found; }
 };
 
-WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, double A, Trend trend, float start,
+WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, double A, numlib::Trend trend, float start,
                                     WholeSearchLimits limits = {});
 
 }  // namespace invkav

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "kav/distribution_catalogue.h"
+#include "catalogue/distributions.h"
 #include "platform/utf8.h"
 #include "platform/word_wrap.h"
 #include "shell/number_parser.h"
@@ -12,6 +12,8 @@
 namespace kav {
 
 namespace {
+
+using catalogue::Distribution;
 
 constexpr int kNormalFg = 7;
 constexpr int kNormalBg = 1;
@@ -35,7 +37,7 @@ std::string padded(std::string_view text, std::size_t width) {
 std::string itemText(const Distribution& d) {
   std::string code = std::to_string(d.code);
   code.insert(0, 3 - code.size(), ' ');
-  return code + "  " + padded(d.name, 24) + (d.calculator ? "C" : " ") + " " + (d.plotter ? "G" : " ");
+  return code + "  " + padded(d.name, 24) + (d.serves.calculator ? "C" : " ") + " " + (d.serves.plotter ? "G" : " ");
 }
 
 void printAt(platform::Console& console, int row, int col, std::string_view text) {
@@ -45,7 +47,7 @@ void printAt(platform::Console& console, int row, int col, std::string_view text
 
 void drawList(platform::Console& console, int selected, const std::string& typed, const std::string& message,
               const std::string& notice) {
-  const auto list = distributions();
+  const auto list = catalogue::distributions();
   console.setColours(kNormalFg, kNormalBg);
   console.clear();
   printAt(console, 2, 15, "SUITE KAV  -  DISTRIBUCIONES DE PROBABILIDAD");
@@ -69,7 +71,7 @@ void drawList(platform::Console& console, int selected, const std::string& typed
 }
 
 int indexOfCode(int code) {
-  const auto list = distributions();
+  const auto list = catalogue::distributions();
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].code == code) return static_cast<int>(i);
   }
@@ -79,7 +81,7 @@ int indexOfCode(int code) {
 // The distribution a typed code names exactly, or nullptr ("2.5", "1.2.3" and "25" name none).
 const Distribution* typedDistribution(const std::string& typed) {
   const std::optional<float> value = shell::parseTypedNumber(typed);
-  return value && !typed.empty() ? findDistribution(*value) : nullptr;
+  return value && !typed.empty() ? catalogue::find(*value) : nullptr;
 }
 
 // The highlight as a code is typed: on the distribution the code names so far, else where
@@ -98,11 +100,11 @@ std::optional<Activity> chooseActivity(platform::Console& console, const Distrib
   printAt(console, 2, 5, "Distribución: " + std::string(d.name) + " (código " + std::to_string(d.code) + ")");
   printAt(console, 4, 1, "            DIGITA LA OPCION");
   int row = 6;
-  if (d.calculator) {
+  if (d.serves.calculator) {
     printAt(console, row, 1, "    1 - Calculadora inversa: parámetros, tamaños y tablas de fractiles");
     row += 2;
   }
-  if (d.plotter) {
+  if (d.serves.plotter) {
     printAt(console, row, 1, "    2 - Gráfica de la función de densidad f(x)");
     row += 2;
   }
@@ -110,8 +112,8 @@ std::optional<Activity> chooseActivity(platform::Console& console, const Distrib
   for (;;) {
     const platform::Key key = console.readKey();
     const bool character = key.kind == platform::KeyKind::Character;
-    if (d.calculator && character && key.ch == U'1') return Activity::Calculator;
-    if (d.plotter && character && key.ch == U'2') return Activity::Plotter;
+    if (d.serves.calculator && character && key.ch == U'1') return Activity::Calculator;
+    if (d.serves.plotter && character && key.ch == U'2') return Activity::Plotter;
     if (platform::isLetterKey(key, 'C') || key.kind == platform::KeyKind::Escape) return std::nullopt;
   }
 }
@@ -119,7 +121,7 @@ std::optional<Activity> chooseActivity(platform::Console& console, const Distrib
 }  // namespace
 
 std::optional<Choice> runMenu(platform::Console& console, int selectedCode, const std::string& notice) {
-  const int count = static_cast<int>(distributions().size());
+  const int count = static_cast<int>(catalogue::distributions().size());
   int selected = indexOfCode(selectedCode);
   std::string typed;
   std::string message;
@@ -183,7 +185,7 @@ std::optional<Choice> runMenu(platform::Console& console, int selectedCode, cons
           selected = indexOfCode(d->code);
           typed.clear();
         }
-        const Distribution& d = distributions()[static_cast<std::size_t>(selected)];
+        const Distribution& d = catalogue::distributions()[static_cast<std::size_t>(selected)];
         if (const std::optional<Activity> activity = chooseActivity(console, d)) return Choice{d.code, *activity};
         break;
       }

@@ -1,6 +1,6 @@
 #include "kav/suite_menu.h"
 
-#include "kav/distribution_catalogue.h"
+#include "catalogue/distributions.h"
 #include "platform/end_of_input.h"
 #include "platform/files.h"
 #include "shell/handoff_record.h"
@@ -28,7 +28,7 @@ int lastCode(platform::Console& console, const std::string& handoffPath) {
   std::string contents;
   if (!platform::readFileStart(handoffPath, contents, kRecordReadLimit).empty()) return 0;
   platform::removeFile(handoffPath);
-  const Distribution* d = findDistribution(shell::parseHandoffRecord(contents).code);
+  const catalogue::Distribution* d = catalogue::find(shell::parseHandoffRecord(contents).code);
   return d == nullptr ? 0 : d->code;
 }
 

@@ -34,7 +34,7 @@ Counted<float> chiSquareQuantileCounted(float Nu, float A, ChiSquareVariant vari
   const double c = 0.22222222f;
   const double cn = c / Nu;
   const float x0 = static_cast<float>(Nu * std::pow(1.0 - cn + z.value * std::sqrt(cn), 3.0));
-  if (variant == ChiSquareVariant::Calculator && Nu > 100.0f && std::isfinite(x0)) return {x0, evaluations};
+  if (variant == ChiSquareVariant::WilsonHilfertyAbove100 && Nu > 100.0f && std::isfinite(x0)) return {x0, evaluations};
 
   const float shape = Nu / 2.0f;
   const double low = lowerBound(shape, A);

@@ -4,9 +4,10 @@
 
 namespace numlib {
 
-// The calculator returns the Wilson–Hilferty value itself for Nu > 100; the plotter always
-// refines it by the search.
-enum class ChiSquareVariant { Calculator, Plotter };
+// WilsonHilfertyAbove100 gives the Wilson–Hilferty value itself for Nu > 100 (the
+// calculator's tables, its gamma rate and Poisson mean); AlwaysSearched always refines it by
+// the search (the plotter's ranges).
+enum class ChiSquareVariant { WilsonHilfertyAbove100, AlwaysSearched };
 
 // Chi-square fractile: x with gammaCdf(x, Nu/2, 0.5) = A, from the Wilson–Hilferty value
 // x0 refined by the step-halving search (start x0/2, first step x0/2, tolerance 1E−5).

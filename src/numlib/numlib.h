@@ -1,7 +1,8 @@
 #pragma once
 
-// The numerical library: special functions, distribution functions, quantiles and the
-// step-halving search. Arguments are single precision; distribution functions return
+// The numerical library: special functions, distribution functions, quantiles, the
+// distributions in closed form with their densities and moments, and the step-halving
+// search. Arguments are single precision; distribution functions return
 // double, quantiles single (betaQuantile a double holding a single value). Quantiles give
 // NaN where no value exists.
 //
@@ -11,21 +12,41 @@
 // gives exactly the value of the plain function at x.
 
 #include "numlib/beta_complement.h"
+#include "numlib/beta_density.h"
+#include "numlib/beta_moments.h"
 #include "numlib/beta_quantile.h"
 #include "numlib/binomial_cdf.h"
+#include "numlib/chi_square_cdf.h"
+#include "numlib/chi_square_density.h"
 #include "numlib/chi_square_quantile.h"
+#include "numlib/complement_logs.h"
+#include "numlib/density_constant.h"
 #include "numlib/gamma_cdf.h"
+#include "numlib/gamma_density.h"
+#include "numlib/gamma_moments.h"
+#include "numlib/gumbel_deviation.h"
+#include "numlib/gumbel_maximum.h"
+#include "numlib/gumbel_minimum.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/incomplete_beta.h"
+#include "numlib/inverted_beta_density.h"
+#include "numlib/inverted_gamma_density.h"
 #include "numlib/log_gamma.h"
+#include "numlib/log_normal.h"
 #include "numlib/noncentral_chi_square_cdf.h"
 #include "numlib/noncentral_quantiles.h"
 #include "numlib/noncentral_snedecor_cdf.h"
 #include "numlib/noncentral_student_cdf.h"
 #include "numlib/normal_cdf.h"
+#include "numlib/normal_density.h"
 #include "numlib/normal_quantile.h"
+#include "numlib/pareto.h"
+#include "numlib/poisson_cdf.h"
+#include "numlib/search_outcome.h"
 #include "numlib/snedecor_cdf.h"
+#include "numlib/snedecor_density.h"
 #include "numlib/snedecor_quantile.h"
 #include "numlib/step_halving_search.h"
 #include "numlib/student_cdf.h"
 #include "numlib/student_quantile.h"
+#include "numlib/weibull.h"

@@ -76,6 +76,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "numlib/search_outcome.h"
+
 namespace numlib {
 
 enum class ToleranceTest { AtCrossing, AtTopOfLoop };
@@ -102,8 +104,6 @@ struct SearchSettings {
   long maxEvaluations = 100000;
 };
 
-enum class SearchOutcome { Found, Stalled, NoCrossing, StartBeyondRoot, EvaluationBound, Undefined };
-
 struct SearchResult {
   SearchOutcome outcome = SearchOutcome::Undefined;
   float position = 0.0f;         // lower end of the last interval (see above)
@@ -113,7 +113,6 @@ struct SearchResult {
   bool crossed = false;          // at least one crossing was met
   long evaluations = 0;          // evaluations of F
 
-  bool found() const { return outcome == SearchOutcome::Found; }
   // position is an answer: found, or stalled after a crossing had narrowed the step.
   bool usable() const { return outcome == SearchOutcome::Found || (outcome == SearchOutcome::Stalled && crossed); }
 };

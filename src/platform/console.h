@@ -51,9 +51,6 @@ class Console {
   void leaveGraphics();
   const Framebuffer* graphics() const { return graphics_; }
 
-  // Shows the model on the device now (the reads do this before they wait).
-  void refresh() { present(); }
-
   // Gives the terminal back as it was found, before this process is replaced by another
   // program or ends.
   virtual void releaseTerminal() {}

@@ -26,7 +26,6 @@ Key ScriptedConsole::nextKey() {
   if (keys_.empty()) throw EndOfInput();
   Key key = keys_.front();
   keys_.pop_front();
-  ++keysRead_;
   return key;
 }
 

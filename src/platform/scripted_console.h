@@ -29,7 +29,6 @@ class ScriptedConsole : public Console {
   std::vector<std::string> linesSinceClear() const;
   // The 25 rows of the screen, trailing blanks removed.
   std::vector<std::string> screenRows() const;
-  int keysRead() const { return keysRead_; }
 
  protected:
   Key nextKey() override;
@@ -38,7 +37,6 @@ class ScriptedConsole : public Console {
  private:
   std::deque<Key> keys_;
   std::string transcript_;
-  int keysRead_ = 0;
 };
 
 }  // namespace platform

@@ -186,8 +186,6 @@ void enterScreen() {
   writeAll(s.outputFd, kEnterScreen, sizeof kEnterScreen - 1);
 }
 
-bool screenEntered() { return state().screenActive.load(); }
-
 void release() { releaseUnsafe(); }
 
 int wakeupFd() { return state().wakePipe[0]; }

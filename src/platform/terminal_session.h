@@ -15,7 +15,6 @@ void acquire(int inputFd, int outputFd);
 
 // Switches the output terminal to the alternate screen; release() switches back.
 void enterScreen();
-bool screenEntered();
 
 // Gives the terminal back exactly as it was found. Safe to call many times and from a
 // signal handler.

@@ -9,7 +9,7 @@
 
 namespace shell {
 
-std::vector<std::string> standardMenuLines(std::string_view title, std::initializer_list<std::string_view> options) {
+std::vector<std::string> standardMenuLines(std::string_view title, const std::vector<std::string_view>& options) {
   std::vector<std::string> lines = {"", std::string(title), "", "            DIGITA LA OPCION", ""};
   for (std::string_view option : options) {
     lines.emplace_back(option);

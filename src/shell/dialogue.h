@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +13,7 @@ namespace shell {
 // The usual option-menu layout: an empty line, the title, an empty line, the
 // "DIGITA LA OPCION" line, an empty line, then each option line followed by an empty line,
 // and last the cancel line. Lines are given with their leading blanks.
-std::vector<std::string> standardMenuLines(std::string_view title, std::initializer_list<std::string_view> options);
+std::vector<std::string> standardMenuLines(std::string_view title, const std::vector<std::string_view>& options);
 
 // Clears the screen, prints the menu lines and reads one key without echo. The keys 2 to
 // 9 choose the option of that number, or option 2 when the menu stops before it; every

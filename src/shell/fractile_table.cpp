@@ -25,7 +25,7 @@ void stopLine(platform::Console& console, float A, const std::string& reason) {
 
 }  // namespace
 
-void runFractileTable(Session& session, const FractileTableSpec& table) {
+void runFractileTable(Session& session, const FractileTable& table) {
   platform::Console& console = session.console;
 
   const float A1 = promptNumber(console, "Primer valor de área = ");
@@ -35,10 +35,7 @@ void runFractileTable(Session& session, const FractileTableSpec& table) {
   const float h = promptNumber(console, "Incremento h = ");
   printLine(console);
 
-  if (table.computeHeader) table.computeHeader();
-  const ColumnTemplates templates =
-      table.referenceText ? buildColumnTemplatesFromText(A1, h, table.referenceText())
-                         : buildColumnTemplates(A1, h, table.referenceValue ? table.referenceValue() : 0.0f);
+  const ColumnTemplates templates = buildColumnTemplatesFromText(A1, h, table.reference);
 
   const float n = promptNumber(console, table.countPrompt);
   if (!(n > 0)) return;
@@ -47,13 +44,13 @@ void runFractileTable(Session& session, const FractileTableSpec& table) {
   console.locate(2, 15);
   printLine(console, table.title);
   printLine(console);
-  if (table.printParameterHeader) table.printParameterHeader(console);
+  for (const std::string& line : table.parameterHeader) printLine(console, line);
 
   const int headingRow = console.screen().row();
   console.locate(headingRow, 3);
   printText(console, "A");
   for (const TableHeading& heading : table.headings) {
-    console.locate(headingRow, heading.column);
+    console.locate(headingRow, heading.column.heading);
     printText(console, heading.text);
   }
   console.newline();
@@ -78,9 +75,9 @@ void runFractileTable(Session& session, const FractileTableSpec& table) {
       break;
     }
     printText(console, formatPicture(templates.area, A));
-    for (const TableCell& cell : row.cells) {
-      console.locate(console.screen().row(), cell.column);
-      printText(console, cell.text);
+    for (std::size_t k = 0; k < row.cells.size() && k < table.headings.size(); ++k) {
+      console.locate(console.screen().row(), table.headings[k].column.cell);
+      printText(console, row.cells[k]);
     }
     console.newline();
     if (++page == kRowsPerPage) {

@@ -1,57 +1,62 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "platform/console.h"
 #include "shell/column_templates.h"
 #include "shell/session.h"
 
 namespace shell {
 
-// A column heading of a fractile table and the screen column it starts at.
+// Where a value column of a fractile table stands: its heading, and its cells (which
+// start one or two columns to the left, where the blank of a free-format number or of a
+// picture goes).
+struct TableColumn {
+  int heading = 0;
+  int cell = 0;
+};
+
+// The one value column of most tables.
+inline constexpr TableColumn kValueColumn = {.heading = 23, .cell = 21};
+// The z and x columns of the normal-family tables.
+inline constexpr TableColumn kZColumn = {.heading = 22, .cell = 21};
+inline constexpr TableColumn kXColumn = {.heading = 35, .cell = 34};
+
+// A value column: its heading text and where it stands.
 struct TableHeading {
-  std::string text;
-  int column;
+  std::string text{};
+  TableColumn column = kValueColumn;
 };
 
-// One value cell of a row: printed at its column.
-struct TableCell {
-  int column;
-  std::string text;
-};
-
-// What a section computes for one row: its cells, or no value at all (the table then
-// stops there and says why).
+// What a section computes for one row: the text of each value column, in the order of the
+// headings, or no value at all (the table then stops there and says why).
 struct TableRow {
-  std::vector<TableCell> cells;
+  std::vector<std::string> cells{};
   // Used when the row has no value; a general sentence is shown when it is empty.
-  std::string noValueReason;
+  std::string noValueReason{};
   bool hasValue() const { return !cells.empty(); }
 };
 
-// What a section supplies to the fractile-table frame; the frame holds nothing of any
-// particular distribution.
-struct FractileTableSpec {
+// The free-format text, without its blanks, of the reference value m of a table that has
+// none of its own: whatever that variable holds in a fresh run.
+inline constexpr const char* kNoReference = "0";
+
+// A fractile table as a section hands it to the frame: everything but the rows is worked
+// out before the frame runs; the frame holds nothing of any particular distribution.
+struct FractileTable {
   std::string countPrompt = "Cantidad de valores = ";
-  std::string title;
-  // The value headings ("A" at column 3 comes from the frame).
-  std::vector<TableHeading> headings;
-  // Runs after the increment is read, before the templates are built (the section's
-  // header quantities); may be empty.
-  std::function<void()> computeHeader;
-  // The reference value m for the value template, read after computeHeader.
-  std::function<float()> referenceValue;
-  // Used instead of referenceValue when set: the free-format text of m without its
-  // blanks, for a section whose reference value may lie beyond the single range.
-  std::function<std::string()> referenceText;
-  // Prints the parameter header, with whatever empty line it needs; may be empty.
-  std::function<void(platform::Console&)> printParameterHeader;
-  // The value cells of the row for area A.
-  std::function<TableRow(float A, const ColumnTemplates&)> row;
+  std::string title{};
+  // The lines above the column headings, each printed with its line end (the empty line
+  // that usually follows the parameter line is one of them); may be empty.
+  std::vector<std::string> parameterHeader{};
+  // The reference value m for the value template, as its free-format text without the
+  // blanks ("100", "1.5E+50"): measured like the area values.
+  std::string reference = kNoReference;
+  // The value columns ("A" at column 3 comes from the frame).
+  std::vector<TableHeading> headings{};
+  // The value texts of the row for area A.
+  std::function<TableRow(float A, const ColumnTemplates&)> row{};
 };
 
 // The dialogue tail and screen of a fractile table: first area value, increment, count,
@@ -60,6 +65,6 @@ struct FractileTableSpec {
 // at the end. Returns to the caller (the section's option menu) after the key wait, or
 // at once when A1 or n is out of range. A row whose area is not above 0, or whose value
 // does not exist, ends the table with a line that says so.
-void runFractileTable(Session& session, const FractileTableSpec& table);
+void runFractileTable(Session& session, const FractileTable& table);
 
 }  // namespace shell

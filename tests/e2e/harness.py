@@ -28,6 +28,27 @@ def program(name):
     return os.path.abspath(os.path.join(BIN_DIR, name))
 
 
+def catalogue():
+    """The suite's catalogue of codes as numlib-eval prints it: a list of (code, activities,
+    parameter symbols, name), activities a string of C (calculator), G (plotter), T (tables)."""
+    out = subprocess.run([program("numlib-eval"), "--catalogue"], capture_output=True, check=True, timeout=30)
+    entries = []
+    for line in out.stdout.decode("utf-8").splitlines():
+        code, activities, symbols, name = line.split("\t")
+        entries.append((int(code), activities, symbols.split(), name))
+    return entries
+
+
+def codes_served_by(letter):
+    """The codes of the catalogue that the activity of the letter (C, G or T) serves, in order."""
+    return [code for code, activities, _, _ in catalogue() if letter in activities]
+
+
+def codes_not_served_by(letter):
+    """The codes of the catalogue that the activity of the letter does not serve."""
+    return [code for code, activities, _, _ in catalogue() if letter not in activities]
+
+
 def process_state(pid):
     """The state letter of a process (R running, S sleeping, T stopped, ...), or None once gone."""
     try:

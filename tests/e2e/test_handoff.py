@@ -8,7 +8,7 @@ import shutil
 import time
 import unittest
 
-from harness import SuiteTestMixin, program, record, wait_state
+from harness import SuiteTestMixin, codes_not_served_by, program, record, wait_state
 
 
 class CodesWithoutASection(SuiteTestMixin, unittest.TestCase):
@@ -122,7 +122,9 @@ class MissingOrOddHandoffFile(SuiteTestMixin, unittest.TestCase):
 
 class PlotterStop(SuiteTestMixin, unittest.TestCase):
     def test_codes_without_a_graph_stop_and_leave_no_record(self):
-        for code in ("1", "3", "5", "20", "21", "22"):
+        stop_codes = [str(code) for code in codes_not_served_by("G")]
+        self.assertTrue(stop_codes)
+        for code in stop_codes:
             with self.subTest(code=code):
                 self.ws.write_trans(record(" " + code))
                 t = self.start("GRAFKAV")

@@ -7,13 +7,13 @@ import re
 import subprocess
 import unittest
 
-from harness import Workspace, program, record
+from harness import Workspace, codes_served_by, program, record
 
 VALUES = ["0", "1", "-1", ".5", ".999", ".001", "1e-30", "1e30", "3e38", "1e-45", "-3e38", "2", "10", "100",
           "1e6", "1e7", "3e7", ".05", ".95", ".9999999", "1E-7", "0.3", "7", "50", "-5", "1.5", "abc", "",
           ".1", ".0001", "20", "1e20"]
-CALCULATOR_CODES = [1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22]
-PLOTTER_CODES = list(range(6, 20))
+CALCULATOR_CODES = codes_served_by("C")
+PLOTTER_CODES = codes_served_by("G")
 # Words of the programs' own texts that contain the letters looked for.
 RAW = re.compile(r"\b(nan|inf|infinity)\b|\*\*\*", re.IGNORECASE)
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "../tabkav/all_table_entries.h"
 #include "fuzz_check.h"
@@ -25,8 +26,8 @@ float floatAt(const std::uint8_t* data, std::size_t size, std::size_t offset) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const auto& entries = tabkav_test::kAllEntries;
-  const tabkav::TableEntry& entry = *entries[data[0] % entries.size()]();
+  static const std::vector<const tabkav::TableEntry*> entries = tabkav_test::allEntries();
+  const tabkav::TableEntry& entry = *entries[data[0] % entries.size()];
   const tabkav::ParameterValues p = {floatAt(data, size, 1), floatAt(data, size, 5), floatAt(data, size, 9)};
   double x = floatAt(data, size, 13);
   if (entry.kind == tabkav::TableKind::Discrete && std::isfinite(x)) x = std::floor(x);

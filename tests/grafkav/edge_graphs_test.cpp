@@ -16,7 +16,6 @@
 namespace grafkav {
 namespace {
 
-using grafkav_test::kInk;
 using grafkav_test::placed;
 using grafkav_test::PlotSession;
 using grafkav_test::textRow;

@@ -1,11 +1,10 @@
-#include "invkav/beta_section.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -14,40 +13,12 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun beta() { return SectionRun(14, runBetaSection); }
+SectionRun beta() { return SectionRun(14); }
 
 // The double in a free-format text with the "D" exponent: " 4.999924078583717D-02 ".
 double doubleIn(std::string text) {
   std::replace(text.begin(), text.end(), 'D', 'E');
   return std::stod(text);
-}
-
-TEST(BetaSection, MenuAndKeys) {
-  SectionRun r = beta();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", "         DISTRIBUCION BETA (0;1)",
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "", "    2 - Dada A = F(x/a,b) calcular x dados A, a y b",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun leaving = beta();
-    leaving.key(key);
-    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(14)) << key;
-  }
-  for (char key = '2'; key <= '9'; ++key) {
-    SectionRun chosen = beta();
-    chosen.key(std::string(1, key));
-    EXPECT_EQ(chosen.run(), Ending::InputEnded);
-    const auto rows = chosen.rows();
-    EXPECT_EQ(rows[0], "") << key;
-    EXPECT_EQ(rows[1], "DISTRIBUCION BETA (0;1)  Calcularemos x, dados A, a y b.") << key;
-    EXPECT_EQ(rows[2], "") << key;
-    EXPECT_EQ(rows[3], "Primer parámetro a =") << key;
-  }
 }
 
 TEST(BetaSection, UniformTableShowsDoublesWithTheDExponent) {
@@ -96,16 +67,6 @@ TEST(BetaSection, SymmetricTable) {
   EXPECT_NEAR(mid, 0.5, 2e-6);
   EXPECT_NEAR(low + high, 1.0, 4e-6);
   EXPECT_EQ(rows[8], placed({{1, " 0.5"}, {21, " .4999992549419403"}}));
-}
-
-TEST(BetaSection, RejectedInputsShowTheBetaMenuAgain) {
-  for (const auto& typed : {std::vector<std::string>{"0"}, {"1", "-1"}, {"1", "1", "1"}, {"1", "1", ".5", ".1", "0"}}) {
-    SectionRun r = beta();
-    r.key("2");
-    for (const std::string& line : typed) r.s.console.typeLine(line);
-    EXPECT_EQ(r.run(), Ending::InputEnded);
-    EXPECT_EQ(r.rows()[1], "         DISTRIBUCION BETA (0;1)") << typed.size();
-  }
 }
 
 }  // namespace

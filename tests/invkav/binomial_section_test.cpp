@@ -1,4 +1,3 @@
-#include "invkav/binomial_section.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "discrete_section_script.h"
+#include "calculator_script.h"
 #include "invkav/discrete_starts.h"
 #include "numlib/binomial_cdf.h"
 #include "numlib/normal_quantile.h"
+#include "section_menus.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -21,17 +21,10 @@ using invkav_test::nonEmptyRows;
 using invkav_test::SectionScript;
 using testing_support::Ending;
 
-const std::vector<std::string> kMenu = {"", "          DISTRIBUCION BINOMIAL",
-                                        "", "            DIGITA LA OPCION",
-                                        "", "    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)",
-                                        "", "    2 - Dada A = Fb(r/n,p), calcular p dados A, r y n",
-                                        "", "    3 - Dada A = Fb(r/n,p), calcular n dados A, r y p",
-                                        "", "    4 - Dada A = Fb(r/n,p), calcular r dados A, n y p",
-                                        "", "    C - Cancelar",
-                                        ""};  // the cursor's line after the last one
+// the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
-  return SectionScript(1, runBinomialSection, key, lines, keysAfter);
+  return SectionScript(1, key, lines, keysAfter);
 }
 
 TEST(BinomialSection, ProbabilityDialogueScreen) {
@@ -119,7 +112,7 @@ TEST(BinomialSection, AllSuccessesHaveNoProbabilityToSolveFor) {
   // The line, the key wait (x), then the menu again.
   EXPECT_EQ(t.ending, Ending::InputEnded);
   EXPECT_EQ(t.s.console.keysLeft(), 0u);
-  EXPECT_EQ(t.linesSinceClear(), kMenu);
+  EXPECT_EQ(t.linesSinceClear(), invkav_test::menuLines(1));
   const std::string transcript = t.s.console.transcript();
   EXPECT_NE(
       transcript.find("Número dado de éxitos r = 10\n\nNo hay solución: Fb(r/n,p) = 1 para todo p cuando r = n.\n"),
@@ -210,66 +203,6 @@ TEST(BinomialSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
     EXPECT_EQ(rows[10], c.message);
     EXPECT_EQ(nonEmptyRows(rows).size(), 5u);
   }
-}
-
-TEST(BinomialSection, FailedChecksReturnToTheMenuAtOnce) {
-  struct Case {
-    char key;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases = {
-      {'2', {""}},
-      {'2', {"0"}},
-      {'2', {"1"}},
-      {'2', {"0.5", "0"}},
-      {'2', {"0.5", "10", "-1"}},
-      {'2', {"0.5", "10", "10.5"}},
-      {'3', {"-0.5"}},
-      {'3', {"0.5", "-1"}},
-      {'3', {"0.5", "1", "0"}},
-      {'3', {"0.5", "1", "1"}},
-      {'4', {"1.5"}},
-      {'4', {"0.5", "0"}},
-      {'4', {"0.5", "10", "0"}},
-      {'4', {"0.5", "10", "1"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key << " last " << c.lines.back());
-    const SectionScript t = run(c.key, c.lines);
-    EXPECT_EQ(t.ending, Ending::InputEnded);
-    EXPECT_EQ(t.linesSinceClear(), kMenu);
-  }
-  // A typed as 0.999 passes.
-  EXPECT_EQ(run('2', {"0.999", "10", "3"}).rows()[10].rfind("La solución es p = ", 0), 0u);
-}
-
-TEST(BinomialSection, KeysChooseTheDialogueOrLeave) {
-  struct Case {
-    char key;
-    const char* firstLine;  // nullptr: the program leaves
-  };
-  for (const Case c : {Case{'2', "  Calcularemos p, dados A, n y r."}, Case{'3', "  Calcularemos n, dados A, r y p."},
-                       Case{'4', "  Calcularemos r, dados A, n y p."}, Case{'5', "  Calcularemos p, dados A, n y r."},
-                       Case{'7', "  Calcularemos p, dados A, n y r."}, Case{'9', "  Calcularemos p, dados A, n y r."},
-                       Case{'0', nullptr}, Case{'1', nullptr}, Case{'C', nullptr}, Case{'c', nullptr}}) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key);
-    const SectionScript t = run(c.key, {});
-    if (c.firstLine == nullptr) {
-      EXPECT_EQ(t.ending, Ending::MenuStarted);
-      EXPECT_EQ(t.s.handoffFile(), std::string(" 1            1\r\n"));
-    } else {
-      EXPECT_EQ(t.ending, Ending::InputEnded);
-      EXPECT_EQ(t.rows()[2], "DISTRIBUCION BINOMIAL." + std::string(c.firstLine));
-      EXPECT_FALSE(t.s.handoffFile().has_value());
-    }
-  }
-}
-
-TEST(BinomialSection, AnyKeyAfterTheResultBringsTheMenuBackAndCLeaves) {
-  const SectionScript t = run('4', {"0.1", "10", "0.1"}, "CC");
-  EXPECT_EQ(t.ending, Ending::MenuStarted);
-  EXPECT_EQ(t.linesSinceClear(), kMenu);
-  EXPECT_EQ(t.s.handoffFile(), std::string(" 1            1\r\n"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator_run.h"
+#include "calculator_script.h"
 #include "invkav/count_text.h"
 
 namespace {

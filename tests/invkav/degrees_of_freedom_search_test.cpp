@@ -5,6 +5,7 @@
 
 #include "invkav/chi_square_nu_search.h"
 #include "invkav/student_nu_search.h"
+#include "numlib/chi_square_cdf.h"
 #include "numlib/normal_cdf.h"
 #include "numlib/student_cdf.h"
 #include "shell/free_format.h"
@@ -12,6 +13,10 @@
 
 namespace invkav {
 namespace {
+
+// The line a result without a value gives, as each section names its search.
+std::string chiSquareLine(const DegreesOfFreedomResult& r) { return outcomeLine(r, "Nu", "F(x/Nu)"); }
+std::string studentLine(const DegreesOfFreedomResult& r) { return outcomeLine(r, "Nu", "F(t/Nu)"); }
 
 // A search whose work stays within the evaluation bound, a restart included.
 constexpr long kWorkBound = 2 * kDegreesOfFreedomEvaluationBound + 2;
@@ -33,9 +38,9 @@ TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchChiSquareNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << r.reason;
+    ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
     EXPECT_EQ(shell::freeFormatText(*r.value), c.value);
-    const double F = chiSquareCdf(c.variable, *r.value);
+    const double F = numlib::chiSquareCdf(c.variable, *r.value);
     EXPECT_EQ(shell::formatPicture("#.####", F), c.check);
     // The answer lies just below the root and F falls with Nu: F is A or above it.
     EXPECT_GE(F, c.A);
@@ -52,7 +57,7 @@ TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << r.reason;
+    ASSERT_TRUE(r.value.has_value()) << studentLine(r);
     EXPECT_EQ(shell::freeFormatText(*r.value), c.value);
     const double F = numlib::studentCdf(c.variable, *r.value);
     EXPECT_EQ(shell::formatPicture("#.####", F), c.check);
@@ -84,10 +89,10 @@ TEST(ChiSquareNuSearch, RootBelowTheStartIsFoundFromZero) {
   for (const RootBelowStartCase& c : cases) {
     SCOPED_TRACE(c.root);
     const DegreesOfFreedomResult r = searchChiSquareNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << r.reason;
+    ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
     EXPECT_LE(*r.value, c.root);
     EXPECT_LT(c.root - *r.value, 0.002);
-    EXPECT_GE(chiSquareCdf(c.variable, *r.value), c.A);
+    EXPECT_GE(numlib::chiSquareCdf(c.variable, *r.value), c.A);
     EXPECT_LE(r.evaluations, kWorkBound);
   }
 }
@@ -100,7 +105,7 @@ TEST(StudentNuSearch, RootBelowTheStartIsFoundFromZero) {
   for (const RootBelowStartCase& c : cases) {
     SCOPED_TRACE(c.A);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << r.reason;
+    ASSERT_TRUE(r.value.has_value()) << studentLine(r);
     EXPECT_LE(*r.value, c.root);
     EXPECT_LT(c.root - *r.value, 0.002);
   }
@@ -111,10 +116,10 @@ TEST(DegreesOfFreedomSearches, RootBetweenZeroAndTheResolutionIsReported) {
   const std::string expected = "No se puede dar Nu: es menor que .002, la precisión de la búsqueda.";
   const DegreesOfFreedomResult chi = searchChiSquareNu(0.999f, 0.1f);
   EXPECT_FALSE(chi.value.has_value());
-  EXPECT_EQ(chi.reason, expected);
+  EXPECT_EQ(chiSquareLine(chi), expected);
   const DegreesOfFreedomResult student = searchStudentNu(0.5001f, 1.0f);
   EXPECT_FALSE(student.value.has_value());
-  EXPECT_EQ(student.reason, expected);
+  EXPECT_EQ(studentLine(student), expected);
 }
 
 struct NoSolutionCase {
@@ -138,7 +143,7 @@ TEST(StudentNuSearch, LevelsTheDistributionFunctionNeverTakes) {
     SCOPED_TRACE(c.reason);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.t);
     EXPECT_FALSE(r.value.has_value());
-    EXPECT_EQ(r.reason, c.reason);
+    EXPECT_EQ(studentLine(r), c.reason);
     EXPECT_EQ(r.evaluations, 0);
   }
 }
@@ -150,13 +155,13 @@ TEST(StudentNuSearch, LevelNextToPhiOfTGivesNoStartEstimate) {
   while (!(A > numlib::normalCdf(-2.0f))) A = std::nextafter(A, 1.0f);
   const DegreesOfFreedomResult r = searchStudentNu(A, -2.0f);
   EXPECT_FALSE(r.value.has_value());
-  EXPECT_EQ(r.reason, "No se encontró solución: A está demasiado cerca de Φ(t).");
+  EXPECT_EQ(studentLine(r), "No se encontró solución: A está demasiado cerca de Φ(t).");
 }
 
 TEST(ChiSquareNuSearch, UncomputableFunctionIsReported) {
   const DegreesOfFreedomResult r = searchChiSquareNu(0.5f, 1e30f);
   EXPECT_FALSE(r.value.has_value());
-  EXPECT_EQ(r.reason, "No se encontró solución: F(x/Nu) no se puede calcular con estos valores.");
+  EXPECT_EQ(chiSquareLine(r), "No se encontró solución: F(x/Nu) no se puede calcular con estos valores.");
 }
 
 // Every search ends, within the evaluation bound, with a value or a line; a value is a
@@ -165,11 +170,13 @@ TEST(DegreesOfFreedomSearches, AwkwardInputsAllEndWithAValueOrALine) {
   const float levels[] = {1e-38f, 1e-20f, 6e-16f, 1e-7f, 0.05f, 0.5f, 0.9999999f, 0.99999994f};
   const float variables[] = {1e-38f, 1e-30f, 1e-7f, 0.1f, 1.0f, 1e7f, 1e30f, 3.4e38f};
   auto check = [](const DegreesOfFreedomResult& r) {
+    const std::string line = chiSquareLine(r);
     if (r.value) {
       EXPECT_TRUE(std::isfinite(*r.value) && *r.value > 0) << *r.value;
-      EXPECT_TRUE(r.reason.empty());
+      EXPECT_EQ(r.outcome, numlib::SearchOutcome::Found);
+      EXPECT_TRUE(line.empty());
     } else {
-      EXPECT_EQ(r.reason.rfind("No ", 0), 0u) << r.reason;
+      EXPECT_EQ(line.rfind("No ", 0), 0u) << line;
     }
     EXPECT_LE(r.evaluations, kWorkBound);
   };

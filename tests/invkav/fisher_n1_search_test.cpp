@@ -76,8 +76,8 @@ TEST(FisherN1Search, FindsEveryRootInTheRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "A = " << c.A << ", y = " << c.y << ", alpha = " << c.alpha);
     const FisherN1Result r = searchExact(c.A, c.y, c.alpha);
-    ASSERT_EQ(r.solutions.size(), c.roots.size()) << r.line;
-    EXPECT_EQ(r.line, "");
+    ASSERT_EQ(r.solutions.size(), c.roots.size()) << fisherN1Line(r);
+    EXPECT_EQ(fisherN1Line(r), "");
     for (std::size_t k = 0; k < c.roots.size(); ++k) {
       const float N1 = r.solutions[k];
       // The last point below the root, less than 0.002 below it.
@@ -106,7 +106,7 @@ TEST(FisherN1Search, StatedSolutionsAndCheckValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const FisherN1Result r = searchFisherN1(c.A, c.y, c.alpha);
-    ASSERT_EQ(r.solutions.size(), 1u) << r.line;
+    ASSERT_EQ(r.solutions.size(), 1u) << fisherN1Line(r);
     EXPECT_EQ(shell::freeFormatText(r.solutions[0]), c.value);
     EXPECT_EQ(shell::formatPicture("#.####", fisherCdf(c.y, r.solutions[0], c.alpha)), c.check);
   }
@@ -137,7 +137,7 @@ TEST(FisherN1Search, LinesForLevelsWithoutASolutionInTheRange) {
     SCOPED_TRACE(c.line);
     const FisherN1Result r = searchExact(c.A, c.y, c.alpha);
     EXPECT_EQ(r.solutions.size(), c.solutions);
-    EXPECT_EQ(r.line, c.line);
+    EXPECT_EQ(fisherN1Line(r), c.line);
   }
   const FisherN1Result dip = searchExact(0.85f, 1.001f, 10.0f);
   ASSERT_EQ(dip.solutions.size(), 1u);
@@ -164,7 +164,7 @@ TEST(FisherN1Search, LinesOfTheSectionsOwnCases) {
     SCOPED_TRACE(c.line);
     const FisherN1Result r = searchFisherN1(c.A, c.y, c.alpha);
     EXPECT_TRUE(r.solutions.empty());
-    EXPECT_EQ(r.line, c.line);
+    EXPECT_EQ(fisherN1Line(r), c.line);
     EXPECT_LT(r.evaluations, 1000);
   }
 }
@@ -199,7 +199,7 @@ TEST(FisherN1Search, AgreesWithAFineScanOverAGrid) {
         for (std::size_t j = 0; j + 1 < grid.size(); ++j) {
           if ((F[j] - A) * (F[j + 1] - A) <= 0) brackets.push_back({grid[j], grid[j + 1]});
         }
-        ASSERT_EQ(r.solutions.size(), brackets.size()) << r.line;
+        ASSERT_EQ(r.solutions.size(), brackets.size()) << fisherN1Line(r);
         for (std::size_t k = 0; k < brackets.size(); ++k) {
           const float N1 = r.solutions[k];
           EXPECT_GE(N1, brackets[k].first - 0.002f);
@@ -212,13 +212,14 @@ TEST(FisherN1Search, AgreesWithAFineScanOverAGrid) {
         if (beyond) {
           const std::string expected = r.solutions.empty() ? "No se encontró solución: N1 es mayor que 399980."
                                                            : "Hay otra solución, con N1 mayor que 399980.";
-          EXPECT_EQ(r.line, expected);
+          EXPECT_EQ(fisherN1Line(r), expected);
         } else if (r.solutions.empty()) {
           const std::string side = F.front() > A ? " > A" : " < A";
-          EXPECT_EQ(r.line, "No se encontró solución: F(y/N1,N2)" + side + " desde N1 = .01 hasta N1 = 399980.");
+          EXPECT_EQ(fisherN1Line(r),
+                    "No se encontró solución: F(y/N1,N2)" + side + " desde N1 = .01 hasta N1 = 399980.");
           for (double v : F) EXPECT_EQ(v > A, F.front() > A);
         } else {
-          EXPECT_EQ(r.line, "");
+          EXPECT_EQ(fisherN1Line(r), "");
         }
       }
     }
@@ -238,9 +239,9 @@ TEST(FisherN1Search, AwkwardInputsEndWithSolutionsOrALine) {
         const FisherN1Result r = searchFisherN1(A, y, alpha);
         for (float N1 : r.solutions) EXPECT_TRUE(std::isfinite(N1) && N1 > 0) << N1;
         if (r.solutions.empty()) {
-          EXPECT_EQ(r.line.rfind("No ", 0), 0u) << r.line;
-        } else if (!r.line.empty()) {
-          EXPECT_EQ(r.line.rfind("Hay otra solución", 0), 0u) << r.line;
+          EXPECT_EQ(fisherN1Line(r).rfind("No ", 0), 0u) << fisherN1Line(r);
+        } else if (!fisherN1Line(r).empty()) {
+          EXPECT_EQ(fisherN1Line(r).rfind("Hay otra solución", 0), 0u) << fisherN1Line(r);
         }
         EXPECT_LE(r.evaluations, 2 * kDegreesOfFreedomEvaluationBound);
       }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator_run.h"
+#include "calculator_script.h"
+#include "section_menus.h"
 #include "shell/free_format.h"
 
 namespace {
@@ -16,93 +17,6 @@ using testing_support::Ending;
 using testing_support::ScriptedSession;
 
 constexpr int kCode = 19;
-
-const std::vector<std::string> kMenuRows = {
-    "", "    DISTRIBUCION DE FISHER-SNEDECOR",
-    "", "            DIGITA LA OPCION",
-    "", "    1 - Tabla de funciones F(y) y G(y)",
-    "", "    2 - Dada A = F(y/ N1, N2=α.N1), calcular N1 dados A, y  y  α",
-    "", "    3 - Dada A = F(y/N1,N2), calcular y dados A, N1 y N2",
-    "", "    C - Cancelar",
-};
-
-TEST(FisherSnedecorSection, MenuLayout) {
-  ScriptedSession s;
-  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-  EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
-}
-
-struct N1Case {
-  const char* A;
-  const char* y;
-  const char* alpha;
-  const char* solution;
-  const char* check;
-};
-
-TEST(FisherSnedecorSection, N1FromAYAndAlphaScreens) {
-  const N1Case cases[] = {
-      // N1 and N2 = α·N1 side by side, with only the free format's blanks between them.
-      {".95", "2", "1", "La solución es N1 =  23.45971", "es decir F( 2 / 23.45971  23.45971 ) = 0.9500"},
-      {".9", "3", "1", "La solución es N1 =  6.174551", "es decir F( 3 / 6.174551  6.174551 ) = 0.9000"},
-      {".8", "2", "3", "La solución es N1 =  2.485586", "es decir F( 2 / 2.485586  7.456758 ) = 0.8000"},
-  };
-  for (const N1Case& c : cases) {
-    SCOPED_TRACE(c.solution);
-    ScriptedSession s;
-    script(s, "2", {c.A, c.y, c.alpha});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    const std::vector<std::string> expected = {
-        "DISTRIBUCION DE FISHER-SNEDECOR.  Calcularemos N1, dados A, y y α (N2=α.N1).",
-        "",
-        std::string("Probabilidad acumulada izquierda A = F(y/N1,N2) = ") + c.A,
-        "",
-        std::string("Valor de la variable y = ") + c.y,
-        "",
-        std::string("Relación entre N2 y N1, α = ") + c.alpha,
-        "",
-        c.solution,
-        "",
-        c.check,
-        "",
-    };
-    EXPECT_EQ(firstRows(s, expected.size()), expected);
-  }
-}
-
-TEST(FisherSnedecorSection, KeySixRunsOptionTwo) {
-  ScriptedSession s;
-  script(s, "6", {});
-  runCalculator(s, kCode);
-  EXPECT_EQ(s.console.screenRows()[0], "DISTRIBUCION DE FISHER-SNEDECOR.  Calcularemos N1, dados A, y y α (N2=α.N1).");
-}
-
-TEST(FisherSnedecorSection, OtherKeysLeaveWithOptionOne) {
-  for (const char* key : {"1", "c"}) {
-    ScriptedSession s;
-    script(s, key, {});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::MenuStarted);
-    EXPECT_EQ(s.handoffFile(), handoffRecord(kCode));
-  }
-}
-
-TEST(FisherSnedecorSection, RejectedValuesReturnToTheMenuWithoutAMessage) {
-  struct Case {
-    const char* key;
-    std::vector<const char*> lines;
-  };
-  const Case cases[] = {
-      {"2", {"0"}}, {"2", {"1"}},      {"2", {".5", "0"}},      {"2", {".5", "2", "0"}}, {"2", {".5", "2", "-1"}},
-      {"3", {"0"}}, {"3", {"5", "0"}}, {"3", {"5", "10", "0"}},
-  };
-  for (const Case& c : cases) {
-    ScriptedSession s;
-    s.console.type(c.key);
-    for (const char* line : c.lines) s.console.typeLine(line);
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
-  }
-}
 
 TEST(FisherSnedecorSection, WalksThatMeetNoCrossingAreSaid) {
   struct Case {

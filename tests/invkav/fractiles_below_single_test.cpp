@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator_run.h"
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace {
 

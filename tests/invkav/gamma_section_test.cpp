@@ -1,11 +1,10 @@
-#include "invkav/gamma_section.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "calculator_script.h"
 #include "numlib/gamma_cdf.h"
-#include "section_test_support.h"
 
 namespace invkav {
 namespace {
@@ -14,44 +13,12 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun gamma() { return SectionRun(9, runGammaSection); }
+SectionRun gamma() { return SectionRun(9); }
 
 // The number a result line shows after its literal.
 double valueAfter(const std::string& line, const std::string& literal) {
   EXPECT_EQ(line.substr(0, literal.size()), literal);
   return std::stod(line.substr(literal.size()));
-}
-
-TEST(GammaSection, MenuAndKeys) {
-  SectionRun r = gamma();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", "           DISTRIBUCION GAMMA",
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(x), G(x), H(x) y J(x)",
-                                             "", "    2 - Dada A = Fg(x/r,L), calcular L dados A, x y r",
-                                             "", "    3 - Dada A = Fg(x/r,L), calcular r dados A, x y L",
-                                             "", "    4 - Dada A = Fg(x/r,L), calcular x dados A, r y L",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun leaving = gamma();
-    leaving.key(key);
-    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(9)) << key;
-  }
-  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos L, dados A, x y r."},
-                                                   {'3', "  Calcularemos r, dados A, x y L."},
-                                                   {'4', "  Calcularemos x, dados A, r y L."},
-                                                   {'5', "  Calcularemos L, dados A, x y r."},
-                                                   {'9', "  Calcularemos L, dados A, x y r."}};
-  for (const auto& [key, line] : headings) {
-    SectionRun chosen = gamma();
-    chosen.key(std::string(1, key));
-    EXPECT_EQ(chosen.run(), Ending::InputEnded);
-    EXPECT_EQ(chosen.rows()[0], std::string("DISTRIBUCION GAMMA") + line) << key;
-    EXPECT_EQ(chosen.rows()[1], "") << key;
-  }
 }
 
 TEST(GammaSection, RateFromTheChiSquareFractile) {
@@ -176,28 +143,6 @@ TEST(GammaSection, TableWithAMeanBeyondTheSingleRange) {
   const auto rows = r.rows();
   EXPECT_EQ(rows[3], "r =  1      L =  9.999946E-41     µ =  1.000005E+40     σ =  1.000005E+40");
   EXPECT_EQ(rows[7], placed({{1, " 0.5"}, {21, " 6.931507E+39"}}));
-}
-
-TEST(GammaSection, RejectedInputsShowTheMenuAgainWithoutAMessage) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {{"2", {"0"}},
-                                                                               {"2", {"1"}},
-                                                                               {"2", {".5", "0"}},
-                                                                               {"2", {".5", "2", "-1"}},
-                                                                               {"3", {"1.5"}},
-                                                                               {"3", {".5", "-2"}},
-                                                                               {"3", {".5", "2", "0"}},
-                                                                               {"4", {"0"}},
-                                                                               {"4", {"1", "0"}},
-                                                                               {"4", {"1", "2", "1"}},
-                                                                               {"4", {"1", "2", ".5", ".1", "0"}}};
-  for (const auto& [key, typed] : cases) {
-    SectionRun r = gamma();
-    r.key(key);
-    for (const std::string& line : typed) r.s.console.typeLine(line);
-    EXPECT_EQ(r.run(), Ending::InputEnded);
-    EXPECT_EQ(r.rows()[1], "           DISTRIBUCION GAMMA") << key << " " << typed.back();
-    EXPECT_EQ(r.transcript().find("solución"), std::string::npos) << key << " " << typed.back();
-  }
 }
 
 }  // namespace

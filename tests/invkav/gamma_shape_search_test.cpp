@@ -9,7 +9,7 @@
 namespace invkav {
 namespace {
 
-using Outcome = GammaShapeResult::Outcome;
+using Outcome = numlib::SearchOutcome;
 
 struct ShapeCase {
   float A, x, L;
@@ -57,7 +57,7 @@ TEST(GammaShape, TheFirstSearchAloneCouldNotFindARootBelowItsStart) {
 TEST(GammaShape, NoShapeWhenLxRoundsToZero) {
   // 1E-30 · 1E-30 is 0 in single precision: Fg(x/r,L) = 0 for every r.
   const GammaShapeResult found = findGammaShape(0.5f, 1e-30f, 1e-30f);
-  EXPECT_EQ(found.outcome, Outcome::ZeroForEveryR);
+  EXPECT_EQ(found.outcome, Outcome::Constant);
   EXPECT_EQ(found.evaluations, 0);
 }
 
@@ -66,7 +66,7 @@ TEST(GammaShape, ShapesBeyondTheReachOfTheDistributionFunction) {
   // value; L·x near the largest float makes r0 itself overflow.
   for (const auto& [x, L] : {std::pair{1e8f, 1.0f}, std::pair{3e38f, 3e38f}, std::pair{3e38f, 1.0f}}) {
     const GammaShapeResult found = findGammaShape(0.5f, x, L);
-    EXPECT_EQ(found.outcome, Outcome::NotComputable) << x << " " << L;
+    EXPECT_EQ(found.outcome, Outcome::Undefined) << x << " " << L;
     EXPECT_LT(found.evaluations, 200) << x << " " << L;
   }
 }

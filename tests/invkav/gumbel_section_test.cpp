@@ -1,8 +1,7 @@
-#include "invkav/gumbel_section.h"
 
 #include <gtest/gtest.h>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -13,61 +12,18 @@ using invkav_test::SectionRun;
 
 struct Side {
   int code;
-  void (*run)(shell::Session&);
   const char* name;  // "MINIMO" or "MAXIMO"
 };
 
-const Side kMinimum{11, runGumbelMinimumSection, "MINIMO"};
-const Side kMaximum{12, runGumbelMaximumSection, "MAXIMO"};
+const Side kMinimum{11, "MINIMO"};
+const Side kMaximum{12, "MAXIMO"};
 
 class GumbelBoth : public ::testing::TestWithParam<Side> {};
-
-TEST_P(GumbelBoth, MenuAndKeys) {
-  const Side side = GetParam();
-  SectionRun r(side.code, side.run);
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", std::string("    DISTRIBUCION DE GUMBEL DEL ") + side.name,
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "", "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
-                                             "", "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ",
-                                             "", "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun leaving(side.code, side.run);
-    leaving.key(key);
-    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(side.code)) << key;
-  }
-  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos Θ, dados A, x y ß."},
-                                                   {'3', "  Calcularemos ß, dados A, x y Θ."},
-                                                   {'4', "  Calcularemos x, dados A, Θ y ß."},
-                                                   {'8', "  Calcularemos Θ, dados A, x y ß."}};
-  for (const auto& [key, line] : headings) {
-    SectionRun chosen(side.code, side.run);
-    chosen.key(std::string(1, key));
-    EXPECT_EQ(chosen.run(), Ending::InputEnded);
-    const auto rows = chosen.rows();
-    EXPECT_EQ(rows[0], "") << key;
-    EXPECT_EQ(rows[1], std::string("DISTRIBUCION DE GUMBEL DEL ") + side.name + "." + line) << key;
-    EXPECT_EQ(rows[2], "") << key;
-  }
-}
-
-TEST_P(GumbelBoth, AfterAResultItsOwnMenuComesBack) {
-  const Side side = GetParam();
-  SectionRun r(side.code, side.run);
-  r.key("3").lines({".5", "1", "1"}).key("k");  // x = Θ: the error line, then the key
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  EXPECT_EQ(r.rows()[1], std::string("    DISTRIBUCION DE GUMBEL DEL ") + side.name);
-}
 
 TEST_P(GumbelBoth, ModeAtTheScalePointIsX) {
   // Minimum: A = 1 − 1/e makes ln(u) = 0; maximum: A = 1/e makes ln(v) = 0.
   const Side side = GetParam();
-  SectionRun r(side.code, side.run);
+  SectionRun r(side.code);
   r.key("2").lines({side.code == 11 ? "0.6321206" : "0.3678794", "5", "2"});
   EXPECT_EQ(r.run(), Ending::InputEnded);
   const auto rows = r.rows();
@@ -82,7 +38,7 @@ TEST_P(GumbelBoth, ModeAtTheScalePointIsX) {
 TEST_P(GumbelBoth, NoScaleWhereXIsTheMode) {
   const Side side = GetParam();
   for (const char* A : {".5", ".1", ".9"}) {
-    SectionRun r(side.code, side.run);
+    SectionRun r(side.code);
     r.key("3").lines({A, "1", "1"});
     EXPECT_EQ(r.run(), Ending::InputEnded);
     const auto rows = r.rows();
@@ -94,14 +50,14 @@ TEST_P(GumbelBoth, NoScaleWhereXIsTheMode) {
 
 TEST_P(GumbelBoth, NegativeModeAndValueAreAccepted) {
   const Side side = GetParam();
-  SectionRun r(side.code, side.run);
+  SectionRun r(side.code);
   r.key("2").lines({".5", "-3", "1"});
   EXPECT_EQ(r.run(), Ending::InputEnded);
   // Θ = x ∓ ß·ln(ln 2), with ln(ln 2) = −0.3665129.
   EXPECT_EQ(r.rows()[10], side.code == 11 ? "La solución es Θ = -2.633487" : "La solución es Θ = -3.366513");
   EXPECT_EQ(r.rows()[12],
             side.code == 11 ? "es decir F(-3 /-2.633487 ; 1 ) = 0.5000" : "es decir F(-3 /-3.366513 ; 1 ) = 0.5000");
-  SectionRun table(side.code, side.run);
+  SectionRun table(side.code);
   table.key("4").lines({"-2", "1", ".5", "0", "1"});
   EXPECT_EQ(table.run(), Ending::InputEnded);
   EXPECT_EQ(table.rows()[7], placed({{1, " 0.5"}, {21, side.code == 11 ? "-2.366513" : "-1.633487"}}));
@@ -112,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, GumbelBoth, ::testing::Values(kMinimum, kMaximum
 
 TEST(GumbelMinimum, ScaleOneFromTheModePlusOne) {
   // x = Θ + 1 and A = 1 − exp(−e) = 0.93401196: ln(u) = 1, ß = 1.
-  SectionRun r(11, runGumbelMinimumSection);
+  SectionRun r(11);
   r.key("3").lines({"0.93401196", "2", "1"});
   EXPECT_EQ(r.run(), Ending::InputEnded);
   const auto rows = r.rows();
@@ -122,7 +78,7 @@ TEST(GumbelMinimum, ScaleOneFromTheModePlusOne) {
   EXPECT_EQ(rows[9], "La solución es ß =  1");
   EXPECT_EQ(rows[10], "es decir F( 2 / 1 ; 1 ) = 0.9340");  // no empty line before it
   // The same x with A = .5: ln(u) < 0 while x − Θ > 0.
-  SectionRun none(11, runGumbelMinimumSection);
+  SectionRun none(11);
   none.key("3").lines({".5", "2", "1"});
   EXPECT_EQ(none.run(), Ending::InputEnded);
   EXPECT_EQ(none.rows()[9], "ERROR: No existe parámetro ß");
@@ -130,13 +86,13 @@ TEST(GumbelMinimum, ScaleOneFromTheModePlusOne) {
 
 TEST(GumbelMaximum, ScaleOneFromTheModeMinusOne) {
   // x = Θ − 1 and A = exp(−e) = 0.06598804: ln(v) = 1, ß = 1.
-  SectionRun r(12, runGumbelMaximumSection);
+  SectionRun r(12);
   r.key("3").lines({"0.06598804", "0", "1"});
   EXPECT_EQ(r.run(), Ending::InputEnded);
   EXPECT_EQ(r.rows()[9], "La solución es ß =  1");
   EXPECT_EQ(r.rows()[10], "es decir F( 0 / 1 ; 1 ) = 0.0660");
   // A above 1/e with x below Θ.
-  SectionRun none(12, runGumbelMaximumSection);
+  SectionRun none(12);
   none.key("3").lines({".5", "0", "1"});
   EXPECT_EQ(none.run(), Ending::InputEnded);
   EXPECT_EQ(none.rows()[9], "ERROR: No existe parámetro ß");
@@ -150,7 +106,7 @@ TEST(GumbelTables, HeaderAndMedianOfTheStandardCase) {
   };
   for (const Case& c : {Case{kMinimum, "Θ =  0      ß =  1     µ = -.5772157     σ =  1.28255", "-.3665129"},
                         Case{kMaximum, "Θ =  0      ß =  1     µ =  .5772157     σ =  1.28255", " .3665129"}}) {
-    SectionRun r(c.side.code, c.side.run);
+    SectionRun r(c.side.code);
     r.key("4").lines({"0", "1", ".5", "0", "1"});
     EXPECT_EQ(r.run(), Ending::InputEnded);
     const std::string& t = r.transcript();
@@ -171,30 +127,16 @@ TEST(GumbelTables, HeaderAndMedianOfTheStandardCase) {
 
 TEST(GumbelMinimum, ValuesBeyondTheSingleRange) {
   // Θ = 3E+38 + 3E+38·0.3665129, µ = 3E+38·(1 − γ), σ = π·3E+38/√6, x(.99) = 3E+38·(1 + ln(ln 100)).
-  SectionRun mode(11, runGumbelMinimumSection);
+  SectionRun mode(11);
   mode.key("2").lines({".5", "3E+38", "3E+38"});
   EXPECT_EQ(mode.run(), Ending::InputEnded);
   EXPECT_EQ(mode.rows()[10], "La solución es Θ =  4.099539E+38");
   EXPECT_EQ(mode.rows()[12], "es decir F( 3E+38 / 4.099539E+38 ; 3E+38 ) = 0.5000");
-  SectionRun table(11, runGumbelMinimumSection);
+  SectionRun table(11);
   table.key("4").lines({"3E+38", "3E+38", ".99", "0", "1"});
   EXPECT_EQ(table.run(), Ending::InputEnded);
   EXPECT_EQ(table.rows()[3], "Θ =  3E+38      ß =  3E+38     µ =  1.268353E+38     σ =  3.847649E+38");
   EXPECT_EQ(table.rows()[7], placed({{1, " 0.99"}, {21, " 7.58154E+38"}}));
-}
-
-TEST(GumbelMaximum, RejectedInputsShowTheMenuAgainWithoutAMessage) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"2", {"0"}},       {"2", {"1"}},           {"2", {".5", "-7", "0"}},         {"3", {"1.2"}},
-      {"4", {"-1", "0"}}, {"4", {"1", "1", "0"}}, {"4", {"1", "1", ".5", "1", "0"}}};
-  for (const auto& [key, typed] : cases) {
-    SectionRun r(12, runGumbelMaximumSection);
-    r.key(key);
-    for (const std::string& line : typed) r.s.console.typeLine(line);
-    EXPECT_EQ(r.run(), Ending::InputEnded);
-    EXPECT_EQ(r.rows()[1], "    DISTRIBUCION DE GUMBEL DEL MAXIMO") << key << " " << typed.back();
-    EXPECT_EQ(r.transcript().find("solución"), std::string::npos) << key << " " << typed.back();
-  }
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "invkav/hypergeometric_section.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "discrete_section_script.h"
+#include "calculator_script.h"
 #include "invkav/discrete_starts.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/normal_quantile.h"
+#include "section_menus.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -17,22 +17,13 @@ namespace invkav {
 namespace {
 
 using invkav_test::expectScreen;
-using invkav_test::nonEmptyRows;
 using invkav_test::SectionScript;
 using testing_support::Ending;
 
-const std::vector<std::string> kMenu = {"", "      DISTRIBUCION HIPERGEOMETRICA",
-                                        "", "            DIGITA LA OPCION",
-                                        "", "    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
-                                        "", "    2 - Dada A = Fh(r/n,N,K), calcular K dados A, r, n y N",
-                                        "", "    3 - Dada A = Fh(r/n,N,K), calcular n dados A, r, N y K",
-                                        "", "    4 - Dada A = Fh(r/n,N,K), calcular N dados A, r, n y K",
-                                        "", "    5 - Dada A = Fh(r/n,N,K), calcular r dados A, n, N y K",
-                                        "", "    C - Cancelar",
-                                        ""};  // the cursor's line after the last one
+// the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
-  return SectionScript(3, runHypergeometricSection, key, lines, keysAfter);
+  return SectionScript(3, key, lines, keysAfter);
 }
 
 TEST(HypergeometricSection, SuccessesInThePopulationWorkedExample) {
@@ -164,81 +155,11 @@ TEST(HypergeometricSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
                                     << " " << c.lines[3]);
     const SectionScript t = run(c.key, c.lines, "x");
     EXPECT_EQ(t.ending, Ending::InputEnded);
-    EXPECT_EQ(t.linesSinceClear(), kMenu);
+    EXPECT_EQ(t.linesSinceClear(), invkav_test::menuLines(3));
     const std::string& transcript = t.s.console.transcript();
     const std::string last = c.lines.back() + "\n" + (c.key == '5' ? "" : "\n");
     EXPECT_NE(transcript.find(last + c.message + "\n\f"), std::string::npos) << transcript;
   }
-}
-
-TEST(HypergeometricSection, FailedChecksReturnToTheMenuAtOnce) {
-  struct Case {
-    char key;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases = {
-      {'2', {""}},
-      {'2', {"1"}},
-      {'2', {"0.5", "0"}},
-      {'2', {"0.5", "100", "0"}},
-      {'2', {"0.5", "100", "101"}},
-      {'2', {"0.5", "100", "10", "-1"}},
-      {'2', {"0.5", "100", "10", "11"}},
-      {'3', {"0.5", "-3"}},
-      {'3', {"0.5", "100", "0"}},
-      {'3', {"0.5", "100", "100.5"}},
-      {'3', {"0.5", "100", "20", "-1"}},
-      {'3', {"0.5", "100", "20", "21"}},
-      {'4', {"0"}},
-      {'4', {"0.5", "0"}},
-      {'4', {"0.5", "10", "0"}},
-      {'4', {"0.5", "10", "20", "-0.5"}},
-      {'4', {"0.5", "10", "20", "21"}},
-      {'4', {"0.5", "10", "20", "11"}},
-      {'5', {"2"}},
-      {'5', {"0.5", "0"}},
-      {'5', {"0.5", "10", "9"}},
-      {'5', {"0.5", "10", "100", "0"}},
-      {'5', {"0.5", "10", "100", "101"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key << " last " << c.lines.back());
-    const SectionScript t = run(c.key, c.lines);
-    EXPECT_EQ(t.ending, Ending::InputEnded);
-    EXPECT_EQ(t.linesSinceClear(), kMenu);
-  }
-  // The whole population sampled is accepted.
-  EXPECT_EQ(run('5', {"0.5", "10", "10", "4"}).rows()[7], "La solución es");
-}
-
-TEST(HypergeometricSection, KeysChooseTheDialogueOrLeave) {
-  struct Case {
-    char key;
-    const char* firstLine;  // nullptr: the program leaves
-  };
-  for (const Case c :
-       {Case{'2', "  Calcularemos K, dados A, N, n y r."}, Case{'3', "  Calcularemos n, dados A, N, K y r."},
-        Case{'4', "  Calcularemos N, dados A, n, K y r."}, Case{'5', "  Calcularemos r, dados A, n, N y K."},
-        Case{'6', "  Calcularemos K, dados A, N, n y r."}, Case{'8', "  Calcularemos K, dados A, N, n y r."},
-        Case{'9', "  Calcularemos K, dados A, N, n y r."}, Case{'0', nullptr}, Case{'1', nullptr},
-        Case{'C', nullptr}}) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key);
-    const SectionScript t = run(c.key, {});
-    if (c.firstLine == nullptr) {
-      EXPECT_EQ(t.ending, Ending::MenuStarted);
-      EXPECT_EQ(t.s.handoffFile(), std::string(" 3            1\r\n"));
-    } else {
-      EXPECT_EQ(t.ending, Ending::InputEnded);
-      EXPECT_EQ(t.rows()[0], "DISTRIBUCION HIPERGEOMETRICA." + std::string(c.firstLine));
-    }
-  }
-}
-
-TEST(HypergeometricSection, AnyKeyAfterTheResultBringsTheMenuBackAndCLeaves) {
-  const SectionScript t = run('5', {"0.5", "10", "100", "20"}, "\rc");
-  EXPECT_EQ(t.ending, Ending::MenuStarted);
-  EXPECT_EQ(t.linesSinceClear(), kMenu);
-  EXPECT_EQ(t.s.handoffFile(), std::string(" 3            1\r\n"));
 }
 
 }  // namespace

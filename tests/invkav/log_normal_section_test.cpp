@@ -1,8 +1,7 @@
-#include "invkav/log_normal_section.h"
 
 #include <gtest/gtest.h>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -11,30 +10,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun logNormal() { return SectionRun(8, runLogNormalSection); }
-
-TEST(LogNormalSection, MenuAndKeys) {
-  SectionRun r = logNormal();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", "        DISTRIBUCION LOG-NORMAL",
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "", "    2 - Tabla de fractiles x dadas A = F(x)",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun leaving = logNormal();
-    leaving.key(key);
-    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(8)) << key;
-  }
-  SectionRun seven = logNormal();
-  seven.key("7");
-  EXPECT_EQ(seven.run(), Ending::InputEnded);
-  EXPECT_EQ(seven.rows()[0], "DISTRIBUCION LOG-NORMAL");
-  EXPECT_EQ(seven.rows()[4], "Media de los logaritmos µ* =");
-}
+SectionRun logNormal() { return SectionRun(8); }
 
 TEST(LogNormalSection, HeaderAndTableForTheStandardLogarithm) {
   SectionRun r = logNormal();

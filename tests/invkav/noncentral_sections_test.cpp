@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator_run.h"
+#include "calculator_script.h"
+#include "section_menus.h"
 
 namespace {
 
@@ -17,53 +18,6 @@ using testing_support::ScriptedSession;
 constexpr int kChiSquare = 20;
 constexpr int kStudent = 21;
 constexpr int kSnedecor = 22;
-
-std::vector<std::string> menuRows(const std::string& title, const std::string& option2) {
-  return {"", title,
-          "", "            DIGITA LA OPCION",
-          "", "    1 - Tabla de funciones F(y) y G(y)",
-          "", option2,
-          "", "    C - Cancelar"};
-}
-
-struct SectionTexts {
-  int code;
-  std::vector<std::string> menu;
-  std::string firstScreenLine;
-};
-
-const SectionTexts kSections[] = {
-    {kChiSquare,
-     menuRows("  DISTRIBUCION CHI-CUADRADO EXCENTRICA", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"),
-     "DISTRIBUCION CHI-CUADRADO EXCENTRICA.  Calcularemos y, dados A, NU y Θ."},
-    {kStudent,
-     menuRows("   DISTRIBUCION DE STUDENT EXCENTRICA", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"),
-     "DISTRIBUCION DE STUDENT EXCENTRICA.  Calcularemos y, dados A, NU y Θ."},
-    {kSnedecor,
-     menuRows("  DISTRIBUCION DE SNEDECOR EXCENTRICA", "    2 - Dada A = F(y/N1,N2,Θ), calcular y dados A, N1, N2 y Θ"),
-     "DISTRIBUCION DE SNEDECOR EXCENTRICA.  Calcularemos y, dados A, N1, N2 y Θ."},
-};
-
-TEST(NoncentralSections, MenusAndEveryKeyFromTwoToNineOpensTheDialogue) {
-  for (const SectionTexts& section : kSections) {
-    SCOPED_TRACE(section.code);
-    ScriptedSession menu;
-    EXPECT_EQ(runCalculator(menu, section.code), Ending::InputEnded);
-    EXPECT_EQ(firstRows(menu, section.menu.size()), section.menu);
-    for (char key = '2'; key <= '9'; ++key) {
-      ScriptedSession s;
-      script(s, std::string(1, key), {});
-      runCalculator(s, section.code);
-      EXPECT_EQ(s.console.screenRows()[0], section.firstScreenLine) << key;
-    }
-    for (const char* key : {"1", "C", "c", "0"}) {
-      ScriptedSession s;
-      script(s, key, {});
-      EXPECT_EQ(runCalculator(s, section.code), Ending::MenuStarted);
-      EXPECT_EQ(s.handoffFile(), handoffRecord(section.code));
-    }
-  }
-}
 
 TEST(NoncentralSections, DialogueLines) {
   struct Case {
@@ -137,33 +91,7 @@ TEST(NoncentralSections, SnedecorTableAndItsRefusalOfZeroNoncentrality) {
   ScriptedSession zero;
   script(zero, "2", {"5", "12", "0"});
   EXPECT_EQ(runCalculator(zero, kSnedecor), Ending::InputEnded);
-  EXPECT_EQ(firstRows(zero, kSections[2].menu.size()), kSections[2].menu);
-}
-
-TEST(NoncentralSections, RejectedParametersReturnToTheMenu) {
-  struct Case {
-    int code;
-    std::vector<const char*> lines;
-  };
-  const Case cases[] = {
-      {kChiSquare, {"0"}},
-      {kChiSquare, {"5", "-1"}},
-      {kStudent, {"0"}},
-      {kStudent, {"-3"}},
-      {kSnedecor, {"0"}},
-      {kSnedecor, {"5", "0"}},
-      {kSnedecor, {"5", "12", "-4"}},
-      {kChiSquare, {"5", "4", "1"}},            // first area value not below 1
-      {kStudent, {"10", "1", ".5", "0", "0"}},  // count not above 0
-  };
-  for (const Case& c : cases) {
-    ScriptedSession s;
-    s.console.type("2");
-    for (const char* line : c.lines) s.console.typeLine(line);
-    EXPECT_EQ(runCalculator(s, c.code), Ending::InputEnded);
-    const auto& menu = kSections[c.code - kChiSquare].menu;
-    EXPECT_EQ(firstRows(s, menu.size()), menu);
-  }
+  EXPECT_EQ(firstRows(zero, invkav_test::menuRows(kSnedecor).size()), invkav_test::menuRows(kSnedecor));
 }
 
 // The rows of the noncentral Student table are fractiles of the noncentral t distribution.

@@ -1,8 +1,7 @@
-#include "invkav/normal_section.h"
 
 #include <gtest/gtest.h>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -11,40 +10,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun normal() { return SectionRun(7, runNormalSection); }
-
-TEST(NormalSection, MenuHasNoLeadingEmptyLineAndNoIndentation) {
-  SectionRun r = normal();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"DISTRIBUCION NORMAL",
-                                             "",
-                                             "DIGITA LA OPCION",
-                                             "",
-                                             "1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "",
-                                             "2 - Tabla de fractiles x dadas A = F(x)",
-                                             "",
-                                             "C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-}
-
-TEST(NormalSection, KeysThatLeaveWriteTheRecordAndSevenStartsTheDialogue) {
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun r = normal();
-    r.key(key);
-    EXPECT_EQ(r.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(r.s.handoffFile(), invkav_test::recordFor(7)) << key;
-  }
-  SectionRun r = normal();
-  r.key("7");
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"DISTRIBUCION NORMAL", "",
-                                             "Calcularemos valores de x para distintos valores de área", "",
-                                             "Media de la distribución µ ="};
-  const auto rows = r.rows();
-  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 5), expected);
-}
+SectionRun normal() { return SectionRun(7); }
 
 TEST(NormalSection, DialogueAndTableWithAnIntegerMean) {
   SectionRun r = normal();

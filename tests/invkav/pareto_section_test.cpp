@@ -1,8 +1,7 @@
-#include "invkav/pareto_section.h"
 
 #include <gtest/gtest.h>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -11,40 +10,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun pareto() { return SectionRun(13, runParetoSection); }
-
-TEST(ParetoSection, MenuAndKeys) {
-  SectionRun r = pareto();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", "         DISTRIBUCION DE PARETO",
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "", "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
-                                             "", "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ",
-                                             "", "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun leaving = pareto();
-    leaving.key(key);
-    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(13)) << key;
-  }
-  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos Θ, dados A, x y b."},
-                                                   {'3', "  Calcularemos b, dados A, x y Θ."},
-                                                   {'4', "  Calcularemos x, dados A, Θ y b."},
-                                                   {'7', "  Calcularemos Θ, dados A, x y b."}};
-  for (const auto& [key, line] : headings) {
-    SectionRun chosen = pareto();
-    chosen.key(std::string(1, key));
-    EXPECT_EQ(chosen.run(), Ending::InputEnded);
-    const auto rows = chosen.rows();
-    EXPECT_EQ(rows[0], "") << key;
-    EXPECT_EQ(rows[1], std::string("DISTRIBUCION DE PARETO.") + line) << key;
-    EXPECT_EQ(rows[2], "") << key;
-  }
-}
+SectionRun pareto() { return SectionRun(13); }
 
 TEST(ParetoSection, MinimumFromAreaValueAndShape) {
   SectionRun r = pareto();
@@ -152,21 +118,6 @@ TEST(ParetoSection, ValuesOutsideTheDoubleRange) {
   shape.key("3").lines({"1E-40", "2", "1"});
   EXPECT_EQ(shape.run(), Ending::InputEnded);
   EXPECT_EQ(shape.rows()[9], "La solución es b =  1.442687E-40");
-}
-
-TEST(ParetoSection, RejectedInputsShowTheMenuAgainWithoutAMessage) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"2", {"0"}},      {"2", {".5", "0"}},     {"2", {".5", "1", "-2"}},
-      {"3", {"1"}},      {"3", {".5", "-4"}},    {"4", {"0"}},
-      {"4", {"1", "0"}}, {"4", {"1", "3", "1"}}, {"4", {"1", "3", ".5", ".1", "0"}}};
-  for (const auto& [key, typed] : cases) {
-    SectionRun r = pareto();
-    r.key(key);
-    for (const std::string& line : typed) r.s.console.typeLine(line);
-    EXPECT_EQ(r.run(), Ending::InputEnded);
-    EXPECT_EQ(r.rows()[1], "         DISTRIBUCION DE PARETO") << key << " " << typed.back();
-    EXPECT_EQ(r.transcript().find("solución"), std::string::npos) << key << " " << typed.back();
-  }
 }
 
 }  // namespace

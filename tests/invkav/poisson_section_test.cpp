@@ -1,4 +1,3 @@
-#include "invkav/poisson_section.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "discrete_section_script.h"
+#include "calculator_script.h"
 #include "invkav/discrete_starts.h"
 #include "numlib/chi_square_quantile.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/normal_quantile.h"
+#include "section_menus.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -21,16 +21,10 @@ using invkav_test::expectScreen;
 using invkav_test::SectionScript;
 using testing_support::Ending;
 
-const std::vector<std::string> kMenu = {"", "        DISTRIBUCION DE POISSON",
-                                        "", "            DIGITA LA OPCION",
-                                        "", "    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
-                                        "", "    2 - Dada A = Fpo(r/m), calcular m dados A y r",
-                                        "", "    3 - Dada A = Fpo(r/m), calcular r dados A y m",
-                                        "", "    C - Cancelar",
-                                        ""};  // the cursor's line after the last one
+// the cursor's line after the last one
 
 SectionScript run(char key, const std::vector<std::string>& lines, const std::string& keysAfter = "") {
-  return SectionScript(5, runPoissonSection, key, lines, keysAfter);
+  return SectionScript(5, key, lines, keysAfter);
 }
 
 double poisson(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.0f); }
@@ -73,7 +67,7 @@ TEST(PoissonSection, MeanLiesWithinTheSearchToleranceOfTheSolution) {
     const float A = std::stof(c.A);
     const float r = std::stof(c.r);
     // Half the chi-square fractile of 1 − A with 2r + 2 degrees of freedom (7 for r = 2.5).
-    const float m = numlib::chiSquareQuantile(2 * r + 2, 1 - A, numlib::ChiSquareVariant::Calculator) / 2;
+    const float m = numlib::chiSquareQuantile(2 * r + 2, 1 - A, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
     EXPECT_EQ(rows[6], prefix + " " + shell::freeFormatText(m));
     if (c.exact != 0) {
       EXPECT_NEAR(m, c.exact, 1e-5);
@@ -122,7 +116,7 @@ TEST(PoissonSection, ComputationsWithoutAValueSaySoAndWaitForTheKey) {
     SCOPED_TRACE(c.lines[0] + " " + c.lines[1]);
     const SectionScript t = run(c.key, c.lines, "x");
     EXPECT_EQ(t.ending, Ending::InputEnded);
-    EXPECT_EQ(t.linesSinceClear(), kMenu);
+    EXPECT_EQ(t.linesSinceClear(), invkav_test::menuLines(5));
     EXPECT_NE(t.s.console.transcript().find(c.lines[1] + "\n\n" + c.message + "\n\f"), std::string::npos);
   }
 }
@@ -131,51 +125,9 @@ TEST(PoissonSection, AMeanTooLargeToCheckIsShownWithoutItsCheckLine) {
   // Beyond 100 degrees of freedom the calculator takes the Wilson–Hilferty value; the
   // gamma series then has no value for a shape of 1E+08.
   const std::vector<std::string> rows = run('2', {"0.5", "1e8"}).rows();
-  const float m = numlib::chiSquareQuantile(2e8f + 2, 0.5f, numlib::ChiSquareVariant::Calculator) / 2;
+  const float m = numlib::chiSquareQuantile(2e8f + 2, 0.5f, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
   EXPECT_EQ(rows[6], "La solución es m =  " + shell::freeFormatText(m));
   EXPECT_EQ(rows[8], "No se puede comprobar: Fpo(r/m) no tiene valor para r tan grande.");
-}
-
-TEST(PoissonSection, FailedChecksReturnToTheMenuAtOnce) {
-  struct Case {
-    char key;
-    std::vector<std::string> lines;
-  };
-  for (const Case& c : {Case{'2', {""}}, Case{'2', {"1"}}, Case{'2', {"0.5", "-1"}}, Case{'3', {"-0.2"}},
-                        Case{'3', {"0.5", "0"}}, Case{'3', {"0.5", "-4"}}}) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key << " last " << c.lines.back());
-    const SectionScript t = run(c.key, c.lines);
-    EXPECT_EQ(t.ending, Ending::InputEnded);
-    EXPECT_EQ(t.linesSinceClear(), kMenu);
-  }
-}
-
-TEST(PoissonSection, KeysChooseTheDialogueOrLeave) {
-  struct Case {
-    char key;
-    const char* firstLine;  // nullptr: the program leaves
-  };
-  for (const Case c :
-       {Case{'2', "  Calcularemos m, dados A y r."}, Case{'3', "  Calcularemos r, dados A y m."},
-        Case{'4', "  Calcularemos m, dados A y r."}, Case{'5', "  Calcularemos m, dados A y r."},
-        Case{'9', "  Calcularemos m, dados A y r."}, Case{'0', nullptr}, Case{'1', nullptr}, Case{'C', nullptr}}) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key);
-    const SectionScript t = run(c.key, {});
-    if (c.firstLine == nullptr) {
-      EXPECT_EQ(t.ending, Ending::MenuStarted);
-      EXPECT_EQ(t.s.handoffFile(), std::string(" 5            1\r\n"));
-    } else {
-      EXPECT_EQ(t.ending, Ending::InputEnded);
-      EXPECT_EQ(t.rows()[0], "DISTRIBUCION DE POISSON." + std::string(c.firstLine));
-    }
-  }
-}
-
-TEST(PoissonSection, AnyKeyAfterTheResultBringsTheMenuBackAndCLeaves) {
-  const SectionScript t = run('3', {"0.9", "4"}, "C1");
-  EXPECT_EQ(t.ending, Ending::MenuStarted);
-  EXPECT_EQ(t.linesSinceClear(), kMenu);
-  EXPECT_EQ(t.s.handoffFile(), std::string(" 5            1\r\n"));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "invkav/standard_normal_section.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -13,42 +12,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun standardNormal() { return SectionRun(6, runStandardNormalSection); }
-
-TEST(StandardNormalSection, Menu) {
-  SectionRun r = standardNormal();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", "      DISTRIBUCION NORMAL ESTANDAR",
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(z), G(z), H(z), J(z)",
-                                             "", "    2 - Tabla de fractiles z dadas A = F(z)",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-}
-
-TEST(StandardNormalSection, KeysThatLeaveWriteTheRecord) {
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun r = standardNormal();
-    r.key(key);
-    EXPECT_EQ(r.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(r.s.handoffFile(), invkav_test::recordFor(6)) << key;
-  }
-}
-
-TEST(StandardNormalSection, EveryKeyFromTwoToNineStartsTheDialogue) {
-  for (char key = '2'; key <= '9'; ++key) {
-    SectionRun r = standardNormal();
-    r.key(std::string(1, key));
-    EXPECT_EQ(r.run(), Ending::InputEnded) << key;
-    const auto rows = r.rows();
-    EXPECT_EQ(rows[0], "DISTRIBUCION NORMAL ESTANDAR") << key;
-    EXPECT_EQ(rows[1], "") << key;
-    EXPECT_EQ(rows[2], "Calcularemos valores de z para distintos valores de área") << key;
-    EXPECT_EQ(rows[3], "") << key;
-    EXPECT_EQ(rows[4], "Primer valor de área =") << key;
-  }
-}
+SectionRun standardNormal() { return SectionRun(6); }
 
 TEST(StandardNormalSection, TwentyAreasFromFivePercentGiveNineteenRows) {
   SectionRun r = standardNormal();
@@ -115,16 +79,6 @@ TEST(StandardNormalSection, LettersAtAPromptAskAgain) {
   EXPECT_NE(r.transcript().find("Primer valor de área = abc\nRedo from start\nPrimer valor de área = .5\n"),
             std::string::npos);
   EXPECT_EQ(r.rows()[5], placed({{1, " 0.5"}, {21, " 0.00000"}}));
-}
-
-TEST(StandardNormalSection, RejectedFirstAreaOrCountShowsTheMenuAgain) {
-  for (const auto& typed : {std::vector<std::string>{"0"}, {"1"}, {".5", ".1", "0"}}) {
-    SectionRun r = standardNormal();
-    r.key("2");
-    for (const std::string& line : typed) r.s.console.typeLine(line);
-    EXPECT_EQ(r.run(), Ending::InputEnded);
-    EXPECT_EQ(r.rows()[1], "      DISTRIBUCION NORMAL ESTANDAR") << typed.size();
-  }
 }
 
 }  // namespace

@@ -3,89 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "calculator_run.h"
+#include "calculator_script.h"
+#include "section_menus.h"
 
 namespace {
 
 using invkav_test::firstRows;
-using invkav_test::handoffRecord;
 using invkav_test::runCalculator;
 using invkav_test::script;
 using testing_support::Ending;
 using testing_support::ScriptedSession;
 
 constexpr int kCode = 18;
-
-const std::vector<std::string> kMenuRows = {
-    "", "        DISTRIBUCION DE STUDENT",
-    "", "            DIGITA LA OPCION",
-    "", "    1 - Tabla de funciones F(t) y G(t)",
-    "", "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
-    "", "    3 - Dada A = F(t/Nu), calcular t dados A y Nu",
-    "", "    C - Cancelar",
-};
-
-TEST(StudentSection, MenuLayout) {
-  ScriptedSession s;
-  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-  EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
-}
-
-struct NuCase {
-  const char* A;
-  const char* t;
-  const char* solution;
-  const char* check;
-};
-
-TEST(StudentSection, NuFromAAndTScreens) {
-  const NuCase cases[] = {
-      {".95", "2.015", "La solución es Nu =  5.000365", "es decir F( 2.015 / 5.000365 ) = 0.9500"},
-      {".9", "2", "La solución es Nu =  1.766987", "es decir F( 2 / 1.766987 ) = 0.9000"},
-      // Fractional degrees of freedom are printed as they are.
-      {".7", "1", "La solución es Nu =  .5062678", "es decir F( 1 / .5062678 ) = 0.6999"},
-      {".3", "-1", "La solución es Nu =  .5062692", "es decir F(-1 / .5062692 ) = 0.3001"},
-  };
-  for (const NuCase& c : cases) {
-    SCOPED_TRACE(c.solution);
-    ScriptedSession s;
-    script(s, "2", {c.A, c.t});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    const std::vector<std::string> expected = {
-        "DISTRIBUCION DE STUDENT.  Calcularemos Nu, dados A y t.",
-        "",
-        std::string("Probabilidad acumulada izquierda A = F(t/Nu) = ") + c.A,
-        "",
-        std::string("Valor de la variable t = ") + c.t,
-        "",
-        c.solution,
-        "",
-        c.check,
-        "",
-    };
-    EXPECT_EQ(firstRows(s, expected.size()), expected);
-  }
-}
-
-TEST(StudentSection, KeyFiveRunsOptionTwoAndThreeTheTable) {
-  ScriptedSession s;
-  script(s, "5", {});
-  runCalculator(s, kCode);
-  EXPECT_EQ(s.console.screenRows()[0], "DISTRIBUCION DE STUDENT.  Calcularemos Nu, dados A y t.");
-  ScriptedSession table;
-  script(table, "3", {});
-  runCalculator(table, kCode);
-  EXPECT_EQ(table.console.screenRows()[0], "DISTRIBUCION DE STUDENT.  Calcularemos t, dados A y Nu.");
-}
-
-TEST(StudentSection, OtherKeysLeaveWithOptionOne) {
-  for (const char* key : {"1", "C", "x"}) {
-    ScriptedSession s;
-    script(s, key, {});
-    EXPECT_EQ(runCalculator(s, kCode), Ending::MenuStarted);
-    EXPECT_EQ(s.handoffFile(), handoffRecord(kCode));
-  }
-}
 
 // No check is made on t: every t reaches the search, and where no Nu exists a line says
 // so, then the key wait and the menu.
@@ -108,24 +37,9 @@ TEST(StudentSection, LevelsWithoutASolutionAreSaid) {
     script(s, "2", {c.A, c.t});
     s.console.type("k");
     EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
+    EXPECT_EQ(firstRows(s, invkav_test::menuRows(18).size()), invkav_test::menuRows(18));
     const std::string expected = std::string("Valor de la variable t = ") + c.t + "\n\n" + c.line + "\n\f";
     EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
-  }
-}
-
-TEST(StudentSection, RejectedValuesReturnToTheMenuWithoutAMessage) {
-  struct Case {
-    const char* key;
-    std::vector<const char*> lines;
-  };
-  const Case cases[] = {{"2", {"1"}}, {"2", {"0"}}, {"3", {"0"}}, {"3", {"-2"}}, {"3", {"10", "0"}}};
-  for (const Case& c : cases) {
-    ScriptedSession s;
-    s.console.type(c.key);
-    for (const char* line : c.lines) s.console.typeLine(line);
-    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    EXPECT_EQ(firstRows(s, kMenuRows.size()), kMenuRows);
   }
 }
 

@@ -1,8 +1,7 @@
-#include "invkav/weibull_section.h"
 
 #include <gtest/gtest.h>
 
-#include "section_test_support.h"
+#include "calculator_script.h"
 
 namespace invkav {
 namespace {
@@ -11,40 +10,7 @@ using invkav_test::Ending;
 using invkav_test::placed;
 using invkav_test::SectionRun;
 
-SectionRun weibull() { return SectionRun(10, runWeibullSection); }
-
-TEST(WeibullSection, MenuAndKeys) {
-  SectionRun r = weibull();
-  EXPECT_EQ(r.run(), Ending::InputEnded);
-  const std::vector<std::string> expected = {"", "        DISTRIBUCION DE WEIBULL",
-                                             "", "            DIGITA LA OPCION",
-                                             "", "    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
-                                             "", "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
-                                             "", "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß",
-                                             "", "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w",
-                                             "", "    C - Cancelar",
-                                             ""};
-  EXPECT_EQ(r.printedLines(), expected);
-  for (const std::string& key : invkav_test::leavingKeys()) {
-    SectionRun leaving = weibull();
-    leaving.key(key);
-    EXPECT_EQ(leaving.run(), Ending::MenuStarted) << key;
-    EXPECT_EQ(leaving.s.handoffFile(), invkav_test::recordFor(10)) << key;
-  }
-  const std::pair<char, const char*> headings[] = {{'2', "  Calcularemos ß, dados A, x y w."},
-                                                   {'3', "  Calcularemos w, dados A, x y ß."},
-                                                   {'4', "  Calcularemos x, dados A, w y ß."},
-                                                   {'6', "  Calcularemos ß, dados A, x y w."}};
-  for (const auto& [key, line] : headings) {
-    SectionRun chosen = weibull();
-    chosen.key(std::string(1, key));
-    EXPECT_EQ(chosen.run(), Ending::InputEnded);
-    const auto rows = chosen.rows();
-    EXPECT_EQ(rows[0], "") << key;
-    EXPECT_EQ(rows[1], std::string("DISTRIBUCION DE WEIBULL.") + line) << key;
-    EXPECT_EQ(rows[2], "") << key;
-  }
-}
+SectionRun weibull() { return SectionRun(10); }
 
 TEST(WeibullSection, ScaleAtTheScalePointIsXForEveryShape) {
   // A = 1 − 1/e: (−ln(1 − A))^(1/w) = 1 whatever w is. Typed as 0.6321206 it is a
@@ -189,29 +155,6 @@ TEST(WeibullSection, QuantitiesOutsideTheSingleAndDoubleRange) {
   EXPECT_EQ(small.run(), Ending::InputEnded);
   EXPECT_EQ(small.rows()[10], "La solución es ß =  4.736102E-67");
   EXPECT_EQ(small.rows()[12], "es decir F( 1 / .01 ; 4.736102E-67 ) = 0.9900");
-}
-
-TEST(WeibullSection, RejectedInputsShowTheMenuAgainWithoutAMessage) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {{"2", {"0"}},
-                                                                               {"2", {"1"}},
-                                                                               {"2", {".5", "0"}},
-                                                                               {"2", {".5", "2", "0"}},
-                                                                               {"3", {"-.5"}},
-                                                                               {"3", {".5", "-1"}},
-                                                                               {"3", {".5", "2", "0"}},
-                                                                               {"4", {"0"}},
-                                                                               {"4", {"1", "-2"}},
-                                                                               {"4", {"1", "2", "0"}},
-                                                                               {"4", {"1", "2", ".5", ".1", "-1"}}};
-  for (const auto& [key, typed] : cases) {
-    SectionRun r = weibull();
-    r.key(key);
-    for (const std::string& line : typed) r.s.console.typeLine(line);
-    EXPECT_EQ(r.run(), Ending::InputEnded);
-    EXPECT_EQ(r.rows()[1], "        DISTRIBUCION DE WEIBULL") << key << " " << typed.back();
-    EXPECT_EQ(r.transcript().find("solución"), std::string::npos) << key << " " << typed.back();
-    EXPECT_EQ(r.transcript().find("ERROR"), std::string::npos) << key << " " << typed.back();
-  }
 }
 
 }  // namespace

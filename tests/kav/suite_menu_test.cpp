@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "kav/distribution_catalogue.h"
+#include "catalogue/distributions.h"
 #include "support/scripted_session.h"
 
 namespace kav {
@@ -16,20 +16,6 @@ namespace {
 using platform::Key;
 using platform::KeyKind;
 using testing_support::ScriptedSession;
-
-TEST(Catalogue, TwentyCodesAndWhichProgramServesEach) {
-  const auto list = distributions();
-  ASSERT_EQ(list.size(), 20u);
-  for (const Distribution& d : list) {
-    const bool calculator = d.code != 15 && d.code != 16;
-    const bool plotter = d.code >= 6 && d.code <= 19;
-    EXPECT_EQ(d.calculator, calculator) << d.code;
-    EXPECT_EQ(d.plotter, plotter) << d.code;
-  }
-  EXPECT_EQ(findDistribution(9.0f)->name, "Gamma");
-  EXPECT_EQ(findDistribution(2.0f), nullptr);
-  EXPECT_EQ(findDistribution(9.5f), nullptr);
-}
 
 TEST(SuiteMenu, TypedCodeAndCalculatorWriteTheRecord) {
   ScriptedSession s;
@@ -112,7 +98,7 @@ TEST(SuiteMenu, ListShowsEveryDistributionWithColoursOfTheSuite) {
   EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
   std::string all;
   for (const std::string& row : s.console.screenRows()) all += row + "\n";
-  for (const Distribution& d : distributions()) {
+  for (const catalogue::Distribution& d : catalogue::distributions()) {
     EXPECT_NE(all.find(std::string(d.name)), std::string::npos) << d.name;
   }
   EXPECT_EQ(s.console.screen().at(25, 1).bg, 1);
@@ -263,9 +249,10 @@ TEST(SuiteMenu, APlantedHandoffNameIsRefusedWithoutWaitingOnIt) {
     c.plant(s.handoffPath(), victim);
     s.console.typeLine("7");
     s.console.type("1");
+    const std::size_t typed = s.console.keysLeft();
     EXPECT_THROW(runSuiteMenu(s.console, s.handoffPath()), shell::HandoffError);
     EXPECT_EQ(testing_support::readWholeFile(victim), std::string(" 9            1\r\n"));
-    EXPECT_EQ(s.console.keysRead(), 0);
+    EXPECT_EQ(s.console.keysLeft(), typed) << "no key is read";
   }
 }
 

@@ -131,11 +131,12 @@ TEST(AcceleratedSearches, ChiSquareQuantileBothVariants) {
   const std::vector<float> grid = levels(100);
   for (float Nu : {0.1f, 0.5f, 1.0f, 2.0f, 7.0f, 30.0f, 100.0f, 101.0f, 170.0f, 5000.0f, 1e5f}) {
     std::vector<float> v = grid;
-    const float x = literal::chiSquareQuantile(Nu, 0.7f, numlib::ChiSquareVariant::Plotter);
+    const float x = literal::chiSquareQuantile(Nu, 0.7f, numlib::ChiSquareVariant::AlwaysSearched);
     addNoisyZone(
         v, [Nu](float u) { return numlib::gammaCdf(u, Nu / 2.0f, 0.5f); }, x, 1e-5f, 2);
     for (float A : v) {
-      for (auto variant : {numlib::ChiSquareVariant::Calculator, numlib::ChiSquareVariant::Plotter}) {
+      for (auto variant :
+           {numlib::ChiSquareVariant::WilsonHilfertyAbove100, numlib::ChiSquareVariant::AlwaysSearched}) {
         EXPECT_TRUE(sameBits(numlib::chiSquareQuantile(Nu, A, variant), literal::chiSquareQuantile(Nu, A, variant)))
             << Nu << " " << A;
       }

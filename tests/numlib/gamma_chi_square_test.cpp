@@ -78,13 +78,13 @@ TEST(ChiSquareQuantile, StatedValues) {
     const char* digits;
   };
   const Case cases[] = {
-      {10, 0.95f, ChiSquareVariant::Calculator, "18.30703"},
-      {1, 0.95f, ChiSquareVariant::Calculator, "3.841457"},
-      {2, 0.01f, ChiSquareVariant::Calculator, "0.02009501"},
-      {100, 0.99f, ChiSquareVariant::Calculator, "135.8067"},
-      {100, 0.99f, ChiSquareVariant::Plotter, "135.8067"},
-      {101, 0.99f, ChiSquareVariant::Calculator, "136.9843"},  // Wilson–Hilferty value itself
-      {101, 0.99f, ChiSquareVariant::Plotter, "136.9710"},     // searched
+      {10, 0.95f, ChiSquareVariant::WilsonHilfertyAbove100, "18.30703"},
+      {1, 0.95f, ChiSquareVariant::WilsonHilfertyAbove100, "3.841457"},
+      {2, 0.01f, ChiSquareVariant::WilsonHilfertyAbove100, "0.02009501"},
+      {100, 0.99f, ChiSquareVariant::WilsonHilfertyAbove100, "135.8067"},
+      {100, 0.99f, ChiSquareVariant::AlwaysSearched, "135.8067"},
+      {101, 0.99f, ChiSquareVariant::WilsonHilfertyAbove100, "136.9843"},  // Wilson–Hilferty value itself
+      {101, 0.99f, ChiSquareVariant::AlwaysSearched, "136.9710"},          // searched
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(matchesDigits(numlib::chiSquareQuantile(c.Nu, c.A, c.variant), c.digits)) << c.Nu << " " << c.A;
@@ -105,8 +105,8 @@ TEST(ChiSquareQuantile, AgreesWithScipyIncludingStartsBelowZero) {
     double fractile, step;
     double slack = 0.0;
   };
-  const ChiSquareVariant calc = ChiSquareVariant::Calculator;
-  const ChiSquareVariant plot = ChiSquareVariant::Plotter;
+  const ChiSquareVariant calc = ChiSquareVariant::WilsonHilfertyAbove100;
+  const ChiSquareVariant plot = ChiSquareVariant::AlwaysSearched;
   const Case cases[] = {
       {10, 0.95f, calc, 18.307037283220158, 1e-5},
       {50, 0.3f, calc, 44.31330729388552, 1e-5},
@@ -132,12 +132,12 @@ TEST(ChiSquareQuantile, AgreesWithScipyIncludingStartsBelowZero) {
 
 TEST(ChiSquareQuantile, CalculatorReturnsTheApproximationOnlyAboveOneHundred) {
   for (float A : {0.01f, 0.5f, 0.95f}) {
-    const float calculator = numlib::chiSquareQuantile(101, A, ChiSquareVariant::Calculator);
-    const float plotter = numlib::chiSquareQuantile(101, A, ChiSquareVariant::Plotter);
+    const float calculator = numlib::chiSquareQuantile(101, A, ChiSquareVariant::WilsonHilfertyAbove100);
+    const float plotter = numlib::chiSquareQuantile(101, A, ChiSquareVariant::AlwaysSearched);
     EXPECT_NE(calculator, plotter) << A;
     EXPECT_LT(std::fabs(calculator - plotter), 0.05f) << A;
-    EXPECT_EQ(numlib::chiSquareQuantile(100, A, ChiSquareVariant::Calculator),
-              numlib::chiSquareQuantile(100, A, ChiSquareVariant::Plotter))
+    EXPECT_EQ(numlib::chiSquareQuantile(100, A, ChiSquareVariant::WilsonHilfertyAbove100),
+              numlib::chiSquareQuantile(100, A, ChiSquareVariant::AlwaysSearched))
         << A;
   }
 }
@@ -150,7 +150,7 @@ TEST(ChiSquareQuantile, NoValueOutsideTheDomain) {
                         {3, 0},    {3, 1},     {3, -0.1f},   {3, 1.5f},
                         {3, kNaN}};
   for (const Case& c : cases) {
-    for (ChiSquareVariant v : {ChiSquareVariant::Calculator, ChiSquareVariant::Plotter}) {
+    for (ChiSquareVariant v : {ChiSquareVariant::WilsonHilfertyAbove100, ChiSquareVariant::AlwaysSearched}) {
       EXPECT_TRUE(std::isnan(numlib::chiSquareQuantile(c.Nu, c.A, v))) << c.Nu << " " << c.A;
     }
   }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "numlib/numlib.h"
 
@@ -53,11 +54,14 @@ TEST(NumlibEval, OneCallOnTheCommandLine) {
       {"normalQuantile 0.975", printed("%.9g", numlib::normalQuantile(0.975f))},
       {"betaQuantile 2 3 0.5", printed("%.17g", numlib::betaQuantile(2, 3, 0.5f))},
       {"chiSquareQuantile 101 0.99",
-       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::Calculator))},
+       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::WilsonHilfertyAbove100))},
       {"chiSquareQuantilePlotter 101 0.99",
-       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::Plotter))},
+       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::AlwaysSearched))},
       {"noncentralSnedecorQuantile 2 10 1 0.95", printed("%.9g", numlib::noncentralSnedecorQuantile(2, 10, 1, 0.95f))},
       {"studentQuantile -1 0.9", "nan\n"},
+      {"weibullCdf 1.5 2 1", printed("%.17g", numlib::weibullCdf(1.5, 2, 1))},
+      {"gumbelMaximumDensity -2 1 2", printed("%.17g", numlib::gumbelMaximumDensity(-2, 1, 2))},
+      {"poissonCdf 3 2.5", printed("%.17g", numlib::poissonCdf(3, 2.5f))},
       {"normalCdf nan", "nan\n"},
   };
   for (const Case& c : cases) {
@@ -90,6 +94,23 @@ TEST(NumlibEval, BatchFromStandardInputGoesOnAfterBadLines) {
   const std::string expected = printed("%.17g", numlib::logGamma(10)) + "error: unknown operation: noSuchOperation\n" +
                                "0.5\n" + "error: logGamma takes 1 argument\n" + "error: empty call\n" + "nan\n";
   EXPECT_EQ(r.output, expected);
+}
+
+TEST(NumlibEval, CatalogueListsTheTwentyCodesWithActivitiesSymbolsAndNames) {
+  const ToolRun r = run("--catalogue");
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = r.output.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(r.output.substr(start, end - start));
+  }
+  EXPECT_EQ(start, r.output.size()) << "the last line is ended";
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "1\tCT\tn p\tBinomial");
+  EXPECT_EQ(lines[3], "6\tCGT\t\tNormal estándar");
+  EXPECT_EQ(lines[7], "10\tCGT\tw ß\tWeibull");
+  EXPECT_EQ(lines[13], "16\tGT\ta b τ\tBeta invertida");
+  EXPECT_EQ(lines[19], "22\tCT\tN1 N2 Θ\tSnedecor excéntrica");
 }
 
 TEST(NumlibEval, HelpNamesBothChiSquareVariants) {

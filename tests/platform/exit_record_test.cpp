@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "platform/terminal_session.h"
-#include "support/scripted_session.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 namespace {

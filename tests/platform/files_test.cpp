@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/system_reason.h"
-#include "support/scripted_session.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -14,11 +14,11 @@ using testing_support::Ending;
 using testing_support::ScriptedSession;
 
 // A table whose value column shows the row's area doubled, so rows are easy to check.
-FractileTableSpec doublingTable() {
-  FractileTableSpec table;
+FractileTable doublingTable() {
+  FractileTable table;
   table.title = "DISTRIBUCION DE PRUEBA";
-  table.headings = {{"x", 23}};
-  table.row = [](float A, const ColumnTemplates&) { return TableRow{{{21, freeFormat(2 * A)}}, {}}; };
+  table.headings = {{"x"}};
+  table.row = [](float A, const ColumnTemplates&) { return TableRow{{freeFormat(2 * A)}, {}}; };
   return table;
 }
 
@@ -49,7 +49,7 @@ TEST(FractileTable, ScreenLayoutAndRows) {
 
 TEST(FractileTable, DialogueLinesBeforeTheTable) {
   ScriptedSession s;
-  FractileTableSpec table = doublingTable();
+  FractileTable table = doublingTable();
   table.countPrompt = "Cantidad de valores=";
   typeDialogue(s, ".5", "0", "1");
   s.console.type("k");
@@ -210,10 +210,10 @@ TEST(FractileTable, AreaRoundedOnceToSinglePrecision) {
 
 TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
   ScriptedSession s;
-  FractileTableSpec table = doublingTable();
+  FractileTable table = doublingTable();
   table.row = [](float A, const ColumnTemplates&) {
     if (A > .25f) return TableRow{{}, {}};
-    return TableRow{{{21, freeFormat(A)}}, {}};
+    return TableRow{{freeFormat(A)}, {}};
   };
   typeDialogue(s, ".1", ".1", "9");
   s.console.type("k");
@@ -229,35 +229,37 @@ TEST(FractileTable, RowWithoutAValueEndsTheTableWithItsReason) {
   EXPECT_EQ(t.console.screenRows()[5], "No se encontró el fractil.");
 }
 
-TEST(FractileTable, HeaderComputedAfterTheIncrementAndTemplatesFromIt) {
+TEST(FractileTable, ParameterHeaderAndTemplatesFromTheReferenceValue) {
   ScriptedSession s;
-  float mean = 0;
   std::string seenTemplate;
-  FractileTableSpec table = doublingTable();
-  int calls = 0;
-  table.computeHeader = [&] {
-    ++calls;
-    mean = 100;
-  };
-  table.referenceValue = [&] { return mean; };
-  table.printParameterHeader = [](platform::Console& console) {
-    console.print("µ = 100");
-    console.newline();
-    console.newline();
-  };
+  FractileTable table = doublingTable();
+  table.reference = "100";
+  table.parameterHeader = {"µ = 100", ""};
   table.row = [&](float A, const ColumnTemplates& templates) {
     seenTemplate = templates.value;
-    return TableRow{{{21, freeFormat(A)}}, {}};
+    return TableRow{{freeFormat(A)}, {}};
   };
   typeDialogue(s, ".5", ".1", "1");
   s.console.type("k");
   s.run([&](Session& session) { runFractileTable(session, table); });
-  EXPECT_EQ(calls, 1);
   EXPECT_EQ(seenTemplate, "####.###");
   const auto rows = s.console.screenRows();
   EXPECT_EQ(rows[3], "µ = 100");
   EXPECT_EQ(rows[4], "");
   EXPECT_EQ(rows[5], "  A                   x");
+}
+
+TEST(FractileTable, CellsStandAtTheColumnsOfTheirHeadings) {
+  ScriptedSession s;
+  FractileTable table = doublingTable();
+  table.headings = {{"z", kZColumn}, {"x", kXColumn}};
+  table.row = [](float, const ColumnTemplates&) { return TableRow{{"zz", "xx"}, {}}; };
+  typeDialogue(s, ".5", ".1", "1");
+  s.console.type("k");
+  s.run([&](Session& session) { runFractileTable(session, table); });
+  const auto rows = s.console.screenRows();
+  EXPECT_EQ(rows[3], "  A                  z            x");
+  EXPECT_EQ(rows[5], " 0.5                zz           xx");
 }
 
 TEST(FractileTable, HugeCountWithZeroIncrementStillAdvances) {

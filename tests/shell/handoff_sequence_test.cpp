@@ -9,7 +9,6 @@
 
 #include "platform/exit_record.h"
 #include "platform/files.h"
-#include "shell/dispatch.h"
 #include "support/scripted_session.h"
 
 namespace shell {
@@ -198,18 +197,6 @@ TEST(ReturnToMenu, MissingFolderIsAHandoffErrorAndNoMenuStart) {
   s.session.handoffPath = s.folder.path() + "/gone/TRANS";
   EXPECT_THROW(s.run([](Session& session) { returnToMenu(session, "1"); }), HandoffError);
   EXPECT_EQ(s.menu.starts, 0);
-}
-
-void noop(Session&) {}
-void other(Session&) {}
-
-TEST(FindSection, ExactSinglePrecisionEquality) {
-  const SectionEntry table[] = {{6, noop}, {7, other}};
-  EXPECT_EQ(findSection(6.0f, table)->run, noop);
-  EXPECT_EQ(findSection(7.0f, table)->run, other);
-  for (float code : {6.5f, 0.0f, -6.0f, 5.9999995f, 8.0f, 6.0000005f}) {
-    EXPECT_EQ(findSection(code, table), nullptr) << code;
-  }
 }
 
 }  // namespace

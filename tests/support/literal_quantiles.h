@@ -72,7 +72,7 @@ inline float chiSquareQuantile(float Nu, float A, numlib::ChiSquareVariant varia
   const float z = normalQuantile(A);
   const double cn = static_cast<double>(0.22222222f) / Nu;
   const float x0 = static_cast<float>(Nu * std::pow(1.0 - cn + z * std::sqrt(cn), 3.0));
-  if (variant == numlib::ChiSquareVariant::Calculator && Nu > 100.0f && std::isfinite(x0)) return x0;
+  if (variant == numlib::ChiSquareVariant::WilsonHilfertyAbove100 && Nu > 100.0f && std::isfinite(x0)) return x0;
   const float shape = Nu / 2.0f;
   const double low = 2.0 * std::exp((std::log(static_cast<double>(A)) + numlib::logGamma(shape + 1.0f)) / shape);
   float start = x0 / 2.0f;

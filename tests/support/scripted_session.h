@@ -3,20 +3,15 @@
 // A session on the scripted console for tests: the hand-off file lives in a fresh
 // temporary folder, and starting the menu program is recorded instead of done.
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/end_of_input.h"
 #include "platform/exit_record.h"
 #include "platform/scripted_console.h"
 #include "shell/session.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
@@ -30,39 +25,6 @@ class RecordingMenuStarter : public shell::MenuStarter {
   }
   int starts = 0;
 };
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kav-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-inline std::optional<std::string> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-inline void writeWholeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 // How a run of program code ended.
 enum class Ending { Returned, MenuStarted, InputEnded };

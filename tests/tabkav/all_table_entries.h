@@ -1,35 +1,21 @@
 #pragma once
 
-// The table entries of the 20 codes, for the tests that go over every one of them. (The suite's
-// catalogue of codes will take the place of this list once it serves the function tables.)
+// The table entries of every code the suite's catalogue says the function tables serve, for
+// the tests that go over every one of them.
 
-#include <array>
+#include <vector>
 
-#include "tabkav/table_entries.h"
+#include "catalogue/distributions.h"
+#include "tabkav/table_catalogue.h"
 
 namespace tabkav_test {
 
-inline const std::array<const tabkav::TableEntry* (*)(), 20> kAllEntries = {{
-    [] { return &tabkav::binomialTable(); },
-    [] { return &tabkav::hypergeometricTable(); },
-    [] { return &tabkav::poissonTable(); },
-    [] { return &tabkav::standardNormalTable(); },
-    [] { return &tabkav::normalTable(); },
-    [] { return &tabkav::logNormalTable(); },
-    [] { return &tabkav::gammaTable(); },
-    [] { return &tabkav::weibullTable(); },
-    [] { return &tabkav::gumbelMinimumTable(); },
-    [] { return &tabkav::gumbelMaximumTable(); },
-    [] { return &tabkav::paretoTable(); },
-    [] { return &tabkav::betaTable(); },
-    [] { return &tabkav::invertedGammaTable(); },
-    [] { return &tabkav::invertedBetaTable(); },
-    [] { return &tabkav::chiSquareTable(); },
-    [] { return &tabkav::studentTable(); },
-    [] { return &tabkav::fisherSnedecorTable(); },
-    [] { return &tabkav::noncentralChiSquareTable(); },
-    [] { return &tabkav::noncentralStudentTable(); },
-    [] { return &tabkav::noncentralSnedecorTable(); },
-}};
+inline std::vector<const tabkav::TableEntry*> allEntries() {
+  std::vector<const tabkav::TableEntry*> entries;
+  for (const catalogue::Distribution& d : catalogue::distributions()) {
+    if (d.serves.tables) entries.push_back(tabkav::findTableEntry(d.code));
+  }
+  return entries;
+}
 
 }  // namespace tabkav_test

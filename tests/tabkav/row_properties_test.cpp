@@ -45,8 +45,9 @@ std::string describe(const TableEntry& entry, const ParameterValues& p, double x
 
 TEST(RowProperties, HoldOverTinyAndHugeParametersAndValues) {
   int accepted = 0;
-  for (const auto entryOf : tabkav_test::kAllEntries) {
-    const TableEntry& entry = *entryOf();
+  for (const TableEntry* entryOf : tabkav_test::allEntries()) {
+    ASSERT_NE(entryOf, nullptr);
+    const TableEntry& entry = *entryOf;
     const bool discrete = entry.kind == TableKind::Discrete;
     const std::vector<double> run = discrete
                                         ? std::vector<double>(std::begin(kDiscreteRun), std::end(kDiscreteRun))

@@ -1,0 +1,32 @@
+#include "invkav/degrees_of_freedom_dialogues.h"
+
+#include <string>
+
+#include "invkav/result_lines.h"
+#include "shell/free_format.h"
+#include "shell/picture_format.h"
+
+namespace invkav {
+
+const Prompt kDegreesOfFreedomPrompt = {.text = "Número de grados de libertad Nu = ", .accepts = isPositive};
+
+ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float value, std::string_view function,
+                                  double (*cdf)(float value, float Nu)) {
+  if (!result.value) return {outcomeLine(result, "Nu", function)};
+  const float Nu = *result.value;
+  return {"La solución es Nu = " + shell::freeFormat(Nu), "",
+          "es decir F(" + shell::freeFormat(value) + "/" + shell::freeFormat(Nu) +
+              ") = " + shell::formatPicture("#.####", cdf(value, Nu))};
+}
+
+shell::FractileTable degreesOfFreedomTable(std::string_view title, std::string_view heading, float Nu,
+                                           shell::TableRow (*row)(float Nu, float A)) {
+  return {
+      .title = std::string(title),
+      .parameterHeader = {"Nu=" + shell::freeFormat(Nu), ""},
+      .headings = {{std::string(heading)}},
+      .row = [Nu, row](float A, const shell::ColumnTemplates&) { return row(Nu, A); },
+  };
+}
+
+}  // namespace invkav

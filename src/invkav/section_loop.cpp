@@ -1,0 +1,70 @@
+#include <string>
+#include <vector>
+
+#include "invkav/section_record.h"
+#include "shell/dialogue.h"
+
+namespace invkav {
+
+namespace {
+
+void printHeading(platform::Console& console, std::string_view heading) {
+  for (std::size_t end; (end = heading.find('\n')) != std::string_view::npos; heading.remove_prefix(end + 1)) {
+    shell::printLine(console, heading.substr(0, end));
+  }
+  if (!heading.empty()) shell::printText(console, heading);
+}
+
+// The prompts in order; false as soon as a value fails its test.
+bool readPrompts(platform::Console& console, const std::vector<Prompt>& prompts, Values& values) {
+  for (std::size_t i = 0; i < prompts.size(); ++i) {
+    const Prompt& prompt = prompts[i];
+    values[i] = shell::promptNumber(console, prompt.text);
+    for (int k = 0; k < prompt.emptyLines; ++k) shell::printLine(console);
+    if (prompt.accepts != nullptr && !prompt.accepts(values[i], values)) return false;
+  }
+  return true;
+}
+
+void runDialogue(shell::Session& session, const Dialogue& dialogue, SectionState& state) {
+  platform::Console& console = session.console;
+  if (!dialogue.intro.empty()) {
+    shell::printLine(console, dialogue.intro);
+    shell::printLine(console);
+  }
+  Values values{};
+  if (!readPrompts(console, dialogue.prompts, values)) return;
+  if (dialogue.table != nullptr) {
+    shell::runFractileTable(session, dialogue.table(values, state));
+    return;
+  }
+  for (const std::string& line : dialogue.solve(values)) shell::printLine(console, line);
+  shell::waitKey(console);
+}
+
+}  // namespace
+
+std::vector<std::string> menuLines(const SectionRecord& section) {
+  if (section.layout == MenuLayout::Indented) return shell::standardMenuLines(section.title, section.options);
+  std::vector<std::string> lines = {std::string(section.title), "", "DIGITA LA OPCION", ""};
+  for (std::string_view option : section.options) {
+    lines.emplace_back(option);
+    lines.emplace_back();
+  }
+  lines.emplace_back("C - Cancelar");
+  return lines;
+}
+
+void runSection(shell::Session& session, const SectionRecord& section) {
+  const std::vector<std::string> menu = menuLines(section);
+  const int lastOption = static_cast<int>(section.options.size());
+  SectionState state;
+  for (;;) {
+    const int option = shell::optionMenu(session, menu, lastOption);
+    session.console.clear();
+    printHeading(session.console, section.heading);
+    runDialogue(session, section.dialogues[static_cast<std::size_t>(option - 2)], state);
+  }
+}
+
+}  // namespace invkav

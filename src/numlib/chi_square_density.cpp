@@ -1,0 +1,14 @@
+#include "numlib/chi_square_density.h"
+
+#include <cmath>
+
+#include "numlib/log_gamma.h"
+
+namespace numlib {
+
+double chiSquareDensity(float x, float Nu) {
+  const float half = Nu / 2.0f;
+  return std::exp(std::log(0.5) - logGamma(half) + (half - 1.0) * std::log(x / 2.0) - x / 2.0);
+}
+
+}  // namespace numlib

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace numlib {
+
+// The chi-square density with Nu degrees of freedom, from the gamma density of shape Nu/2
+// (formed in single precision) and rate 1/2.
+double chiSquareDensity(float x, float Nu);
+
+}  // namespace numlib

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace numlib {
+
+// The Poisson distribution function Fpo(r/m) = Pr{X ≤ r} for the mean m, as
+// 1 − gammaCdf(m, r + 1, 1) with r + 1 formed in single precision: 0 for r of −1 and
+// below, where the gamma shape is not positive.
+double poissonCdf(float r, float m);
+
+}  // namespace numlib

@@ -1,0 +1,89 @@
+// The catalogue of codes and every program's own records for them: a code cannot be added in
+// one place and missed in another.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/distributions.h"
+#include "grafkav/density_catalogue.h"
+#include "invkav/section_table.h"
+#include "tabkav/table_catalogue.h"
+
+namespace catalogue {
+namespace {
+
+std::vector<int> codesServedBy(Activity activity) {
+  std::vector<int> codes;
+  for (const Distribution& d : distributions()) {
+    if (d.servedBy(activity)) codes.push_back(d.code);
+  }
+  return codes;
+}
+
+TEST(Catalogue, TwentyCodesAndWhichProgramServesEach) {
+  const auto list = distributions();
+  ASSERT_EQ(list.size(), 20u);
+  for (const Distribution& d : list) {
+    const bool calculator = d.code != 15 && d.code != 16;
+    const bool plotter = d.code >= 6 && d.code <= 19;
+    EXPECT_EQ(d.serves.calculator, calculator) << d.code;
+    EXPECT_EQ(d.serves.plotter, plotter) << d.code;
+    EXPECT_TRUE(d.serves.tables) << d.code;
+  }
+  EXPECT_EQ(find(9.0f)->name, "Gamma");
+  EXPECT_EQ(find(2.0f), nullptr);
+  EXPECT_EQ(find(9.5f), nullptr);
+  EXPECT_EQ(countServedBy(Activity::Calculator), 18u);
+  EXPECT_EQ(countServedBy(Activity::Plotter), 14u);
+}
+
+TEST(Catalogue, CodesRiseAndParametersEndWithTheFirstEmptySymbol) {
+  int last = 0;
+  for (const Distribution& d : distributions()) {
+    EXPECT_GT(d.code, last);
+    last = d.code;
+    for (std::size_t i = d.parameterCount(); i < d.parameters.size(); ++i) EXPECT_TRUE(d.parameters[i].empty());
+  }
+  EXPECT_EQ(find(6.0f)->parameterCount(), 0u);
+  EXPECT_EQ(find(22.0f)->parameterCount(), 3u);
+}
+
+TEST(Catalogue, CalculatorSectionsAreTheCalculatorCodes) {
+  std::vector<int> sections;
+  for (const invkav::SectionEntry& s : invkav::sectionTable()) sections.push_back(s.code);
+  EXPECT_EQ(sections, codesServedBy(Activity::Calculator));
+}
+
+TEST(Catalogue, ASectionIsFoundByExactSinglePrecisionEquality) {
+  for (const invkav::SectionEntry& s : invkav::sectionTable()) {
+    EXPECT_EQ(invkav::findSection(static_cast<float>(s.code)), &s.section()) << s.code;
+  }
+  for (float code : {6.5f, 0.0f, -6.0f, 5.9999995f, 2.0f, 15.0f, 6.0000005f}) {
+    EXPECT_EQ(invkav::findSection(code), nullptr) << code;
+  }
+}
+
+TEST(Catalogue, DensityEntriesAreThePlotterCodes) {
+  std::vector<int> entries;
+  for (const grafkav::DensityEntry* entry : grafkav::densityCatalogue()) entries.push_back(entry->code);
+  EXPECT_EQ(entries, codesServedBy(Activity::Plotter));
+}
+
+TEST(Catalogue, TableEntriesAreTheTableCodesWithTheirParameterSymbols) {
+  std::vector<int> entries;
+  for (const tabkav::TableEntry* entry : tabkav::tableEntries()) {
+    entries.push_back(entry->code);
+    const Distribution* d = find(static_cast<float>(entry->code));
+    ASSERT_NE(d, nullptr) << entry->code;
+    ASSERT_EQ(entry->parameters.size(), d->parameterCount()) << entry->code;
+    for (std::size_t i = 0; i < entry->parameters.size(); ++i) {
+      EXPECT_EQ(entry->parameters[i].symbol, d->parameters[i]) << entry->code;
+    }
+  }
+  EXPECT_EQ(entries, codesServedBy(Activity::Tables));
+}
+
+}  // namespace
+}  // namespace catalogue
