@@ -67,6 +67,20 @@ double weibullDensity(float x, double beta, double w) {
   return w * std::pow(z, w - 1.0) / (beta * std::exp(std::pow(z, w)));
 }
 
+double weibullUpperTailFractile(float q, double w, double beta) {
+  return std::pow(-std::log(static_cast<double>(q)), 1.0 / w) * beta;
+}
+
+double weibullModeDensity(double beta, double w) {
+  const float q = static_cast<float>(1.0 - 1.0 / w);
+  return std::pow(q, static_cast<double>(q)) / (beta * std::exp(static_cast<double>(q))) * w;
+}
+
+double weibullRelativeDensity(float x, double beta, double w, float reference, double factor) {
+  const double z = x / beta;
+  return std::pow(z, w - 1.0) / (std::exp(std::pow(z, w)) * beta * reference) * w * factor;
+}
+
 WeibullMoments weibullMoments(float w, float beta) {
   constexpr float kBeyond = std::numeric_limits<float>::infinity();
   const float a1 = fitsSingle(1 + 1.0 / w) ? static_cast<float>(1 + 1.0 / w) : kBeyond;
