@@ -4,15 +4,11 @@
 #include <limits>
 
 #include "numlib/log_gamma.h"
+#include "numlib/single_precision_limits.h"
 
 namespace numlib {
 
 namespace {
-
-// Half way between the largest float and 2^128: below it a double rounds to a finite float.
-constexpr double kSingleOverflow = 0x1.ffffffp127;
-
-bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) < kSingleOverflow; }
 
 // From this shape on the variance comes from the series.
 constexpr float kSeriesShape = 10.0f;
