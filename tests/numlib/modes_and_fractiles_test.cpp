@@ -193,34 +193,28 @@ TEST(RelativeDensities, AgainstTheDensity) {
 }
 
 // c³ for the normal fractiles of the plot ranges, with z/3 and c in single precision; and
-// the fractiles over their mean from the search, which it approximates to 1% for 10 degrees
-// of freedom (a shape of 5) and more. For a shape of 0.2 the approximation is off by 4%.
+// the fractiles over their mean from the search, which it approximates to 0.2% for 10
+// degrees of freedom (a shape of 5) and more; for half a degree of freedom it is 2% off, for
+// a shape of 0.2, 4%.
 TEST(WilsonHilferty, RatiosOfTheFractileToTheMean) {
   struct Case {
+    double (*ratio)(float nuOrShape, float z);
     float nuOrShape, z;
     double formula, fractileOverMean, approximation;
   };
-  const Case chiSquare[] = {
-      {10.0f, 1.28f, 1.5958249265873603, 1.5977699042448812, 0.002},
-      {10.0f, -1.28f, 0.48738149624648114, 0.48694342278085667, 0.002},
-      {100.0f, 2.58f, 1.4026718292885334, 1.4024318421124662, 0.001},
-      {0.5f, 2.58f, 11.78317217558322, 12.047412864667077, 0.03},
+  const Case cases[] = {
+      {chiSquareWilsonHilfertyOverMean, 10.0f, 1.28f, 1.5958249265873603, 1.5977699042448812, 0.002},
+      {chiSquareWilsonHilfertyOverMean, 10.0f, -1.28f, 0.48738149624648114, 0.48694342278085667, 0.002},
+      {chiSquareWilsonHilfertyOverMean, 100.0f, 2.58f, 1.4026718292885334, 1.4024318421124662, 0.001},
+      {chiSquareWilsonHilfertyOverMean, 0.5f, 2.58f, 11.78317217558322, 12.047412864667077, 0.03},
+      {gammaWilsonHilfertyOverMean, 5.0f, 1.28f, 1.5958249265873603, 1.5977699042448812, 0.002},
+      {gammaWilsonHilfertyOverMean, 5.0f, -1.28f, 0.48738149624648114, 0.48694342278085667, 0.002},
+      {gammaWilsonHilfertyOverMean, 50.0f, 2.58f, 1.4026718292885334, 1.4024318421124662, 0.001},
+      {gammaWilsonHilfertyOverMean, 0.2f, 2.58f, 13.26934639261056, 13.822468389401326, 0.05},
   };
-  for (const Case& c : chiSquare) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.nuOrShape);
-    const double got = chiSquareWilsonHilfertyOverMean(c.nuOrShape, c.z);
-    expectNear(got, c.formula, 1e-15);
-    expectNear(got, c.fractileOverMean, c.approximation);
-  }
-  const Case gamma[] = {
-      {5.0f, 1.28f, 1.5958249265873603, 1.5977699042448812, 0.002},
-      {5.0f, -1.28f, 0.48738149624648114, 0.48694342278085667, 0.002},
-      {50.0f, 2.58f, 1.4026718292885334, 1.4024318421124662, 0.001},
-      {0.2f, 2.58f, 13.26934639261056, 13.822468389401326, 0.05},
-  };
-  for (const Case& c : gamma) {
-    SCOPED_TRACE(c.nuOrShape);
-    const double got = gammaWilsonHilfertyOverMean(c.nuOrShape, c.z);
+    const double got = c.ratio(c.nuOrShape, c.z);
     expectNear(got, c.formula, 1e-15);
     expectNear(got, c.fractileOverMean, c.approximation);
   }
