@@ -86,7 +86,7 @@ bool compute(Graph& g) {
   } else {
     // The mode when both shapes are at least 1, the lowest point of the U when both are
     // below 1.
-    const float m = static_cast<float>((static_cast<double>(a) - 1.0) / (static_cast<double>(b) - 2.0 + a));
+    const float m = numlib::betaMode(a, b);
     g.M = static_cast<float>(density(g, m));
     // A mode beyond the end moved to 0.99 (or 0.01) is no point of the curve: the peak is
     // then the largest density the curve reaches.

@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/chi_square_range.h"
@@ -7,9 +6,9 @@
 #include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
+#include "numlib/chi_square_cdf.h"
 #include "numlib/chi_square_density.h"
-#include "numlib/gamma_cdf.h"
-#include "numlib/log_gamma.h"
+#include "numlib/wilson_hilferty.h"
 
 namespace grafkav {
 
@@ -32,18 +31,14 @@ float freedom(const Graph& g) { return g.p[0]; }
 double density(const Graph& g, float x) { return numlib::chiSquareDensity(x, freedom(g)); }
 
 bool compute(Graph& g) {
+  // Wilson-Hilferty values of the 0.10 and 0.995 quantiles: the mean n times their ratio
+  // to it.
   const double n = freedom(g);
-  // Wilson-Hilferty values of the 0.10 and 0.995 quantiles.
-  const float c1 = static_cast<float>(std::fabs(1.0 - kNormal90Third * std::sqrt(2.0 / n) - kTwoNinths / n));
-  const float c2 = static_cast<float>(std::fabs(1.0 + kNormal995Third * std::sqrt(2.0 / n) - kTwoNinths / n));
-  g.L = static_cast<float>(std::pow(c1, 3.0) * n / kLeftEndDivisor);
-  g.U = static_cast<float>(std::pow(c2, 3.0) * n);
-  const float half = freedom(g) / 2.0f;
-  keepRangeTrueToItsLegend(g, numlib::gammaCdf(g.U, half, 0.5f), freedom(g), 1.0);
+  g.L = static_cast<float>(numlib::chiSquareWilsonHilfertyOverMean(freedom(g), -kNormal90) * n / kLeftEndDivisor);
+  g.U = static_cast<float>(numlib::chiSquareWilsonHilfertyOverMean(freedom(g), kNormal995) * n);
+  keepRangeTrueToItsLegend(g, numlib::chiSquareCdf(g.U, freedom(g)), freedom(g), 1.0);
   if (freedom(g) > 2.0f) {
-    // The density at the mode n − 2.
-    g.M = static_cast<float>(
-        std::exp(std::log(0.5) - numlib::logGamma(half) + (half - 1.0) * std::log(half - 1.0) - half + 1.0));
+    g.M = static_cast<float>(numlib::chiSquareModeDensity(freedom(g)));
   } else {
     // 0.5, the density at 0 for 2 degrees of freedom; below them the curve leaves the top
     // of the frame near L, unless it never comes down to 0.5 at all.

@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
@@ -50,8 +49,7 @@ bool compute(Graph& g) {
     g.M = peakOverSteps(g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
   } else {
     // The density at the mode.
-    const float m = static_cast<float>((static_cast<double>(n1) - 2.0) / ((static_cast<double>(n2) + 2.0) * n1) * n2);
-    g.M = static_cast<float>(density(g, m));
+    g.M = static_cast<float>(density(g, numlib::snedecorMode(n1, n2)));
   }
   g.axisLabel = g.M;
   g.addItem({.probability = pL, .closing = ")=", .value = g.L});

@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/chi_square_range.h"
@@ -9,7 +8,7 @@
 #include "grafkav/range_constants.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_density.h"
-#include "numlib/log_gamma.h"
+#include "numlib/wilson_hilferty.h"
 
 namespace grafkav {
 
@@ -34,19 +33,16 @@ float rate(const Graph& g) { return g.p[1]; }
 double density(const Graph& g, float x) { return numlib::gammaDensity(x, shape(g), rate(g)); }
 
 bool compute(Graph& g) {
+  // Wilson-Hilferty values of the 0.10 and 0.995 quantiles: the mean r/λ times their ratio
+  // to it.
   const double r = shape(g);
   const double lambda = rate(g);
-  // Wilson-Hilferty values of the 0.10 and 0.995 quantiles.
-  const float c1 = static_cast<float>(std::fabs(1.0 - kNormal90Third / std::sqrt(r) - kOneNinth / r));
-  const float c2 = static_cast<float>(std::fabs(1.0 + kNormal995Third / std::sqrt(r) - kOneNinth / r));
-  g.L = static_cast<float>(std::pow(c1, 3.0) / (kLeftEndDivisor * lambda) * r);
-  g.U = static_cast<float>(std::pow(c2, 3.0) * r / lambda);
+  g.L = static_cast<float>(numlib::gammaWilsonHilfertyOverMean(shape(g), -kNormal90) / (kLeftEndDivisor * lambda) * r);
+  g.U = static_cast<float>(numlib::gammaWilsonHilfertyOverMean(shape(g), kNormal995) * r / lambda);
   // The gamma variable is a chi-square with 2r degrees of freedom divided by 2λ.
   keepRangeTrueToItsLegend(g, numlib::gammaCdf(g.U, shape(g), rate(g)), 2.0f * shape(g), 1.0 / (2.0 * lambda));
   if (shape(g) > 1.0f) {
-    // The density at the mode (r − 1)/λ.
-    g.M = static_cast<float>(
-        std::exp(std::log(lambda) - numlib::logGamma(shape(g)) + (r - 1.0) * std::log(r - 1.0) - r + 1.0));
+    g.M = static_cast<float>(numlib::gammaModeDensity(shape(g), rate(g)));
   } else {
     // λ, the density at 0 for r = 1; below it the curve leaves the top of the frame near
     // L, unless it never comes down to λ at all.

@@ -1,11 +1,11 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
 #include "numlib/gumbel_maximum.h"
 #include "numlib/gumbel_minimum.h"
+#include "numlib/gumbel_mode_density.h"
 
 namespace grafkav {
 
@@ -24,26 +24,31 @@ constexpr std::array<std::string_view, 2> kParameterTexts = {"ß = ", "  Θ = "}
 float scale(const Graph& g) { return g.p[0]; }
 float mode(const Graph& g) { return g.p[1]; }
 
-// ln(−ln p) for the probabilities of the range ends.
-double logMinusLog(float p) { return std::log(-std::log(static_cast<double>(p))); }
-
 void finish(Graph& g) {
-  g.M = static_cast<float>(std::exp(-1.0) / scale(g));
+  g.M = static_cast<float>(numlib::gumbelModeDensity(scale(g)));
   g.axisLabel = g.M;
   g.addItem({.probability = 0.01f, .closing = ") = ", .value = g.L});
   g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
 }
 
+// The range ends are the 0.01 and 0.99 fractiles.
 bool computeMinimum(Graph& g) {
-  g.L = static_cast<float>(logMinusLog(0.99f) * scale(g) + mode(g));
-  g.U = static_cast<float>(logMinusLog(0.01f) * scale(g) + mode(g));
+  auto fractile = [&g](float upperTail) {
+    return static_cast<float>(
+        numlib::gumbelMinimumFractile(mode(g), scale(g), numlib::gumbelMinimumLevelTermOfUpperTail(upperTail)));
+  };
+  g.L = fractile(0.99f);
+  g.U = fractile(0.01f);
   finish(g);
   return true;
 }
 
 bool computeMaximum(Graph& g) {
-  g.L = static_cast<float>(mode(g) - logMinusLog(0.01f) * scale(g));
-  g.U = static_cast<float>(mode(g) - logMinusLog(0.99f) * scale(g));
+  auto fractile = [&g](float A) {
+    return static_cast<float>(numlib::gumbelMaximumFractile(mode(g), scale(g), numlib::gumbelMaximumLevelTerm(A)));
+  };
+  g.L = fractile(0.01f);
+  g.U = fractile(0.99f);
   finish(g);
   return true;
 }

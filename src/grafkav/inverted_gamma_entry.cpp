@@ -1,12 +1,10 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
-#include "numlib/chi_square_quantile.h"
 #include "numlib/inverted_gamma_density.h"
-#include "numlib/log_gamma.h"
+#include "numlib/inverted_gamma_fractile.h"
 
 namespace grafkav {
 
@@ -34,27 +32,21 @@ constexpr float kLongTailShape = 2.0f;
 float shape(const Graph& g) { return g.p[0]; }
 float scale(const Graph& g) { return g.p[1]; }
 
-// The variable is λ/G for G gamma with shape r and rate 1, so its p quantile is
-// 2λ over the 1 − p quantile of a chi-square with 2r degrees of freedom.
-float rangeEnd(const Graph& g, float nu, float chiSquareLevel) {
-  const float q = numlib::chiSquareQuantile(nu, chiSquareLevel, numlib::ChiSquareVariant::AlwaysSearched);
-  return static_cast<float>(static_cast<double>(scale(g)) / q * 2.0);
+// The fractile whose upper tail is q.
+float rangeEnd(const Graph& g, float q) {
+  return static_cast<float>(numlib::invertedGammaUpperTailFractile(shape(g), scale(g), q));
 }
 
 bool compute(Graph& g) {
-  const float nu = 2.0f * shape(g);
-  g.L = rangeEnd(g, nu, 0.99f);
+  g.L = rangeEnd(g, 0.99f);
   float pU = 0.99f;
   if (shape(g) <= kLongTailShape) {
-    g.U = rangeEnd(g, nu, 0.2f);
+    g.U = rangeEnd(g, 0.2f);
     pU = 0.8f;
   } else {
-    g.U = rangeEnd(g, nu, 0.01f);
+    g.U = rangeEnd(g, 0.01f);
   }
-  const double r = shape(g);
-  // The density at the mode λ/(r + 1).
-  g.M = static_cast<float>(std::exp(-std::log(static_cast<double>(scale(g))) - numlib::logGamma(shape(g)) +
-                                    (r + 1.0) * std::log(r + 1.0) - r - 1.0));
+  g.M = static_cast<float>(numlib::invertedGammaModeDensity(shape(g), scale(g)));
   g.axisLabel = g.M;
   g.addItem({.probability = 0.01f, .closing = ")= ", .value = g.L});
   g.addItem({.probability = pU, .closing = ") = ", .value = g.U});

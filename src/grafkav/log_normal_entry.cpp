@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
@@ -27,13 +26,11 @@ float mu(const Graph& g) { return g.p[0]; }
 float sigma(const Graph& g) { return g.p[1]; }
 
 bool compute(Graph& g) {
-  const double m = mu(g);
-  const double s = sigma(g);
-  g.L = static_cast<float>(std::exp(m - kNormal995 * s) / kLeftEndDivisor);
+  g.L = static_cast<float>(numlib::logNormalFractile(mu(g), sigma(g), -kNormal995) / kLeftEndDivisor);
   const bool wide = sigma(g) > kWideSigma;
-  g.U = static_cast<float>(wide ? std::exp(m) : std::exp(m + kNormal90 * s));
-  // The density at the mode e^(µ* − σ*²).
-  g.M = static_cast<float>(std::exp(std::pow(s, 2.0) / 2.0 - m) / (std::sqrt(2.0 * g.pi) * s));
+  g.U =
+      static_cast<float>(wide ? numlib::logNormalMedian(mu(g)) : numlib::logNormalFractile(mu(g), sigma(g), kNormal90));
+  g.M = static_cast<float>(numlib::logNormalModeDensity(mu(g), sigma(g), g.pi));
   g.axisLabel = g.M;
   g.addItem({.probability = wide ? 0.5f : 0.9f, .closing = ") = ", .value = g.U});
   return true;

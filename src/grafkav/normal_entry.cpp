@@ -1,11 +1,11 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
 #include "numlib/normal_density.h"
+#include "numlib/normal_fractile.h"
 
 namespace grafkav {
 
@@ -24,9 +24,9 @@ float mu(const Graph& g) { return g.p[0]; }
 float sigma(const Graph& g) { return g.p[1]; }
 
 bool compute(Graph& g) {
-  g.L = static_cast<float>(mu(g) - static_cast<double>(sigma(g)) * kNormal995);
-  g.U = static_cast<float>(static_cast<double>(sigma(g)) * kNormal995 + mu(g));
-  g.M = static_cast<float>(1.0 / (std::sqrt(2.0 * g.pi) * sigma(g)));
+  g.L = static_cast<float>(numlib::normalFractile(mu(g), sigma(g), -kNormal995));
+  g.U = static_cast<float>(numlib::normalFractile(mu(g), sigma(g), kNormal995));
+  g.M = static_cast<float>(numlib::normalModeDensity(sigma(g), g.pi));
   g.axisLabel = g.M;
   // µ + 2.58σ is the 0.995 quantile (the 0.99 one is µ + 2.326σ); the legend names it so,
   // as the gamma and chi-square legends name their 2.58 ends.

@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
@@ -23,11 +22,9 @@ float minimum(const Graph& g) { return g.p[0]; }
 float shape(const Graph& g) { return g.p[1]; }
 
 bool compute(Graph& g) {
-  const double theta = minimum(g);
-  const double b = shape(g);
   g.L = minimum(g);
-  g.U = static_cast<float>(theta / std::pow(0.01f, 1.0 / b));
-  g.M = static_cast<float>(b / theta);
+  g.U = static_cast<float>(numlib::paretoUpperTailFractile(0.01f, minimum(g), shape(g)));
+  g.M = static_cast<float>(numlib::paretoModeDensity(minimum(g), shape(g)));
   g.axisLabel = g.M;
   g.addItem({.probability = 0.99f, .closing = ")=", .value = g.U});
   return true;

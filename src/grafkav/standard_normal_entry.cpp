@@ -1,7 +1,7 @@
-#include <cmath>
-
 #include "grafkav/density_catalogue.h"
+#include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
+#include "numlib/normal_density.h"
 
 namespace grafkav {
 
@@ -11,13 +11,15 @@ bool compute(Graph& g) {
   g.L = -kNormal995;
   g.U = kNormal995;
   // The height divides by the density at 0 directly; M is that density.
-  g.M = static_cast<float>(1.0 / std::sqrt(2.0 * g.pi));
+  g.M = static_cast<float>(numlib::normalModeDensity(1.0f, g.pi));
   g.axisLabel = 0.4f;
   return true;
 }
 
 // The density divided by its value at 0: the peak stands at pixel row 30.
-float height(const Graph&, float x) { return static_cast<float>(120.0 * std::exp(-std::pow(x, 2.0) / 2.0)); }
+float height(const Graph&, float x) {
+  return static_cast<float>(numlib::standardNormalRelativeDensity(x, kPeakHeight));
+}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
+#include "grafkav/graph_maps.h"
 #include "grafkav/range_constants.h"
 #include "numlib/weibull.h"
 
@@ -27,19 +27,17 @@ float shape(const Graph& g) { return g.p[1]; }
 
 double density(const Graph& g, float x) { return numlib::weibullDensity(x, scale(g), shape(g)); }
 
+// The range runs from the 0.10 fractile, pulled towards 0, to the 0.99 fractile.
 bool compute(Graph& g) {
-  const double beta = scale(g);
-  const double w = shape(g);
-  g.L = static_cast<float>(std::pow(-std::log(static_cast<double>(0.9f)), 1.0 / w) * beta / kLeftEndDivisor);
-  g.U = static_cast<float>(std::pow(-std::log(static_cast<double>(0.01f)), 1.0 / w) * beta);
+  g.L = static_cast<float>(numlib::weibullUpperTailFractile(0.9f, shape(g), scale(g)) / kLeftEndDivisor);
+  g.U = static_cast<float>(numlib::weibullUpperTailFractile(0.01f, shape(g), scale(g)));
   if (shape(g) > 1.0f) {
-    // The density at the mode ß·q^(1/w).
-    const float q = static_cast<float>(1.0 - 1.0 / w);
-    g.M = static_cast<float>(std::pow(q, static_cast<double>(q)) / (beta * std::exp(static_cast<double>(q))) * w);
+    g.M = static_cast<float>(numlib::weibullModeDensity(scale(g), shape(g)));
   } else {
     // w/ß, the density at 0 for w = 1; below it the curve leaves the top of the frame near
     // L, unless it never comes down to w/ß at all.
-    g.M = reachedPeak(static_cast<float>(w / beta), g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
+    const double w = shape(g);
+    g.M = reachedPeak(static_cast<float>(w / scale(g)), g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
   }
   g.axisLabel = g.M;
   g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
@@ -47,10 +45,7 @@ bool compute(Graph& g) {
 }
 
 float height(const Graph& g, float x) {
-  const double beta = scale(g);
-  const double w = shape(g);
-  const double z = x / beta;
-  return static_cast<float>(std::pow(z, w - 1.0) / (std::exp(std::pow(z, w)) * beta * g.M) * w * 120.0);
+  return static_cast<float>(numlib::weibullRelativeDensity(x, scale(g), shape(g), g.M, kPeakHeight));
 }
 
 }  // namespace

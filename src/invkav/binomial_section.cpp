@@ -11,6 +11,7 @@
 #include "invkav/discrete_starts.h"
 #include "invkav/float_digits_text.h"
 #include "invkav/result_lines.h"
+#include "invkav/search_outcome_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/binomial_cdf.h"
 #include "numlib/normal_quantile.h"
@@ -22,8 +23,8 @@ namespace invkav {
 
 namespace {
 
-constexpr std::string_view kNoValueLine =
-    "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión.";
+constexpr WholeSearchTexts kFb = {.function = "Fb(r/n,p)",
+                                  .noValueWhy = "n es demasiado grande para la simple precisión"};
 
 // "Fb( r / n ; p ) = ", the numbers in free format, the counts with all their digits.
 std::string fbText(float r, float n, float p) {
@@ -34,17 +35,22 @@ std::string fbLine(float r, float n, float p) {
   return fbText(r, n, p) + shell::formatPicture("#.####", numlib::binomialCdf(r, n, p));
 }
 
+// The line of a p search without a value.
+ResultLines probabilityOutcomeLines(numlib::SearchOutcome outcome) {
+  return {outcomeLine(OutcomeSearch::BinomialProbability, outcome, {.noValueWhy = std::string(kFb.noValueWhy)}, "p",
+                      kFb.function)};
+}
+
 // Fb falls as p grows from Fb(r/n,0) = 1; the scan walks right in steps of 0.1 and halves
 // the step at each crossing until it is below 1E-6 (searchBinomialProbability).
 ResultLines probability(const Values& v) {
   const float A = v[0], n = v[1], r = v[2];
-  if (r == n) return {"No hay solución: Fb(r/n,p) = 1 para todo p cuando r = n."};
+  if (r == n) return probabilityOutcomeLines(numlib::SearchOutcome::Constant);
 
   // r and n stay fixed during the scan: what depends on them alone is computed once.
   const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
   const numlib::SearchResult found = searchBinomialProbability(Fb, A);
-  if (found.outcome == numlib::SearchOutcome::Undefined) return {std::string(kNoValueLine)};
-  if (!found.usable()) return {"No hay solución: Fb(r/n,p) no llega a A para ningún p."};
+  if (!found.usable()) return probabilityOutcomeLines(found.outcome);
 
   const float p = found.position;
   const double F = numlib::evaluate(Fb, p).value;
@@ -61,11 +67,11 @@ ResultLines probability(const Values& v) {
 ResultLines sampleSize(const Values& v) {
   const float A = v[0], r = v[1], p = v[2];
   const float z = numlib::normalQuantile(A);
-  if (std::isnan(z)) return {std::string(kNoNormalStartLine)};
+  if (std::isnan(z)) return {noNormalStartLine()};
   const WholeSearchLimits limits;
   const WholeSearchResult result = wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A,
                                                      numlib::Trend::Falling, binomialSampleSizeStart(z, r, p), limits);
-  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "n", limits, kNoValueLine)};
+  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "n", limits, kFb)};
   return solutionPairLines(result, [&](float n) { return fbLine(r, n, p); });
 }
 
@@ -73,11 +79,11 @@ ResultLines sampleSize(const Values& v) {
 ResultLines successes(const Values& v) {
   const float A = v[0], n = v[1], p = v[2];
   const float z = numlib::normalQuantile(A);
-  if (std::isnan(z)) return {std::string(kNoNormalStartLine)};
+  if (std::isnan(z)) return {noNormalStartLine()};
   const WholeSearchLimits limits;
   const WholeSearchResult result = wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A,
                                                      numlib::Trend::Rising, binomialSuccessesStart(z, n, p), limits);
-  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kNoValueLine)};
+  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kFb)};
   return solutionPairLines(result, [&](float r) { return fbLine(r, n, p); });
 }
 

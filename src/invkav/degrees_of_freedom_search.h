@@ -24,7 +24,7 @@ struct DegreesOfFreedomResult {
 // letter sought ("Nu"), `function` the distribution function as the check line writes it
 // ("F(x/Nu)"). Empty for a result with a value.
 inline std::string outcomeLine(const DegreesOfFreedomResult& result, std::string_view name, std::string_view function) {
-  return outcomeLine(result.outcome, result.facts, name, function);
+  return outcomeLine(OutcomeSearch::Parameter, result.outcome, result.facts, name, function);
 }
 
 // These searches stop once the step falls below 0.001, tested at the top of the loop.

@@ -1,24 +1,19 @@
 #include "invkav/discrete_search_lines.h"
 
-#include <cmath>
+#include "invkav/search_outcome_lines.h"
 
 namespace invkav {
 
-std::string beyondLimitLine(std::string_view name, const WholeSearchResult& result, const WholeSearchLimits& limits) {
+std::string wholeSearchLine(const WholeSearchResult& result, std::string_view name, const WholeSearchLimits& limits,
+                            const WholeSearchTexts& texts) {
   const bool up = result.direction > 0;
-  // The limits are whole numbers of up to eight digits: written out in full.
-  const long long limit = std::llround(up ? limits.highest : limits.lowest);
-  return "No se puede resolver: " + std::string(name) + (up ? " pasaría de " : " bajaría de ") + std::to_string(limit) +
-         " (límite de la simple precisión).";
+  const OutcomeFacts facts{
+      .limit = up ? limits.highest : limits.lowest, .upwards = up, .noValueWhy = std::string(texts.noValueWhy)};
+  return outcomeLine(OutcomeSearch::WholeNumber, result.outcome, facts, name, texts.function);
 }
 
-std::string wholeSearchLine(const WholeSearchResult& result, std::string_view name, const WholeSearchLimits& limits,
-                            std::string_view noValueLine) {
-  switch (result.outcome) {
-    case numlib::SearchOutcome::Found: return {};
-    case numlib::SearchOutcome::OutOfRange: return beyondLimitLine(name, result, limits);
-    default: return std::string(noValueLine);
-  }
+std::string noNormalStartLine() {
+  return outcomeLine(OutcomeSearch::WholeNumber, numlib::SearchOutcome::NoStart, {}, {}, {});
 }
 
 }  // namespace invkav

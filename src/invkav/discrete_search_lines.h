@@ -8,19 +8,23 @@
 
 namespace invkav {
 
-// The line shown when A is so small that the normal fractile of A, from which the integer
-// searches start, has no value.
-inline constexpr std::string_view kNoNormalStartLine =
-    "No se puede calcular: A es tan pequeña que no existe su fractil normal.";
+// What the lines of a section's whole-number searches write: the distribution function as
+// they show it ("Fb(r/n,p)"), and why it has no value where the walk meets a value without
+// one ("n es demasiado grande para la simple precisión").
+struct WholeSearchTexts {
+  std::string_view function;
+  std::string_view noValueWhy;
+};
 
-// The line for a search that would have to pass its limit: "No se puede resolver: n
-// pasaría de 16777216 (límite de la simple precisión)." (or "bajaría de" going down).
-std::string beyondLimitLine(std::string_view name, const WholeSearchResult& result, const WholeSearchLimits& limits);
-
-// The line of an integer search without a solution pair: `noValueLine` where the function
-// had no value, the limit's line where the walk would pass it. Empty for a pair found.
+// The line of a whole-number search without a solution pair, from the one table of outcome
+// lines (search_outcome_lines.h): where the function had no value, where the walk would
+// pass a limit of single precision. Empty for a pair found.
 std::string wholeSearchLine(const WholeSearchResult& result, std::string_view name, const WholeSearchLimits& limits,
-                            std::string_view noValueLine);
+                            const WholeSearchTexts& texts);
+
+// The line shown when A is so small that the normal fractile of A, from which the
+// whole-number searches start, has no value.
+std::string noNormalStartLine();
 
 // The solution pair of an integer search: "La solución es", an empty line, then one line
 // per value of the pair, each made by `line` (which computes the function afresh for that

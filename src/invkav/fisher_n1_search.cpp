@@ -157,7 +157,7 @@ std::string fisherN1Line(const FisherN1Result& result) {
                ? "Hay otra solución, con N1 mayor que " + shell::freeFormatText(result.facts.walkEnd) + "."
                : "";
   }
-  return outcomeLine(result.outcome, result.facts, "N1", "F(y/N1,N2)");
+  return outcomeLine(OutcomeSearch::Parameter, result.outcome, result.facts, "N1", "F(y/N1,N2)");
 }
 
 double fisherCdf(float y, float N1, float alpha) { return numlib::snedecorCdf(y, N1, alpha * N1); }

@@ -7,6 +7,7 @@
 #include "invkav/chi_square_fractile.h"
 #include "invkav/gamma_shape_search.h"
 #include "invkav/result_lines.h"
+#include "invkav/search_outcome_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_leading_term.h"
@@ -70,16 +71,12 @@ ResultLines rate(const Values& v) {
 ResultLines shape(const Values& v) {
   const float A = v[0], x = v[1], L = v[2];
   const GammaShapeResult found = findGammaShape(A, x, L);
-  switch (found.outcome) {
-    case numlib::SearchOutcome::Found:
-      return {"La solución es R = " + freeFormat(found.r), "",
-              checkLine("es decir Fg(", freeFormat(x), freeFormat(found.r), freeFormat(L),
-                        numlib::gammaCdf(x, found.r, L))};
-    case numlib::SearchOutcome::Constant: return {"No hay solución: L·x es tan pequeño que Fg(x/r,L) = 0 para todo r."};
-    case numlib::SearchOutcome::StartBeyondRoot:
-      return {"No se puede calcular r: Fg(x/r,L) no pasa de A ni para r muy pequeño."};
-    default: return {"No se puede calcular r: Fg(x/r,L) no tiene valor para formas r tan grandes."};
+  if (found.outcome != numlib::SearchOutcome::Found) {
+    return {outcomeLine(OutcomeSearch::GammaShape, found.outcome, {}, "r", "Fg(x/r,L)")};
   }
+  return {
+      "La solución es R = " + freeFormat(found.r), "",
+      checkLine("es decir Fg(", freeFormat(x), freeFormat(found.r), freeFormat(L), numlib::gammaCdf(x, found.r, L))};
 }
 
 shell::FractileTable table(const Values& v, SectionState&) {

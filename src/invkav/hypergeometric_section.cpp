@@ -10,6 +10,7 @@
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
 #include "invkav/result_lines.h"
+#include "invkav/search_outcome_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/normal_quantile.h"
@@ -20,7 +21,7 @@ namespace invkav {
 
 namespace {
 
-constexpr std::string_view kNoValueLine = "No se puede calcular Fh(r/n,N,K): N debe ser menor que 16777216.";
+constexpr WholeSearchTexts kFh = {.function = "Fh(r/n,N,K)", .noValueWhy = "N debe ser menor que 16777216"};
 
 // The function gives 1 for a population of 0 or less, so it rises with N only over
 // positive populations; and it has no value from a population of 2^24 on.
@@ -33,19 +34,16 @@ struct Counts {
   double Fh() { return numlib::hypergeometricCdf(r, n, N, K); }
 };
 
-// Why Fh stays at 1 for every value of the searched quantity, from the floored counts.
-std::string constantOneLine(std::string_view name, const Counts& v) {
-  std::string reason;
-  if (v.n < 1.0f) {
-    reason = " con n menor que 1";
-  } else if (v.K < 1.0f) {
-    reason = " con K menor que 1";
-  } else if (v.n == 1.0f && v.K == 1.0f && v.r >= 1.0f) {
-    reason = " con n = K = r = 1";
-  } else {
-    return "No hay solución: Fh(r/n,N,K) ≥ A para todo " + std::string(name) + ".";
+// Why Fh stays at 1 for every value of the searched quantity, from the floored counts; where
+// they do not show it, that Fh stays at or above A.
+OutcomeFacts constantOneFacts(const Counts& v) {
+  const std::string function(kFh.function);
+  if (v.n < 1.0f) return {.constant = function + " = 1", .condition = " con n menor que 1"};
+  if (v.K < 1.0f) return {.constant = function + " = 1", .condition = " con K menor que 1"};
+  if (v.n == 1.0f && v.K == 1.0f && v.r >= 1.0f) {
+    return {.constant = function + " = 1", .condition = " con n = K = r = 1"};
   }
-  return "No hay solución: Fh(r/n,N,K) = 1 para todo " + std::string(name) + reason + ".";
+  return {.constant = function + " ≥ A"};
 }
 
 // Searches `searched` (one of the section's values) from `start`: the solution pair, or
@@ -60,8 +58,11 @@ ResultLines searchLines(Counts& v, float& searched, std::string_view name, numli
       v.A, trend, start, limits);
   // Walking on where Fh stays at or above A (towards smaller populations, larger K or n,
   // smaller r) never ends only when Fh is 1 throughout.
-  if (result.outcome == numlib::SearchOutcome::OutOfRange && !result.belowAtStart) return {constantOneLine(name, v)};
-  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, name, limits, kNoValueLine)};
+  if (result.outcome == numlib::SearchOutcome::OutOfRange && !result.belowAtStart) {
+    return {outcomeLine(OutcomeSearch::WholeNumber, numlib::SearchOutcome::Constant, constantOneFacts(v), name,
+                        kFh.function)};
+  }
+  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, name, limits, kFh)};
   return solutionPairLines(result, [&](float value) {
     searched = value;
     const double F = v.Fh();
@@ -80,7 +81,7 @@ bool hasNormalStart(float A, float& z) {
 ResultLines successes(const Values& typed) {
   Counts v{.A = typed[0], .N = typed[1], .n = typed[2], .r = typed[3]};
   float z = 0;
-  if (!hasNormalStart(v.A, z)) return {std::string(kNoNormalStartLine)};
+  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
   const float start = hypergeometricSuccessesStart(v.N, hypergeometricFraction(z, v.r, v.n));
   return searchLines(v, v.K, "K", numlib::Trend::Falling, start);
 }
@@ -89,7 +90,7 @@ ResultLines successes(const Values& typed) {
 ResultLines sampleSize(const Values& typed) {
   Counts v{.A = typed[0], .N = typed[1], .K = typed[2], .r = typed[3]};
   float z = 0;
-  if (!hasNormalStart(v.A, z)) return {std::string(kNoNormalStartLine)};
+  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
   return searchLines(v, v.n, "n", numlib::Trend::Falling, hypergeometricSampleSizeStart(z, v.r, v.N, v.K));
 }
 
@@ -97,7 +98,7 @@ ResultLines sampleSize(const Values& typed) {
 ResultLines population(const Values& typed) {
   Counts v{.A = typed[0], .n = typed[1], .K = typed[2], .r = typed[3]};
   float z = 0;
-  if (!hasNormalStart(v.A, z)) return {std::string(kNoNormalStartLine)};
+  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
   const float start = hypergeometricPopulationStart(v.K, hypergeometricFraction(z, v.r, v.n), v.n);
   return searchLines(v, v.N, "N", numlib::Trend::Rising, start, kPopulationLimits);
 }
@@ -106,7 +107,7 @@ ResultLines population(const Values& typed) {
 ResultLines sampleSuccesses(const Values& typed) {
   Counts v{.A = typed[0], .N = typed[2], .n = typed[1], .K = typed[3]};
   float z = 0;
-  if (!hasNormalStart(v.A, z)) return {std::string(kNoNormalStartLine)};
+  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
   return searchLines(v, v.r, "r", numlib::Trend::Rising, hypergeometricSuccessesInSampleStart(z, v.n, v.N, v.K));
 }
 

@@ -20,8 +20,8 @@ namespace invkav {
 
 namespace {
 
-constexpr std::string_view kNoValueLine =
-    "No se puede calcular Fpo(r/m): r es demasiado grande para la simple precisión.";
+constexpr WholeSearchTexts kFpo = {.function = "Fpo(r/m)",
+                                   .noValueWhy = "r es demasiado grande para la simple precisión"};
 
 // "Fpo( r / m ) = ", the numbers in free format, the count with all its digits.
 std::string fpoText(float r, float m) { return "Fpo(" + countText(r) + "/" + shell::freeFormat(m) + ") = "; }
@@ -51,11 +51,11 @@ ResultLines mean(const Values& v) {
 ResultLines count(const Values& v) {
   const float A = v[0], m = v[1];
   const float z = numlib::normalQuantile(A);
-  if (std::isnan(z)) return {std::string(kNoNormalStartLine)};
+  if (std::isnan(z)) return {noNormalStartLine()};
   const WholeSearchLimits limits;
   const WholeSearchResult result = wholeNumberSearch([&](float r) { return numlib::poissonCdf(r, m); }, A,
                                                      numlib::Trend::Rising, poissonCountStart(z, m), limits);
-  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kNoValueLine)};
+  if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kFpo)};
   return solutionPairLines(
       result, [&](float r) { return fpoText(r, m) + shell::formatPicture("#.####", numlib::poissonCdf(r, m)); });
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "numlib/single_precision_limits.h"
 #include "shell/decimal_digits.h"
 #include "shell/free_format.h"
 
@@ -12,8 +13,6 @@ namespace invkav {
 
 namespace {
 
-// Half way between the largest float and 2^128: below it a double rounds to a finite float.
-constexpr double kSingleOverflow = 0x1.ffffffp127;
 // Beyond this decimal exponent the double logarithm cannot fix 7 digits of the mantissa.
 constexpr double kLargestExponent = 1e8;
 constexpr const char* kOutOfRange = " fuera de rango ";
@@ -38,7 +37,7 @@ std::string exponentForm(const shell::DecimalDigits& digits, long long exponent,
 
 }  // namespace
 
-bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) < kSingleOverflow; }
+bool fitsSingle(double v) { return numlib::fitsSingle(v); }
 
 bool heldBySingle(double v) { return fitsSingle(v) && (v == 0 || std::fabs(v) >= static_cast<double>(FLT_MIN)); }
 

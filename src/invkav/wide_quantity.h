@@ -7,7 +7,7 @@ namespace invkav {
 // Quantities the sections hold in single precision are computed in double; these helpers
 // print them when they may lie outside the single range, or even outside the double range.
 
-// True when v rounds to a finite single-precision value.
+// True when v rounds to a finite single-precision value (numlib::fitsSingle).
 bool fitsSingle(double v);
 
 // True when a float holds v with its digits: v rounds to a finite float and is 0 or at

@@ -19,4 +19,8 @@ double betaDensity(float x, float a, float b, const DensityConstant& C) {
                           [&] { return C.log + logOfPower(x, a1) + logOfPower(1.0 - x, b1); });
 }
 
+float betaMode(float a, float b) {
+  return static_cast<float>((static_cast<double>(a) - 1.0) / (static_cast<double>(b) - 2.0 + a));
+}
+
 }  // namespace numlib

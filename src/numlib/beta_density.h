@@ -10,4 +10,8 @@ namespace numlib {
 DensityConstant betaDensityConstant(float a, float b);
 double betaDensity(float x, float a, float b, const DensityConstant& C);
 
+// (a − 1)/(a + b − 2), formed (a − 1)/(b − 2 + a) and rounded to single precision: the
+// mode where both shapes are above 1, the lowest point of the U where both are below 1.
+float betaMode(float a, float b);
+
 }  // namespace numlib

@@ -12,6 +12,9 @@ struct DensityConstant {
   double log = 0.0;
 };
 
+// A part of a density that the direct form can use: a positive finite double.
+inline bool heldInRange(double v) { return std::isfinite(v) && v > 0.0; }
+
 // C·num/den where all three parts and the result have positive finite values; where one
 // of them over- or underflows the double range (a constant of e^800 for large degrees of
 // freedom, a power of a base above 1 with an exponent of 1000), the density from its
@@ -19,11 +22,10 @@ struct DensityConstant {
 // every density whose parts have values.
 template <class LogForm>
 double directOrFromLogs(double C, double num, double den, LogForm&& logForm) {
-  auto held = [](double v) { return std::isfinite(v) && v > 0.0; };
-  if (held(C) && held(num) && held(den)) {
+  if (heldInRange(C) && heldInRange(num) && heldInRange(den)) {
     // The product can still leave the range on the way (C·num above the largest double).
     const double f = C * num / den;
-    if (held(f)) return f;
+    if (heldInRange(f)) return f;
   }
   return std::exp(logForm());
 }

@@ -10,6 +10,8 @@ double gumbelMinimumCdf(double x, double theta, double beta) { return 1 - std::e
 
 double gumbelMinimumLevelTerm(float A) { return std::log(-std::log1p(-static_cast<double>(A))); }
 
+double gumbelMinimumLevelTermOfUpperTail(float q) { return std::log(-std::log(static_cast<double>(q))); }
+
 double gumbelMinimumMode(double x, double beta, double levelTerm) { return x - beta * levelTerm; }
 
 double gumbelMinimumScale(double x, double theta, double levelTerm) { return (x - theta) / levelTerm; }

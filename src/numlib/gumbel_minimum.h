@@ -12,6 +12,10 @@ double gumbelMinimumCdf(double x, double theta, double beta);
 // ln(−ln(1 − A)) for 0 < A < 1.
 double gumbelMinimumLevelTerm(float A);
 
+// The level term ln(−ln q) of the fractile whose upper tail 1 − F is q, for a q given as
+// such.
+double gumbelMinimumLevelTermOfUpperTail(float q);
+
 // The mode Θ = x − ß·ln(u) for which F(x/Θ,ß) = A, from the level term of A.
 double gumbelMinimumMode(double x, double beta, double levelTerm);
 

@@ -12,4 +12,10 @@ double invertedGammaDensity(float x, float r, float lambda) {
   return std::exp(-std::log(scale) - logGamma(r) + (shape + 1.0) * std::log(scale / x) - scale / x);
 }
 
+double invertedGammaModeDensity(float r, float lambda) {
+  const double shape = r;
+  return std::exp(-std::log(static_cast<double>(lambda)) - logGamma(r) + (shape + 1.0) * std::log(shape + 1.0) - shape -
+                  1.0);
+}
+
 }  // namespace numlib

@@ -25,10 +25,22 @@ double logNormalLogFractile(float muStar, float sigmaStar, float z) {
   return muStar + static_cast<double>(sigmaStar) * z;
 }
 
+double logNormalFractile(float muStar, float sigmaStar, float z) {
+  return std::exp(logNormalLogFractile(muStar, sigmaStar, z));
+}
+
+double logNormalMedian(float muStar) { return std::exp(static_cast<double>(muStar)); }
+
 double logNormalDensity(float x, float muStar, float sigmaStar, float pi) {
   const double s = sigmaStar;
   return std::exp(-std::pow(std::log(static_cast<double>(x)) - muStar, 2.0) / (2.0 * std::pow(s, 2.0))) /
          (std::sqrt(2.0 * pi) * x * s);
+}
+
+double logNormalModeDensity(float muStar, float sigmaStar, float pi) {
+  const double m = muStar;
+  const double s = sigmaStar;
+  return std::exp(std::pow(s, 2.0) / 2.0 - m) / (std::sqrt(2.0 * pi) * s);
 }
 
 }  // namespace numlib

@@ -17,7 +17,14 @@ double logNormalLogDeviation(double logMean, float sigmaStar);
 // ln of the fractile at the standard normal fractile z: µ* + σ*·z.
 double logNormalLogFractile(float muStar, float sigmaStar, float z);
 
+// The fractile itself, exp(µ* + σ*·z), and the median e^µ*.
+double logNormalFractile(float muStar, float sigmaStar, float z);
+double logNormalMedian(float muStar);
+
 // f(x) = exp(−(ln x − µ*)²/(2σ*²))/(√(2π)·x·σ*), with π as the caller holds it.
 double logNormalDensity(float x, float muStar, float sigmaStar, float pi);
+
+// The density at the mode e^(µ* − σ*²): exp(σ*²/2 − µ*)/(√(2π)·σ*).
+double logNormalModeDensity(float muStar, float sigmaStar, float pi);
 
 }  // namespace numlib

@@ -20,10 +20,14 @@ double paretoFractile(float A, double theta, double b) { return theta * std::exp
 
 double paretoLogFractile(float A, double theta, double b) { return std::log(theta) + -logOfComplement(A) / b; }
 
+double paretoUpperTailFractile(float q, double theta, double b) { return theta / std::pow(q, 1.0 / b); }
+
 double paretoDensity(float x, float theta, float b) {
   const double shape = b;
   return shape * std::pow(theta / static_cast<double>(x), shape) / x;
 }
+
+double paretoModeDensity(double theta, double b) { return b / theta; }
 
 double paretoMean(float theta, float b) { return theta / (static_cast<double>(b) - 1) * b; }
 

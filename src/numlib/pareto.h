@@ -24,8 +24,14 @@ double paretoShape(float A, double x, double theta);
 double paretoFractile(float A, double theta, double b);
 double paretoLogFractile(float A, double theta, double b);
 
+// The fractile whose upper tail 1 − F is q, Θ/q^(1/b), for a q given as such.
+double paretoUpperTailFractile(float q, double theta, double b);
+
 // f(x) = b·(Θ/x)^b/x.
 double paretoDensity(float x, float theta, float b);
+
+// The density at the mode Θ, where it is largest: b/Θ.
+double paretoModeDensity(double theta, double b);
 
 // The mean Θ·b/(b − 1), for b > 1, and the deviation Θ·√(b/(b − 2))/(b − 1), for b > 2.
 double paretoMean(float theta, float b);

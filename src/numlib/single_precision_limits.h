@@ -1,8 +1,17 @@
 #pragma once
 
-// Limits that follow from holding whole-number counters in single precision.
+#include <cmath>
+
+// Limits of single precision: of the values a float holds, and of whole-number counters
+// held in floats.
 
 namespace numlib {
+
+// Half way between the largest float and 2^128: below it a double rounds to a finite float.
+inline constexpr double kSingleOverflow = 0x1.ffffffp127;
+
+// True when v rounds to a finite single-precision value.
+inline bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) < kSingleOverflow; }
 
 // 2^24: the first whole number above which not every whole number is a float; a float
 // counter that has reached it can stop growing when one is added.

@@ -24,4 +24,8 @@ double snedecorDensity(float x, float N1, float N2, const DensityConstant& C) {
                           [&] { return C.log + logOfPower(x, a) - logOfPower(n2 / n1 + x, b); });
 }
 
+float snedecorMode(float N1, float N2) {
+  return static_cast<float>((static_cast<double>(N1) - 2.0) / ((static_cast<double>(N2) + 2.0) * N1) * N2);
+}
+
 }  // namespace numlib

@@ -11,4 +11,7 @@ namespace numlib {
 DensityConstant snedecorDensityConstant(float N1, float N2);
 double snedecorDensity(float x, float N1, float N2, const DensityConstant& C);
 
+// The mode (N1 − 2)/((N2 + 2)·N1)·N2, for N1 ≥ 2, rounded to single precision.
+float snedecorMode(float N1, float N2);
+
 }  // namespace numlib

@@ -4,15 +4,11 @@
 #include <limits>
 
 #include "numlib/log_gamma.h"
+#include "numlib/single_precision_limits.h"
 
 namespace numlib {
 
 namespace {
-
-// Half way between the largest float and 2^128: below it a double rounds to a finite float.
-constexpr double kSingleOverflow = 0x1.ffffffp127;
-
-bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) < kSingleOverflow; }
 
 // From this shape on the variance comes from the series.
 constexpr float kSeriesShape = 10.0f;
@@ -65,6 +61,20 @@ double weibullLogFractile(float A, double w, double beta) {
 double weibullDensity(float x, double beta, double w) {
   const double z = x / beta;
   return w * std::pow(z, w - 1.0) / (beta * std::exp(std::pow(z, w)));
+}
+
+double weibullUpperTailFractile(float q, double w, double beta) {
+  return std::pow(-std::log(static_cast<double>(q)), 1.0 / w) * beta;
+}
+
+double weibullModeDensity(double beta, double w) {
+  const float q = static_cast<float>(1.0 - 1.0 / w);
+  return std::pow(q, static_cast<double>(q)) / (beta * std::exp(static_cast<double>(q))) * w;
+}
+
+double weibullRelativeDensity(float x, double beta, double w, float reference, double factor) {
+  const double z = x / beta;
+  return std::pow(z, w - 1.0) / (std::exp(std::pow(z, w)) * beta * reference) * w * factor;
 }
 
 WeibullMoments weibullMoments(float w, float beta) {

@@ -23,8 +23,18 @@ double weibullShape(float A, double x, double beta);
 double weibullFractile(float A, double w, double beta);
 double weibullLogFractile(float A, double w, double beta);
 
+// The fractile whose upper tail 1 − F is q, (−ln q)^(1/w)·ß, for a q given as such.
+double weibullUpperTailFractile(float q, double w, double beta);
+
 // f(x) = w·(x/ß)^(w−1)/(ß·exp((x/ß)^w)).
 double weibullDensity(float x, double beta, double w);
+
+// The density at the mode ß·q^(1/w), q = 1 − 1/w in single precision, for w > 1:
+// q^q/(ß·e^q)·w.
+double weibullModeDensity(double beta, double w);
+
+// factor·f(x)/reference, worked out as (x/ß)^(w−1)/(exp((x/ß)^w)·ß·reference)·w·factor.
+double weibullRelativeDensity(float x, double beta, double w, float reference, double factor);
 
 // The mean ß·Γ(1 + 1/w) and the deviation ß·√(Γ(1 + 2/w) − Γ(1 + 1/w)²), with the
 // arguments of Γ rounded to single precision. Where Γ leaves the double range each is known
