@@ -13,6 +13,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/binomial_cdf.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/step_halving_search.h"
 #include "shell/free_format.h"
@@ -63,8 +64,9 @@ ResultLines sampleSize(const Values& v) {
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return {std::string(kNoNormalStartLine)};
   const WholeSearchLimits limits;
-  const WholeSearchResult result = wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A,
-                                                     numlib::Trend::Falling, binomialSampleSizeStart(z, r, p), limits);
+  const WholeSearchResult result =
+      wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Falling,
+                        binomialSampleSizeStart(z, r, p), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "n", limits, kNoValueLine)};
   return solutionPairLines(result, [&](float n) { return fbLine(r, n, p); });
 }
@@ -75,8 +77,9 @@ ResultLines successes(const Values& v) {
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return {std::string(kNoNormalStartLine)};
   const WholeSearchLimits limits;
-  const WholeSearchResult result = wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A,
-                                                     numlib::Trend::Rising, binomialSuccessesStart(z, n, p), limits);
+  const WholeSearchResult result =
+      wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
+                        binomialSuccessesStart(z, n, p), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kNoValueLine)};
   return solutionPairLines(result, [&](float r) { return fbLine(r, n, p); });
 }

@@ -12,6 +12,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/hypergeometric_cdf.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
@@ -57,7 +58,7 @@ ResultLines searchLines(Counts& v, float& searched, std::string_view name, numli
         searched = value;
         return v.Fh();
       },
-      v.A, trend, start, limits);
+      v.A, trend, start, limits, numlib::kCountNoise);
   // Walking on where Fh stays at or above A (towards smaller populations, larger K or n,
   // smaller r) never ends only when Fh is 1 throughout.
   if (result.outcome == numlib::SearchOutcome::OutOfRange && !result.belowAtStart) return {constantOneLine(name, v)};
