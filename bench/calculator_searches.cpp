@@ -120,18 +120,24 @@ Inputs gammaShape[] = {
     {"gammaShapeSearch/x=10,L=0.5,A=0.5", 0.5f, 10.0f, 0.5f, 0.0f},
     {"gammaShapeSearch/x=0.1,L=1,A=0.999", 0.999f, 0.1f, 1.0f, 0.0f},
     {"gammaShapeSearch/x=1e6,L=1,A=0.5", 0.5f, 1e6f, 1.0f, 0.0f},
+    {"gammaShapeSearch/x=0.001,L=1,A=0.9999", 0.9999f, 0.001f, 1.0f, 0.0f},
+    {"gammaShapeSearch/x=100,L=1,A=1e-6", 1e-6f, 100.0f, 1.0f, 0.0f},
 };
 // Chi-square Nu: a = x.
 Inputs chiSquareNu[] = {
     {"chiSquareNuSearch/x=10,A=0.5", 0.5f, 10.0f, 0.0f, 0.0f},
     {"chiSquareNuSearch/x=0.1,A=0.99", 0.99f, 0.1f, 0.0f, 0.0f},
     {"chiSquareNuSearch/x=1e6,A=0.5", 0.5f, 1e6f, 0.0f, 0.0f},
+    {"chiSquareNuSearch/x=0.01,A=0.999", 0.999f, 0.01f, 0.0f, 0.0f},
+    {"chiSquareNuSearch/x=100,A=1e-6", 1e-6f, 100.0f, 0.0f, 0.0f},
 };
 // Student Nu: a = t.
 Inputs studentNu[] = {
     {"studentNuSearch/t=2,A=0.95", 0.95f, 2.0f, 0.0f, 0.0f},
     {"studentNuSearch/t=-3,A=0.01", 0.01f, -3.0f, 0.0f, 0.0f},
     {"studentNuSearch/t=2,A=0.977", 0.977f, 2.0f, 0.0f, 0.0f},
+    {"studentNuSearch/t=10,A=0.99", 0.99f, 10.0f, 0.0f, 0.0f},
+    {"studentNuSearch/t=0.1,A=0.53", 0.53f, 0.1f, 0.0f, 0.0f},
 };
 // Fisher N1: a = y, b = α.
 Inputs fisherN1[] = {
@@ -140,6 +146,10 @@ Inputs fisherN1[] = {
     {"fisherN1Search/y=2,alpha=3,A=0.8 (past a dip)", 0.8f, 2.0f, 3.0f, 0.0f},
     {"fisherN1Search/y=0.5,alpha=0.2,A=0.1", 0.1f, 0.5f, 0.2f, 0.0f},
     {"fisherN1Search/y=2,alpha=1,A=0.3 (no root)", 0.3f, 2.0f, 1.0f, 0.0f},
+    {"fisherN1Search/y=1.5,alpha=2,A=0.7", 0.7f, 1.5f, 2.0f, 0.0f},
+    {"fisherN1Search/y=10,alpha=0.5,A=0.99", 0.99f, 10.0f, 0.5f, 0.0f},
+    {"fisherN1Search/y=0.2,alpha=5,A=0.05", 0.05f, 0.2f, 5.0f, 0.0f},
+    {"fisherN1Search/y=3,alpha=1,A=0.9", 0.9f, 3.0f, 1.0f, 0.0f},
 };
 
 // Registers fn for every case, under the case's name after `prefix`.
