@@ -11,11 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "invkav/binomial_probability_search.h"
 #include "invkav/discrete_starts.h"
 #include "invkav/whole_number_search.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/numlib.h"
 
 namespace {
@@ -50,30 +52,36 @@ void add(const char* name, Search search) {
   });
 }
 
+// The search as the sections run it, with the noise bound of their distribution functions.
+WholeSearchResult sectionSearch(const std::function<double(float)>& F, double A, numlib::Trend trend, float start,
+                                WholeSearchLimits limits = {}) {
+  return invkav::wholeNumberSearch(F, A, trend, start, limits, numlib::kCountNoise);
+}
+
 double poisson(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.0f); }
 
 void registerSearches() {
   add("binomial n/r=5000,p=0.001,A=0.5 (n about 5e6)", [] {
     const float A = vHalf, r = vR5000, p = vP001;
-    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Falling,
-                                     invkav::binomialSampleSizeStart(numlib::normalQuantile(A), r, p));
+    return sectionSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Falling,
+                         invkav::binomialSampleSizeStart(numlib::normalQuantile(A), r, p));
   });
   add("binomial r/n=1e7,p=0.3,A=0.9", [] {
     const float A = vA90, n = vN1e7, p = vP03;
-    return invkav::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
-                                     invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
+    return sectionSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
+                         invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
   });
   add("binomial r/n=3e6,p=0.1,A=0.3", [] {
     const float A = vA30, n = vN3e6, p = vP1;
-    return invkav::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
-                                     invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
+    return sectionSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
+                         invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
   });
   // r = 0 and A = 0.5: the start has no usable value, the search strides down from 2^24 − 1.
   add("hypergeometric N/n=10,K=5,r=0,A=0.5 (from 16777215)", [] {
     float A = vHalf, n = vN10, K = vK5, r = vR0, N = 0;
     const float start =
         invkav::hypergeometricPopulationStart(K, invkav::hypergeometricFraction(numlib::normalQuantile(A), r, n), n);
-    return invkav::wholeNumberSearch(
+    return sectionSearch(
         [&](float v) {
           N = v;
           return numlib::hypergeometricCdf(r, n, N, K);
@@ -84,7 +92,7 @@ void registerSearches() {
     float A = vHalf, N = vPop5e6, n = vSample2000, r = vR400, K = 0;
     const float start =
         invkav::hypergeometricSuccessesStart(N, invkav::hypergeometricFraction(numlib::normalQuantile(A), r, n));
-    return invkav::wholeNumberSearch(
+    return sectionSearch(
         [&](float v) {
           K = v;
           return numlib::hypergeometricCdf(r, n, N, K);
@@ -94,7 +102,7 @@ void registerSearches() {
   add("hypergeometric n/N=1e7,K=1e6,r=1000,A=0.9", [] {
     float A = vA90, N = vN1e7, K = vK1e6, r = vR1000, n = 0;
     const float start = invkav::hypergeometricSampleSizeStart(numlib::normalQuantile(A), r, N, K);
-    return invkav::wholeNumberSearch(
+    return sectionSearch(
         [&](float v) {
           n = v;
           return numlib::hypergeometricCdf(r, n, N, K);
@@ -104,7 +112,7 @@ void registerSearches() {
   add("hypergeometric r/n=2000,N=5e6,K=1e6,A=0.5", [] {
     float A = vHalf, n = vSample2000, N = vPop5e6, K = vK1e6, r = 0;
     const float start = invkav::hypergeometricSuccessesInSampleStart(numlib::normalQuantile(A), n, N, K);
-    return invkav::wholeNumberSearch(
+    return sectionSearch(
         [&](float v) {
           r = v;
           return numlib::hypergeometricCdf(r, n, N, K);
@@ -113,14 +121,13 @@ void registerSearches() {
   });
   add("poisson r/m=5e6,A=0.5", [] {
     const float A = vHalf, m = vM5e6;
-    return invkav::wholeNumberSearch([&](float r) { return poisson(r, m); }, A, numlib::Trend::Rising,
-                                     invkav::poissonCountStart(numlib::normalQuantile(A), m));
+    return sectionSearch([&](float r) { return poisson(r, m); }, A, numlib::Trend::Rising,
+                         invkav::poissonCountStart(numlib::normalQuantile(A), m));
   });
   // A start 10^5 above the answer (about 800): with strides, and step by step.
   add("binomial n/r=5,p=0.01,A=0.3 from 1e5 with strides", [] {
     const float A = vA30, p = vP01, start = vFarStart;
-    return invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(5, n, p); }, A, numlib::Trend::Falling,
-                                     start);
+    return sectionSearch([&](float n) { return numlib::binomialCdf(5, n, p); }, A, numlib::Trend::Falling, start);
   });
   add("binomial n/r=5,p=0.01,A=0.3 from 1e5 step by step", [] {
     const float A = vA30, p = vP01;

@@ -1,6 +1,7 @@
 // Benchmarks of the numerical library on typical and on hard inputs, side by side with the
-// matching Boost.Math functions where Boost is present (KAV_HAVE_BOOST_MATH), and of a
-// search of the calculator over a plain and over a prepared distribution function.
+// matching Boost.Math functions where Boost is present (KAV_HAVE_BOOST_MATH), of a
+// search of the calculator over a plain and over a prepared distribution function, and of
+// every other search of the calculator next to its Boost.Math peer (calculator_searches.h).
 //
 // Every input is read from a volatile variable inside the timed loop, and the value of
 // each benchmark is computed once before timing and shown as its label, so that the
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_case.h"
+#include "calculator_searches.h"
 #include "ratio_table.h"
 
 #include "numlib/numlib.h"
@@ -55,21 +58,9 @@ volatile float vBetaA = 83.86724f, vBetaB = 5.795665f, vBetaLevel = 5.62429e-6f;
 // population of 5E6.
 volatile float vFiveMillion = 5e6f, vBinomialR5 = 2499000.0f, vTwoMillion = 2e6f, vHyperR2 = 799000.0f;
 
-std::string label(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "value=%.10g", value);
-  return buffer;
-}
-
 template <class Fn>
 void add(const char* name, Fn fn) {
-  benchmark::RegisterBenchmark(name, [fn](benchmark::State& state) {
-    state.SetLabel(label(static_cast<double>(fn())));
-    for (auto _ : state) {
-      auto v = fn();
-      benchmark::DoNotOptimize(v);
-    }
-  });
+  bench::addCase(name, fn);
 }
 
 void registerLibrary() {
@@ -270,6 +261,7 @@ bool takeRatiosFlag(std::vector<char*>& args) {
 int main(int argc, char** argv) {
   registerLibrary();
   registerSearches();
+  bench::registerCalculatorSearches();
 #ifdef KAV_HAVE_BOOST_MATH
   registerBoost();
 #endif

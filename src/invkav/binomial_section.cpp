@@ -14,6 +14,7 @@
 #include "invkav/search_outcome_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/binomial_cdf.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/step_halving_search.h"
 #include "shell/free_format.h"
@@ -69,8 +70,9 @@ ResultLines sampleSize(const Values& v) {
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return {noNormalStartLine()};
   const WholeSearchLimits limits;
-  const WholeSearchResult result = wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A,
-                                                     numlib::Trend::Falling, binomialSampleSizeStart(z, r, p), limits);
+  const WholeSearchResult result =
+      wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Falling,
+                        binomialSampleSizeStart(z, r, p), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "n", limits, kFb)};
   return solutionPairLines(result, [&](float n) { return fbLine(r, n, p); });
 }
@@ -81,8 +83,9 @@ ResultLines successes(const Values& v) {
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return {noNormalStartLine()};
   const WholeSearchLimits limits;
-  const WholeSearchResult result = wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A,
-                                                     numlib::Trend::Rising, binomialSuccessesStart(z, n, p), limits);
+  const WholeSearchResult result =
+      wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
+                        binomialSuccessesStart(z, n, p), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kFb)};
   return solutionPairLines(result, [&](float r) { return fbLine(r, n, p); });
 }

@@ -13,6 +13,7 @@
 #include "invkav/search_outcome_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/hypergeometric_cdf.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
@@ -55,7 +56,7 @@ ResultLines searchLines(Counts& v, float& searched, std::string_view name, numli
         searched = value;
         return v.Fh();
       },
-      v.A, trend, start, limits);
+      v.A, trend, start, limits, numlib::kCountNoise);
   // Walking on where Fh stays at or above A (towards smaller populations, larger K or n,
   // smaller r) never ends only when Fh is 1 throughout.
   if (result.outcome == numlib::SearchOutcome::OutOfRange && !result.belowAtStart) {

@@ -11,6 +11,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/whole_number_search.h"
 #include "numlib/chi_square_quantile.h"
+#include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/poisson_cdf.h"
 #include "shell/free_format.h"
@@ -53,8 +54,9 @@ ResultLines count(const Values& v) {
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return {noNormalStartLine()};
   const WholeSearchLimits limits;
-  const WholeSearchResult result = wholeNumberSearch([&](float r) { return numlib::poissonCdf(r, m); }, A,
-                                                     numlib::Trend::Rising, poissonCountStart(z, m), limits);
+  const WholeSearchResult result =
+      wholeNumberSearch([&](float r) { return numlib::poissonCdf(r, m); }, A, numlib::Trend::Rising,
+                        poissonCountStart(z, m), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kFpo)};
   return solutionPairLines(
       result, [&](float r) { return fpoText(r, m) + shell::formatPicture("#.####", numlib::poissonCdf(r, m)); });

@@ -23,11 +23,23 @@ namespace invkav {
 //
 // A start far from the answer costs no more than it must: after a few single steps the
 // search strides ahead, doubling the stride, until it has passed A, then halves the
-// bracket down to the first value past A. It evaluates F at a few dozen values at most,
-// wherever it starts. Because F is monotone in the searched value, the value and neighbour
-// it returns are exactly those of the step-by-step walk. The caller sets the limits so that
-// F is monotone within them (a distribution function that jumps back to 1 for a
-// population of 0 or less, for instance, is searched over positive populations only).
+// bracket down to the first value past A. Because F is monotone in the searched value, the
+// value and neighbour it returns are exactly those of the step-by-step walk. The caller
+// sets the limits so that F is monotone within them (a distribution function that jumps
+// back to 1 for a population of 0 or less, for instance, is searched over positive
+// populations only).
+//
+// With a bound on the noise of F (F(u) ≤ F(v) + noise wherever u comes before v on the
+// way from the start's side of A to the other, as numlib::kCountNoise for the binomial,
+// hypergeometric and Poisson distribution functions), the search first locates the
+// crossing from the values of F, predicting the first value past A by linear extrapolation
+// and interpolation; then the walk's probes are evaluated only where their side of A is not
+// certain: a value on the start's side farther from A than the noise certifies every
+// value between it and the start, one on the other side every value beyond it. The walk
+// takes the same probes and gives the same result, bit for bit, for a few evaluations of F
+// near the crossing. Without a bound (noise 0) every probe is evaluated: a few dozen at
+// most wherever the search starts. Certainty assumes F has a value at every position
+// within the limits up to the last value it had; the first NaN met ends it.
 //
 // Every search ends. A start beyond the limits is moved to the nearest limit (the walk from
 // the start would pass there on its way, or else its answer lies beyond the limit); a walk
@@ -57,6 +69,6 @@ struct WholeSearchResult {
 };
 
 WholeSearchResult wholeNumberSearch(const std::function<double(float)>& F, double A, numlib::Trend trend, float start,
-                                    WholeSearchLimits limits = {});
+                                    WholeSearchLimits limits = {}, double noise = 0.0);
 
 }  // namespace invkav

@@ -68,6 +68,14 @@ inline constexpr double kSeriesJump = 0x1p-23;
 // a term.
 inline constexpr double kNoncentralStudentNoise = 0x1p-23;
 
+// The discrete distribution functions the calculator's whole-number searches walk over
+// (binomial, hypergeometric, Poisson) for counts below 2^24: each value carries the
+// rounding of log-gamma values and log-powers of the counts, of magnitude up to
+// 2^24·ln 2^24 ≈ 2.8E8, in double precision (below 2E−7 across dense grids of counts in the
+// millions), and the single-precision shift products of the log-gamma values of arguments
+// up to 8 (up to about 2.4E−6 relative): 2^−15 ≈ 3.1E−5 leaves a factor above 10.
+inline constexpr double kCountNoise = 0x1p-15;
+
 inline bool certifiedShape(double shape) { return shape >= kSmallestCertifiedShape && shape <= kLargestCertifiedShape; }
 
 // kSeriesNoise where both shapes lie in the certified range, else no bound; no barriers.
