@@ -3,6 +3,7 @@
 
 #include "invkav/section_record.h"
 #include "shell/dialogue.h"
+#include "shell/prompt.h"
 
 namespace invkav {
 
@@ -15,17 +16,6 @@ void printHeading(platform::Console& console, std::string_view heading) {
   if (!heading.empty()) shell::printText(console, heading);
 }
 
-// The prompts in order; false as soon as a value fails its test.
-bool readPrompts(platform::Console& console, const std::vector<Prompt>& prompts, Values& values) {
-  for (std::size_t i = 0; i < prompts.size(); ++i) {
-    const Prompt& prompt = prompts[i];
-    values[i] = shell::promptNumber(console, prompt.text);
-    for (int k = 0; k < prompt.emptyLines; ++k) shell::printLine(console);
-    if (prompt.accepts != nullptr && !prompt.accepts(values[i], values)) return false;
-  }
-  return true;
-}
-
 void runDialogue(shell::Session& session, const Dialogue& dialogue, SectionState& state) {
   platform::Console& console = session.console;
   if (!dialogue.intro.empty()) {
@@ -33,7 +23,7 @@ void runDialogue(shell::Session& session, const Dialogue& dialogue, SectionState
     shell::printLine(console);
   }
   Values values{};
-  if (!readPrompts(console, dialogue.prompts, values)) return;
+  if (!shell::readPrompts(console, dialogue.prompts, values)) return;
   if (dialogue.table != nullptr) {
     shell::runFractileTable(session, dialogue.table(values, state));
     return;
