@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/distributions.h"
 #include "invkav/section_record.h"
 #include "shell/dialogue.h"
 #include "shell/prompt.h"
+#include "shell/table_file.h"
 
 namespace invkav {
 
@@ -25,7 +27,13 @@ void runDialogue(shell::Session& session, const Dialogue& dialogue, SectionState
   Values values{};
   if (!shell::readPrompts(console, dialogue.prompts, values)) return;
   if (dialogue.table != nullptr) {
-    shell::runFractileTable(session, dialogue.table(values, state));
+    shell::FractileTable table = dialogue.table(values, state);
+    // A table's dialogue asks for the distribution's parameters and nothing else, in the
+    // order of the catalogue's symbols.
+    if (const catalogue::Distribution* d = catalogue::find(session.code)) {
+      table.parameters = shell::typedParameters(d->parameters, std::span(values).first(dialogue.prompts.size()));
+    }
+    shell::runFractileTable(session, table);
     return;
   }
   for (const std::string& line : dialogue.solve(values)) shell::printLine(console, line);
