@@ -73,7 +73,7 @@ void drawList(platform::Console& console, int selected, const std::string& typed
     printAt(console, kListTop + i % kPerColumn, kColumnStart[column], itemText(list[static_cast<std::size_t>(i)]));
     console.setColours(kNormalFg, kNormalBg);
   }
-  printAt(console, 17, 5, "C = calculadora inversa   G = gráfica de la densidad   T = tabla de funciones");
+  printAt(console, 17, 5, "C = calculadora inversa  G = gráfica de la densidad  T = tabla de funciones");
   printAt(console, 18, 5, savedWorkLine());
   printAt(console, 19, 5, "Flechas: elegir   Enter: aceptar   A: carpeta para guardar   S: salir");
   printAt(console, 20, 5, "También puede escribir el código de la distribución y pulsar Enter.");
