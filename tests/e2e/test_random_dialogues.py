@@ -45,41 +45,37 @@ class RandomDialogues(unittest.TestCase):
     RUNS = 1000
     TABLE_RUNS = 400
 
+    def setUp(self):
+        self.ws = Workspace()
+        self.addCleanup(self.ws.cleanup)
+        self.env = dict(os.environ, KAV_PROGRAM="/bin/true")
+
+    def check_run(self, name, code, data):
+        """One start of a program on the input: it ends with status 0 and shows no raw value."""
+        self.ws.write_trans(record(" %d" % code))
+        result = subprocess.run([program(name)], input=data.encode(), cwd=self.ws.path, env=self.env,
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
+        screen = result.stdout.decode("utf-8", errors="replace")
+        self.assertEqual([line for line in screen.splitlines() if RAW.search(line)], [])
+
     def test_every_run_ends_cleanly(self):
         rng = random.Random(20261220)
-        ws = Workspace()
-        self.addCleanup(ws.cleanup)
-        env = dict(os.environ, KAV_PROGRAM="/bin/true")
         for run in range(self.RUNS):
             plotter = rng.random() < 0.5
             code = rng.choice(PLOTTER_CODES if plotter else CALCULATOR_CODES)
             data = dialogue_input(rng, plotter)
-            ws.write_trans(record(" %d" % code))
             name = "GRAFKAV" if plotter else "INVKAV"
             with self.subTest(run=run, program=name, code=code, input=data):
-                result = subprocess.run([program(name)], input=data.encode(), cwd=ws.path, env=env,
-                                        capture_output=True, timeout=60)
-                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
-                screen = result.stdout.decode("utf-8", errors="replace")
-                raw = [line for line in screen.splitlines() if RAW.search(line)]
-                self.assertEqual(raw, [])
+                self.check_run(name, code, data)
 
     def test_every_table_run_ends_cleanly(self):
         rng = random.Random(20261221)
-        ws = Workspace()
-        self.addCleanup(ws.cleanup)
-        env = dict(os.environ, KAV_PROGRAM="/bin/true")
         for run in range(self.TABLE_RUNS):
             code = rng.choice(TABLE_CODES)
             data = table_input(rng)
-            ws.write_trans(record(" %d" % code))
-            with self.subTest(run=run, code=code, input=data):
-                result = subprocess.run([program("TABKAV")], input=data.encode(), cwd=ws.path, env=env,
-                                        capture_output=True, timeout=60)
-                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
-                screen = result.stdout.decode("utf-8", errors="replace")
-                raw = [line for line in screen.splitlines() if RAW.search(line)]
-                self.assertEqual(raw, [])
+            with self.subTest(run=run, program="TABKAV", code=code, input=data):
+                self.check_run("TABKAV", code, data)
 
 
 if __name__ == "__main__":
