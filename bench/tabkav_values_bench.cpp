@@ -1,6 +1,7 @@
 // Benchmarks of one row of a function table: the plain Boost.Math paths, the quadratures of the
 // incomplete moments that have no incomplete gamma or beta, the mixture form of the noncentral
-// Snedecor density far out, and the largest counts the discrete tables take.
+// Snedecor density far out, and the largest counts the discrete tables take (one row, and a
+// page of 15 rows of the hypergeometric at its largest population).
 //
 // Every input is read from a volatile variable inside the timed loop, and the F of each row is
 // computed once before timing and shown as its label.
@@ -54,6 +55,12 @@ void registerRows() {
     return tableRow(hypergeometricTable(), {vHalf1e7, v1e7, vHalf1e7}, vQuarter1e7);
   });
   add("hypergeometric/5e6,1e7,1@0", [] { return tableRow(hypergeometricTable(), {vHalf1e7, v1e7, v1}, v0); });
+  // A page of the table: 15 rows, the first at the mode; the label shows the F of the last.
+  add("hypergeometric/5e6,1e7,5e6 page of 15 rows from 2.5e6", [] {
+    Row last;
+    for (int i = 0; i < 15; ++i) last = tableRow(hypergeometricTable(), {vHalf1e7, v1e7, vHalf1e7}, vQuarter1e7 + i);
+    return last;
+  });
   add("poisson/1e5@1e5", [] { return tableRow(poissonTable(), {v1e5, 0.0, 0.0}, v1e5); });
 }
 

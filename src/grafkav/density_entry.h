@@ -4,26 +4,12 @@
 #include <span>
 #include <string_view>
 
+#include "shell/parameter_prompt.h"
+
 namespace grafkav {
 
 // One parameter the dialogue of an entry asks for.
-struct ParameterPrompt {
-  enum class Check {
-    None,
-    // The value must be above 0; otherwise the cycle starts over at once, without a message.
-    Positive,
-    // A value below `limit` is answered with a notice and asked for again in place.
-    AskAgainBelow,
-  };
-
-  std::string_view text;
-  Check check = Check::None;
-  bool emptyLineAfter = false;
-  float limit = 0.0f;
-  // For AskAgainBelow: the notice is label, the value in free format, then notice.
-  std::string_view noticeLabel = {};
-  std::string_view notice = {};
-};
+using ParameterPrompt = shell::ParameterPrompt;
 
 // One quantile item of the legend's row 17: "X(", p, closing text, the end of the range.
 struct QuantileItem {

@@ -6,18 +6,11 @@
 #include "grafkav/graph_maps.h"
 #include "numlib/inverted_beta_density.h"
 #include "numlib/inverted_beta_fractile.h"
+#include "parameters/parameter_prompts.h"
 
 namespace grafkav {
 
 namespace {
-
-using Check = ParameterPrompt::Check;
-
-constexpr std::array<ParameterPrompt, 3> kPrompts = {{
-    {.text = "Primer parámetro de forma a = ", .check = Check::Positive},
-    {.text = "Segundo parámetro de forma b = ", .check = Check::Positive},
-    {.text = "Parámetro de escala τ = ", .check = Check::Positive},
-}};
 
 constexpr std::array<std::string_view, 3> kParameterTexts = {"a = ", "  b = ", "  τ = "};
 
@@ -72,7 +65,7 @@ const DensityEntry& invertedBetaEntry() {
       .code = 16,
       .menuHeading = "    DISTRIBUCION BETA INVERTIDA",
       .dialogueHeading = "DISTRIBUCION BETA INVERTIDA",
-      .prompts = kPrompts,
+      .prompts = parameters::kInvertedBeta,
       .compute = compute,
       .height = height,
       .axes = AxesForm::Dotted,

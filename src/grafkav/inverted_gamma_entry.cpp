@@ -5,24 +5,11 @@
 #include "grafkav/graph_maps.h"
 #include "numlib/inverted_gamma_density.h"
 #include "numlib/inverted_gamma_fractile.h"
+#include "parameters/parameter_prompts.h"
 
 namespace grafkav {
 
 namespace {
-
-using Check = ParameterPrompt::Check;
-
-// A shape below 0.3 is answered and asked for again in place. A scale that is not above
-// 0 has no logarithm: it restarts the cycle like the checked entries do.
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Número prefijado de fallas (Parámetro de forma) r = ",
-     .check = Check::AskAgainBelow,
-     .emptyLineAfter = true,
-     .limit = 0.3f,
-     .noticeLabel = "r=",
-     .notice = " es un valor infrecuente"},
-    {.text = "Tasa de fallas lambda (Parámetro de escala) = ", .check = Check::Positive, .emptyLineAfter = true},
-}};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"r = ", "  Lambda = "};
 
@@ -62,7 +49,7 @@ const DensityEntry& invertedGammaEntry() {
       .code = 15,
       .menuHeading = "    DISTRIBUCION GAMMA INVERTIDA",
       .dialogueHeading = "DISTRIBUCION GAMMA INVERTIDA",
-      .prompts = kPrompts,
+      .prompts = parameters::kInvertedGamma,
       .compute = compute,
       .height = height,
       .axes = AxesForm::Dotted,

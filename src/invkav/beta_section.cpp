@@ -6,6 +6,7 @@
 #include "invkav/result_lines.h"
 #include "numlib/beta_moments.h"
 #include "numlib/beta_quantile.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -52,8 +53,7 @@ const SectionRecord& betaSection() {
                   "    2 - Dada A = F(x/a,b) calcular x dados A, a y b"},
       .heading = "\nDISTRIBUCION BETA (0;1)",
       .dialogues = {{.intro = "  Calcularemos x, dados A, a y b.",
-                     .prompts = {{.text = "Primer parámetro a = ", .accepts = isPositive},
-                                 {.text = "Segundo parámetro b  = ", .accepts = isPositive}},
+                     .prompts = parameterPrompts(parameters::kBeta),
                      .table = table}},
   };
   return kSection;

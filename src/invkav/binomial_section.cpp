@@ -17,6 +17,7 @@
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/step_halving_search.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -91,11 +92,11 @@ ResultLines successes(const Values& v) {
 }
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fb(r/n,p) = ", .accepts = isProbability};
-constexpr Prompt kPromptN = {.text = "Tamaño dado de la muestra n = ", .accepts = isPositive};
+constexpr Prompt kPromptN = parameters::kBinomialSampleSize;
 constexpr std::string_view kPromptR = "Número dado de éxitos r = ";
-constexpr Prompt kPromptP = {.text = "Probabilidad dada de éxito p = ", .accepts = isProbability};
+constexpr Prompt kPromptP = parameters::kBinomialProbability;
 
-bool countUpToN(float r, const Values& earlier) { return r >= 0.0f && r <= earlier[1]; }
+bool countUpToN(float r, shell::EarlierValues earlier) { return r >= 0.0f && r <= earlier[1]; }
 
 }  // namespace
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "invkav/result_lines.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
 namespace invkav {
 
-const Prompt kDegreesOfFreedomPrompt = {.text = "Número de grados de libertad Nu = ", .accepts = isPositive};
+const Prompt kDegreesOfFreedomPrompt = parameters::kDegreesOfFreedom;
 
 ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float value, std::string_view function,
                                   double (*cdf)(float value, float Nu)) {

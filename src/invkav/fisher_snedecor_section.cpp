@@ -12,6 +12,7 @@
 #include "invkav/wide_quantity.h"
 #include "numlib/snedecor_cdf.h"
 #include "numlib/snedecor_quantile.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -71,8 +72,7 @@ const SectionRecord& fisherSnedecorSection() {
                            {.text = "Relación entre N2 y N1, α = ", .accepts = isPositive}},
                .solve = numeratorDegrees},
               {.intro = "  Calcularemos y, dados A, N1 y N2.",
-               .prompts = {{.text = "Grados de libertad del numerador N1 = ", .accepts = isPositive},
-                           {.text = "Grados de libertad del denominador N2 = ", .accepts = isPositive}},
+               .prompts = parameterPrompts(parameters::kFisherSnedecor),
                .table = table},
           },
   };

@@ -12,6 +12,7 @@
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_leading_term.h"
 #include "numlib/gamma_moments.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -22,8 +23,8 @@ using shell::freeFormat;
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fg(x/r,L) = ", .accepts = isProbability};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
-constexpr std::string_view kPromptR = "Número dado de fallas r = ";
-constexpr std::string_view kPromptL = "Tasa dada de fallas L = ";
+constexpr std::string_view kPromptR = parameters::kGammaShape.text;
+constexpr std::string_view kPromptL = parameters::kGammaRate.text;
 
 // The chi-square fractile Q(2r, A), or nothing where it has no value (2r beyond the
 // single range).
@@ -120,7 +121,7 @@ const SectionRecord& gammaSection() {
                .prompts = {kPromptA, kPromptX, {.text = kPromptL, .accepts = isPositive}},
                .solve = shape},
               {.intro = "  Calcularemos x, dados A, r y L.",
-               .prompts = {{.text = kPromptR, .accepts = isPositive}, {.text = kPromptL, .accepts = isPositive}},
+               .prompts = parameterPrompts(parameters::kGamma),
                .table = table},
           },
   };

@@ -9,6 +9,7 @@
 #include "numlib/gumbel_deviation.h"
 #include "numlib/gumbel_maximum.h"
 #include "numlib/gumbel_minimum.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -90,8 +91,8 @@ shell::FractileTable table(const Values& v, SectionState&) {
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ", .accepts = isProbability};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = "};
-constexpr std::string_view kPromptTheta = "Modo de la variable Θ = ";
-constexpr std::string_view kPromptBeta = "Parámetro de escala ß = ";
+constexpr std::string_view kPromptTheta = parameters::kGumbelMode.text;
+constexpr std::string_view kPromptBeta = parameters::kScaleBeta.text;
 
 template <const GumbelFormulas& f>
 SectionRecord gumbelSection(std::string_view menuTitle, std::string_view heading) {
@@ -111,7 +112,7 @@ SectionRecord gumbelSection(std::string_view menuTitle, std::string_view heading
                .prompts = {kPromptA, kPromptX, {.text = kPromptTheta}},
                .solve = scale<f>},
               {.intro = "  Calcularemos x, dados A, Θ y ß.",
-               .prompts = {{.text = kPromptTheta}, {.text = kPromptBeta, .accepts = isPositive}},
+               .prompts = parameterPrompts(parameters::kGumbel),
                .table = table<f>},
           },
   };

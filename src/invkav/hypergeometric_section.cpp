@@ -15,6 +15,7 @@
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -113,17 +114,15 @@ ResultLines sampleSuccesses(const Values& typed) {
 }
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = ", .accepts = isProbability};
-constexpr std::string_view kPromptPopulation = "Tamaño dado de la población N = ";
-constexpr std::string_view kPromptSample = "Tamaño dado de la muestra n = ";
-constexpr std::string_view kPromptK = "Número dado de éxitos en la poblacion K = ";
+constexpr std::string_view kPromptPopulation = parameters::kHypergeometricPopulation.text;
+constexpr std::string_view kPromptSample = parameters::kHypergeometricSample.text;
+constexpr std::string_view kPromptK = parameters::kHypergeometricSuccesses.text;
 constexpr std::string_view kPromptLongR = "Número dado de éxitos en la muestra r = ";
 
 // The checks of the counts against those typed before them, by their place in the dialogue.
-bool upToSecond(float x, const Values& e) { return x > 0.0f && x <= e[1]; }
-bool countUpToThird(float x, const Values& e) { return x >= 0.0f && x <= e[2]; }
-bool countUpToSecondAndThird(float x, const Values& e) { return x >= 0.0f && x <= e[2] && x <= e[1]; }
-bool atLeastSecond(float x, const Values& e) { return x >= e[1]; }
-bool upToThird(float x, const Values& e) { return x > 0.0f && x <= e[2]; }
+bool upToSecond(float x, shell::EarlierValues e) { return x > 0.0f && x <= e[1]; }
+bool countUpToThird(float x, shell::EarlierValues e) { return x >= 0.0f && x <= e[2]; }
+bool countUpToSecondAndThird(float x, shell::EarlierValues e) { return x >= 0.0f && x <= e[2] && x <= e[1]; }
 
 }  // namespace
 
@@ -157,10 +156,8 @@ const SectionRecord& hypergeometricSection() {
                            {.text = kPromptLongR, .accepts = countUpToSecondAndThird}},
                .solve = population},
               {.intro = "  Calcularemos r, dados A, n, N y K.",
-               .prompts = {kPromptA,
-                           {.text = kPromptSample, .emptyLines = 0, .accepts = isPositive},
-                           {.text = kPromptPopulation, .emptyLines = 0, .accepts = atLeastSecond},
-                           {.text = kPromptK, .emptyLines = 0, .accepts = upToThird}},
+               .prompts = {kPromptA, parameters::kHypergeometricSample, parameters::kHypergeometricPopulation,
+                           parameters::kHypergeometricSuccesses},
                .solve = sampleSuccesses},
           },
   };

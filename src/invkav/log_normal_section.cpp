@@ -7,6 +7,7 @@
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/log_normal.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -76,9 +77,7 @@ const SectionRecord& logNormalSection() {
       .title = "        DISTRIBUCION LOG-NORMAL",
       .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"},
       .heading = "DISTRIBUCION LOG-NORMAL\n\nCalcularemos valores de x para distintos valores de área\n\n",
-      .dialogues = {{.prompts = {{.text = "Media de los logaritmos µ* = "},
-                                 {.text = "Desvío estándar de los logaritmos σ* = "}},
-                     .table = table}},
+      .dialogues = {{.prompts = parameterPrompts(parameters::kLogNormal), .table = table}},
   };
   return kSection;
 }

@@ -6,6 +6,7 @@
 #include "invkav/parameter_line_table.h"
 #include "invkav/result_lines.h"
 #include "numlib/noncentral_quantiles.h"
+#include "parameters/parameter_prompts.h"
 
 namespace invkav {
 
@@ -27,8 +28,7 @@ const SectionRecord& noncentralChiSquareSection() {
       .options = {"    1 - Tabla de funciones F(y) y G(y)", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"},
       .heading = "DISTRIBUCION CHI-CUADRADO EXCENTRICA.",
       .dialogues = {{.intro = "  Calcularemos y, dados A, NU y Θ.",
-                     .prompts = {{.text = "Número de grados de libertad NU = ", .accepts = isPositive},
-                                 {.text = "Excentricidad Θ = ", .accepts = isNotNegative}},
+                     .prompts = parameterPrompts(parameters::kNoncentralChiSquare),
                      .table = table}},
   };
   return kSection;

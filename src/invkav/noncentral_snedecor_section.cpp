@@ -6,6 +6,7 @@
 #include "invkav/parameter_line_table.h"
 #include "invkav/result_lines.h"
 #include "numlib/noncentral_quantiles.h"
+#include "parameters/parameter_prompts.h"
 
 namespace invkav {
 
@@ -28,9 +29,7 @@ const SectionRecord& noncentralSnedecorSection() {
                   "    2 - Dada A = F(y/N1,N2,Θ), calcular y dados A, N1, N2 y Θ"},
       .heading = "DISTRIBUCION DE SNEDECOR EXCENTRICA.",
       .dialogues = {{.intro = "  Calcularemos y, dados A, N1, N2 y Θ.",
-                     .prompts = {{.text = "Grados de libertad del numerador N1 = ", .accepts = isPositive},
-                                 {.text = "Grados de libertad del denominador N2 = ", .accepts = isPositive},
-                                 {.text = "Excentricidad Θ = ", .accepts = isPositive}},
+                     .prompts = parameterPrompts(parameters::kNoncentralSnedecor),
                      .table = table}},
   };
   return kSection;

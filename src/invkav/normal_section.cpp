@@ -2,6 +2,7 @@
 
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -34,8 +35,7 @@ const SectionRecord& normalSection() {
       .options = {"1 - Tabla de funciones F(x), G(x), H(x), J(x)", "2 - Tabla de fractiles x dadas A = F(x)"},
       .layout = MenuLayout::Plain,
       .heading = "DISTRIBUCION NORMAL\n\nCalcularemos valores de x para distintos valores de área\n\n",
-      .dialogues = {{.prompts = {{.text = "Media de la distribución µ = "}, {.text = "Desvío estándar σ = "}},
-                     .table = table}},
+      .dialogues = {{.prompts = parameterPrompts(parameters::kNormal), .table = table}},
   };
   return kSection;
 }

@@ -7,6 +7,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/pareto.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -47,7 +48,7 @@ ResultLines minimum(const Values& v) {
 
 // Θ must lie below x, and be positive like the minimum of the table: ln(Θ/x) has no value
 // otherwise.
-bool minimumBelowX(float theta, const Values& earlier) { return theta < earlier[1] && theta > 0; }
+bool minimumBelowX(float theta, shell::EarlierValues earlier) { return theta < earlier[1] && theta > 0; }
 
 ResultLines shape(const Values& v) {
   const float A = v[0], x = v[1], theta = v[2];
@@ -109,8 +110,7 @@ const SectionRecord& paretoSection() {
                .prompts = {kPromptA, kPromptX, {.text = "Valor mínimo de la variable, Θ = ", .accepts = minimumBelowX}},
                .solve = shape},
               {.intro = "  Calcularemos x, dados A, Θ y b.",
-               .prompts = {{.text = "Valor mínimo de la variable Θ = ", .accepts = isPositive},
-                           {.text = "Parámetro de forma b  = ", .accepts = isPositive}},
+               .prompts = parameterPrompts(parameters::kPareto),
                .table = table},
           },
   };

@@ -14,6 +14,7 @@
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/poisson_cdf.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 #include "shell/picture_format.h"
 
@@ -79,7 +80,7 @@ const SectionRecord& poissonSection() {
                .prompts = {kPromptA, {.text = "Número dado de fallas r = ", .accepts = isNotNegative}},
                .solve = mean},
               {.intro = "  Calcularemos r, dados A y m.",
-               .prompts = {kPromptA, {.text = "Media de la variable m = ", .accepts = isPositive}},
+               .prompts = {kPromptA, parameters::kPoissonMean},
                .solve = count},
           },
   };

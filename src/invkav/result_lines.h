@@ -8,9 +8,9 @@
 namespace invkav {
 
 // The tests of the prompts that most dialogues share.
-inline bool isProbability(float A, const Values&) { return A > 0 && A < 1; }
-inline bool isPositive(float v, const Values&) { return v > 0; }
-inline bool isNotNegative(float v, const Values&) { return v >= 0; }
+using shell::isNotNegative;
+using shell::isPositive;
+using shell::isProbability;
 
 // The check line: the literal ("es decir Fg("), the three arguments in free format
 // separated by "/" and ";", ") = " and the function value through "#.####".

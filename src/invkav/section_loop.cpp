@@ -1,8 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/distributions.h"
 #include "invkav/section_record.h"
 #include "shell/dialogue.h"
+#include "shell/prompt.h"
+#include "shell/table_file.h"
 
 namespace invkav {
 
@@ -15,17 +18,6 @@ void printHeading(platform::Console& console, std::string_view heading) {
   if (!heading.empty()) shell::printText(console, heading);
 }
 
-// The prompts in order; false as soon as a value fails its test.
-bool readPrompts(platform::Console& console, const std::vector<Prompt>& prompts, Values& values) {
-  for (std::size_t i = 0; i < prompts.size(); ++i) {
-    const Prompt& prompt = prompts[i];
-    values[i] = shell::promptNumber(console, prompt.text);
-    for (int k = 0; k < prompt.emptyLines; ++k) shell::printLine(console);
-    if (prompt.accepts != nullptr && !prompt.accepts(values[i], values)) return false;
-  }
-  return true;
-}
-
 void runDialogue(shell::Session& session, const Dialogue& dialogue, SectionState& state) {
   platform::Console& console = session.console;
   if (!dialogue.intro.empty()) {
@@ -33,9 +25,15 @@ void runDialogue(shell::Session& session, const Dialogue& dialogue, SectionState
     shell::printLine(console);
   }
   Values values{};
-  if (!readPrompts(console, dialogue.prompts, values)) return;
+  if (!shell::readPrompts(console, dialogue.prompts, values)) return;
   if (dialogue.table != nullptr) {
-    shell::runFractileTable(session, dialogue.table(values, state));
+    shell::FractileTable table = dialogue.table(values, state);
+    // A table's dialogue asks for the distribution's parameters and nothing else, in the
+    // order of the catalogue's symbols.
+    if (const catalogue::Distribution* d = catalogue::find(session.code)) {
+      table.parameters = shell::typedParameters(d->parameters, std::span(values).first(dialogue.prompts.size()));
+    }
+    shell::runFractileTable(session, table);
     return;
   }
   for (const std::string& line : dialogue.solve(values)) shell::printLine(console, line);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/fractile_table.h"
+#include "shell/prompt.h"
 #include "shell/session.h"
 
 namespace invkav {
@@ -13,14 +15,8 @@ namespace invkav {
 // The values a dialogue has read, in the order of its prompts.
 using Values = std::array<float, 4>;
 
-// One prompt of a dialogue: its text, the empty lines printed after the value, and the test
-// the value must pass (it may look at the values read before it); a value that fails it
-// sends the dialogue back to the option menu without a message.
-struct Prompt {
-  std::string_view text{};
-  int emptyLines = 1;
-  bool (*accepts)(float value, const Values& earlier) = nullptr;  // every value when null
-};
+// One prompt of a dialogue: its text, the empty lines after the value and its test.
+using Prompt = shell::Prompt;
 
 // What a section keeps from one dialogue to the next: the reference value m of its
 // fractile tables, for the table that computes none (a Pareto shape b ≤ 1).
@@ -58,6 +54,11 @@ struct SectionRecord {
   // For the keys 2, 3, ...: the key beyond the last option runs the first.
   std::vector<Dialogue> dialogues{};
 };
+
+// The prompts of a dialogue that asks for a distribution's parameters and nothing else.
+inline std::vector<Prompt> parameterPrompts(std::span<const Prompt> prompts) {
+  return {prompts.begin(), prompts.end()};
+}
 
 // The option menu's lines of a section.
 std::vector<std::string> menuLines(const SectionRecord& section);

@@ -9,6 +9,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/weibull.h"
+#include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -86,8 +87,8 @@ shell::FractileTable table(const Values& v, SectionState&) {
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/w,ß) = ", .accepts = isProbability};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
-constexpr std::string_view kPromptW = "Parámetro de forma w = ";
-constexpr std::string_view kPromptBeta = "Parámetro de escala ß = ";
+constexpr std::string_view kPromptW = parameters::kWeibullShape.text;
+constexpr std::string_view kPromptBeta = parameters::kScaleBeta.text;
 
 }  // namespace
 
@@ -108,7 +109,7 @@ const SectionRecord& weibullSection() {
                .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .accepts = isPositive}},
                .solve = shape},
               {.intro = "  Calcularemos x, dados A, w y ß.",
-               .prompts = {{.text = kPromptW, .accepts = isPositive}, {.text = kPromptBeta, .accepts = isPositive}},
+               .prompts = parameterPrompts(parameters::kWeibull),
                .table = table},
           },
   };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/distributions.h"
+#include "kav/saved_work.h"
 #include "platform/utf8.h"
 #include "platform/word_wrap.h"
 #include "shell/number_parser.h"
@@ -37,8 +38,22 @@ std::string padded(std::string_view text, std::size_t width) {
 std::string itemText(const Distribution& d) {
   std::string code = std::to_string(d.code);
   code.insert(0, 3 - code.size(), ' ');
-  return code + "  " + padded(d.name, 24) + (d.serves.calculator ? "C" : " ") + " " + (d.serves.plotter ? "G" : " ");
+  return code + "  " + padded(d.name, 24) + (d.serves.calculator ? "C" : " ") + " " + (d.serves.plotter ? "G" : " ") +
+         " " + (d.serves.tables ? "T" : " ");
 }
+
+// The activities a distribution may offer: the key that chooses each, and its line.
+struct ActivityLine {
+  Activity activity;
+  char32_t key;
+  std::string_view text;
+};
+
+constexpr ActivityLine kActivityLines[] = {
+    {Activity::Calculator, U'1', "    1 - Calculadora inversa: parámetros, tamaños y tablas de fractiles"},
+    {Activity::Plotter, U'2', "    2 - Gráfica de la función de densidad f(x)"},
+    {Activity::Tables, U'3', "    3 - Tabla de funciones: P o f, F, G, H y J en una serie de valores"},
+};
 
 void printAt(platform::Console& console, int row, int col, std::string_view text) {
   console.locate(row, col);
@@ -58,8 +73,9 @@ void drawList(platform::Console& console, int selected, const std::string& typed
     printAt(console, kListTop + i % kPerColumn, kColumnStart[column], itemText(list[static_cast<std::size_t>(i)]));
     console.setColours(kNormalFg, kNormalBg);
   }
-  printAt(console, 17, 5, "C = calculadora inversa           G = gráfica de la función de densidad");
-  printAt(console, 19, 5, "Flechas: elegir       Enter: aceptar       S: salir del programa");
+  printAt(console, 17, 5, "C = calculadora inversa  G = gráfica de la densidad  T = tabla de funciones");
+  printAt(console, 18, 5, savedWorkLine());
+  printAt(console, 19, 5, "Flechas: elegir   Enter: aceptar   A: carpeta para guardar   S: salir");
   printAt(console, 20, 5, "También puede escribir el código de la distribución y pulsar Enter.");
   printAt(console, kMessageRow, 5, message);
   int row = kNoticeRow;
@@ -100,20 +116,19 @@ std::optional<Activity> chooseActivity(platform::Console& console, const Distrib
   printAt(console, 2, 5, "Distribución: " + std::string(d.name) + " (código " + std::to_string(d.code) + ")");
   printAt(console, 4, 1, "            DIGITA LA OPCION");
   int row = 6;
-  if (d.serves.calculator) {
-    printAt(console, row, 1, "    1 - Calculadora inversa: parámetros, tamaños y tablas de fractiles");
-    row += 2;
-  }
-  if (d.serves.plotter) {
-    printAt(console, row, 1, "    2 - Gráfica de la función de densidad f(x)");
+  for (const ActivityLine& line : kActivityLines) {
+    if (!d.servedBy(line.activity)) continue;
+    printAt(console, row, 1, line.text);
     row += 2;
   }
   printAt(console, row, 1, "    C - Volver a la lista de distribuciones");
   for (;;) {
     const platform::Key key = console.readKey();
-    const bool character = key.kind == platform::KeyKind::Character;
-    if (d.serves.calculator && character && key.ch == U'1') return Activity::Calculator;
-    if (d.serves.plotter && character && key.ch == U'2') return Activity::Plotter;
+    if (key.kind == platform::KeyKind::Character) {
+      for (const ActivityLine& line : kActivityLines) {
+        if (d.servedBy(line.activity) && key.ch == line.key) return line.activity;
+      }
+    }
     if (platform::isLetterKey(key, 'C') || key.kind == platform::KeyKind::Escape) return std::nullopt;
   }
 }
@@ -195,6 +210,9 @@ std::optional<Choice> runMenu(platform::Console& console, int selectedCode, cons
           selected = followTypedCode(typed, selected);
         } else if (platform::isLetterKey(key, 'S')) {
           askingToLeave = true;
+        } else if (platform::isLetterKey(key, 'A')) {
+          chooseSavedWorkFolder(console);
+          typed.clear();
         }
         break;
       default: break;

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/distribution.h"
 #include "platform/console.h"
 
 namespace kav {
 
-enum class Activity { Calculator, Plotter };
+// The activities of the suite, as the catalogue names them.
+using Activity = catalogue::Activity;
 
 struct Choice {
   int code;
@@ -16,7 +18,8 @@ struct Choice {
 };
 
 // The menu of the suite: the list of distributions, then the activities the chosen one
-// offers (only those a program really serves). `selectedCode` is highlighted at the start
+// offers (only those the catalogue says a program serves). A chooses the folder for saved
+// work. `selectedCode` is highlighted at the start
 // (the distribution the user last worked with), and the highlight follows a code as it is
 // typed. `notice` (may be empty) stands under the list the whole time. S, or Esc when no
 // code is being typed, asks before it leaves; Esc while a code is typed clears it. Returns

@@ -37,12 +37,19 @@ std::string folderNotice(const std::string& handoffPath) {
   const std::string why = platform::folderWritable(folderOf(handoffPath));
   if (why.empty()) return {};
   return "No se puede escribir en esta carpeta (" + why +
-         "): la calculadora y el graficador necesitan escribir aquí el archivo TRANS.";
+         "): la calculadora, el graficador y las tablas necesitan escribir aquí el archivo TRANS.";
 }
 
 }  // namespace
 
-const char* programName(Activity activity) { return activity == Activity::Calculator ? "INVKAV" : "GRAFKAV"; }
+const char* programName(Activity activity) {
+  switch (activity) {
+    case Activity::Calculator: return "INVKAV";
+    case Activity::Plotter: return "GRAFKAV";
+    case Activity::Tables: return "TABKAV";
+  }
+  return "INVKAV";
+}
 
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath) {
   int selected = lastCode(console, handoffPath);
@@ -60,7 +67,7 @@ std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string
     if (why.empty()) return choice;
     // The student stays in the menu and is told why the program was not started.
     notice = "No se pudo escribir el archivo de intercambio TRANS (" + why +
-             "): la calculadora y el graficador necesitan escribirlo en esta carpeta.";
+             "): la calculadora, el graficador y las tablas necesitan escribirlo en esta carpeta.";
     selected = choice->code;
   }
 }

@@ -19,7 +19,7 @@ namespace kav {
 // hand-off file's name holds anything but a regular file (it is not read nor waited on).
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath);
 
-// The program that serves a choice: INVKAV or GRAFKAV.
+// The program that serves a choice: INVKAV, GRAFKAV or TABKAV.
 const char* programName(Activity activity);
 
 }  // namespace kav

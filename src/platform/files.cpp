@@ -156,6 +156,17 @@ int createNewFile(const std::string& path, int& error) {
   return fd;
 }
 
+std::string writeNewFile(const std::string& path, std::string_view bytes) {
+  int error = 0;
+  const int fd = createNewFile(path, error);
+  if (fd < 0) return systemReason(error);
+  error = writeAll(fd, bytes.data(), bytes.size());
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) return {};
+  ::unlink(path.c_str());
+  return systemReason(error);
+}
+
 std::string folderWritable(const std::string& folder) {
   const std::string base = folder.empty() ? std::string(".") : folder;
   constexpr int kTries = 16;

@@ -39,6 +39,10 @@ std::string removeFile(const std::string& path);
 // alone (EEXIST). Returns the open descriptor, or -1 with `error` set to the errno.
 int createNewFile(const std::string& path, int& error);
 
+// Writes the bytes into `path` as a new file: an existing file or link under the name is left
+// alone and the call fails ("ya existe"); a file that cannot be written whole is removed again.
+std::string writeNewFile(const std::string& path, std::string_view bytes);
+
 // Whether a new file can be made in the folder: creates and removes a probe file there.
 // Empty when it can, otherwise the reason.
 std::string folderWritable(const std::string& folder);

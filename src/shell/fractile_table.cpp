@@ -23,6 +23,19 @@ void stopLine(platform::Console& console, float A, const std::string& reason) {
   }
 }
 
+// The saved form of the table: the column names, and the parameters.
+TableFile tableFileOf(const FractileTable& table) {
+  TableFile file{.columns = {"A"}, .parameters = table.parameters, .rows = {}};
+  for (const TableHeading& heading : table.headings) file.columns.push_back(heading.text);
+  return file;
+}
+
+std::vector<std::string> savedRow(float A, const TableRow& row) {
+  std::vector<std::string> cells = {csvNumber(freeFormatText(A))};
+  for (const std::string& cell : row.cells) cells.push_back(csvNumber(cell));
+  return cells;
+}
+
 }  // namespace
 
 void runFractileTable(Session& session, const FractileTable& table) {
@@ -60,6 +73,7 @@ void runFractileTable(Session& session, const FractileTable& table) {
   // that a count beyond 2^24 still advances.
   const float last = n - 1.0f;
   int page = 0;
+  TableFile saved = tableFileOf(table);
   for (std::int64_t i = 0; static_cast<double>(i) <= static_cast<double>(last); ++i) {
     // The area is stored in single precision; the product and the sum before it are not
     // rounded on the way.
@@ -80,9 +94,15 @@ void runFractileTable(Session& session, const FractileTable& table) {
       printText(console, row.cells[k]);
     }
     console.newline();
+    saved.rows.push_back(savedRow(A, row));
     if (++page == kRowsPerPage) {
       page = 0;
       console.readLine();
+    }
+  }
+  if (!session.tableFolder.empty()) {
+    if (const std::string failure = saveTableFile(session.tableFolder, saved); !failure.empty()) {
+      printLine(console, failure);
     }
   }
   waitKey(console);

@@ -6,6 +6,7 @@
 
 #include "shell/column_templates.h"
 #include "shell/session.h"
+#include "shell/table_file.h"
 
 namespace shell {
 
@@ -57,6 +58,8 @@ struct FractileTable {
   std::vector<TableHeading> headings{};
   // The value texts of the row for area A.
   std::function<TableRow(float A, const ColumnTemplates&)> row{};
+  // The distribution's parameters, for the saved table.
+  std::vector<TableParameter> parameters{};
 };
 
 // The dialogue tail and screen of a fractile table: first area value, increment, count,
@@ -64,7 +67,9 @@ struct FractileTable {
 // and A < 1, with a pause (one typed line, no prompt) after every 15 rows, and a key wait
 // at the end. Returns to the caller (the section's option menu) after the key wait, or
 // at once when A1 or n is out of range. A row whose area is not above 0, or whose value
-// does not exist, ends the table with a line that says so.
+// does not exist, ends the table with a line that says so. When the session has a folder for
+// tables, the rows printed are also saved there as CSV (the area and the value columns, and
+// the parameters); a file that cannot be written is said in one line before the key wait.
 void runFractileTable(Session& session, const FractileTable& table);
 
 }  // namespace shell

@@ -43,6 +43,8 @@ struct Session {
   std::string optionRead;
   // The hand-off file, in the current directory.
   std::string handoffPath = "TRANS";
+  // The folder every table is also saved to as CSV (KAV_TABLE_DIR); none when empty.
+  std::string tableFolder;
 };
 
 }  // namespace shell

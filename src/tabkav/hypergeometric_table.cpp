@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
+#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/hypergeometric.hpp>
 
 #include "tabkav/boost_policy.h"
@@ -11,6 +14,7 @@ namespace tabkav {
 
 namespace {
 
+using Binomial = boost::math::binomial_distribution<double, BoostPolicy>;
 using Hypergeometric = boost::math::hypergeometric_distribution<double, BoostPolicy>;
 
 // The sample n, the population N and the successes K in it: whole numbers with n ≤ N, K ≤ N.
@@ -23,22 +27,71 @@ Counts countsOf(const ParameterValues& p) { return {.n = p[0], .N = p[1], .K = p
 double lowestCount(const Counts& c) { return std::max(0.0, c.n + c.K - c.N); }
 double highestCount(const Counts& c) { return std::min(c.n, c.K); }
 
-Hypergeometric distributionOf(const Counts& c) {
-  return Hypergeometric(static_cast<unsigned>(c.K), static_cast<unsigned>(c.n), static_cast<unsigned>(c.N));
+// Boost's hypergeometric density works with factorials or with the primes up to the
+// population while it stays below this size; beyond it, its Lanczos form reduces its
+// exponents by a work that grows with the population (about 0.1 s a value at N = 10^7).
+constexpr double kLargestBoostPopulation = 100000.0;
+
+// P(k) at a k of the support. For a large population, as a ratio of binomial densities that
+// holds for any p in (0, 1):
+//   C(K, k)·C(N − K, n − k)/C(N, n) = b(k; K, p)·b(n − k; N − K, p)/b(n; N, p),
+// with p = n/N, where the denominator is at its mode (never below 1/√(2πN), so the ratio
+// keeps the digits of its factors); Boost gives each binomial density from its incomplete
+// beta derivative at a cost that does not grow with N. Where a factor would underflow, or
+// with p = 1 (the whole population sampled), Boost's own density is used.
+double density(double k, const Counts& c) {
+  const Hypergeometric exact(static_cast<unsigned>(c.K), static_cast<unsigned>(c.n), static_cast<unsigned>(c.N));
+  if (c.N <= kLargestBoostPopulation || c.n >= c.N) return pdf(exact, static_cast<unsigned>(k));
+  const double p = c.n / c.N;
+  const double successes = pdf(Binomial(c.K, p), k);
+  const double failures = pdf(Binomial(c.N - c.K, p), c.n - k);
+  const double all = pdf(Binomial(c.N, p), c.n);
+  constexpr double kSmallestFactor = 1e-290;
+  if (!(successes > kSmallestFactor && failures > kSmallestFactor)) return pdf(exact, static_cast<unsigned>(k));
+  return successes * failures / all;
 }
 
-// Fh(k) for any whole k, also for a sample or a number of successes of 0 (a factor 0 then
-// multiplies it); Boost is asked only inside the support.
-double hypergeometricCdf(double k, const Counts& c) {
-  if (k < lowestCount(c)) return 0.0;
-  if (k >= highestCount(c)) return 1.0;
-  return cdf(distributionOf(c), static_cast<unsigned>(k));
+// The ratios of neighbouring densities: P(k − 1)/P(k) and P(k + 1)/P(k).
+double ratioDown(double k, const Counts& c) { return k * (c.N - c.K - c.n + k) / ((c.n - k + 1.0) * (c.K - k + 1.0)); }
+double ratioUp(double k, const Counts& c) { return (c.n - k) * (c.K - k) / ((k + 1.0) * (c.N - c.K - c.n + k + 1.0)); }
+
+// Σ P(j) from j = k away from the mode, down to the lowest count or up to the highest, until a
+// term no longer counts: the terms fall all the way, so the sum is a tail of the distribution.
+// The same summation as Boost's cdf, with the density above.
+double tailFrom(double k, const Counts& c, bool downwards) {
+  double term = density(k, c);
+  double sum = term;
+  const double lowest = lowestCount(c);
+  const double highest = highestCount(c);
+  constexpr double kNegligible = std::numeric_limits<double>::epsilon() / 2.0;
+  while (term > kNegligible * sum) {
+    if (downwards ? k <= lowest : k >= highest) break;
+    term *= downwards ? ratioDown(k, c) : ratioUp(k, c);
+    k += downwards ? -1.0 : 1.0;
+    sum += term;
+  }
+  return sum;
 }
 
-double hypergeometricUpperTail(double k, const Counts& c) {
-  if (k < lowestCount(c)) return 1.0;
-  if (k >= highestCount(c)) return 0.0;
-  return cdf(complement(distributionOf(c), static_cast<unsigned>(k)));
+// The mode of the distribution: below it the lower tail is the smaller one.
+double modeOf(const Counts& c) { return std::floor((c.n + 1.0) * (c.K + 1.0) / (c.N + 2.0)); }
+
+struct Tails {
+  double F, G;
+};
+
+// Fh(k) and its upper tail Pr{X > k} for any whole k, also for a sample or a number of
+// successes of 0 (a factor 0 then multiplies it). The smaller tail is summed; the other is its
+// complement, which then lies above one half and keeps every digit.
+Tails tailsAt(double k, const Counts& c) {
+  if (k < lowestCount(c)) return {.F = 0.0, .G = 1.0};
+  if (k >= highestCount(c)) return {.F = 1.0, .G = 0.0};
+  if (k < modeOf(c)) {
+    const double F = std::min(1.0, tailFrom(k, c, true));
+    return {.F = F, .G = 1.0 - F};
+  }
+  const double G = std::min(1.0, tailFrom(k + 1.0, c, false));
+  return {.F = 1.0 - G, .G = G};
 }
 
 // One fewer of each: k·P(k; n, N, K) = (n·K/N)·P(k − 1; n − 1, N − 1, K − 1).
@@ -53,13 +106,14 @@ double secondFactorialMoment(const Counts& c) {
 
 RawRow row(const ParameterValues& p, double r) {
   const Counts c = countsOf(p);
-  const double P = (r < lowestCount(c) || r > highestCount(c)) ? 0.0 : pdf(distributionOf(c), static_cast<unsigned>(r));
-  const double H = firstFactorialMoment(c) * hypergeometricCdf(r - 1.0, oneFewer(c));
+  const double P = (r < lowestCount(c) || r > highestCount(c)) ? 0.0 : density(r, c);
+  const Tails tails = tailsAt(r, c);
+  const double H = firstFactorialMoment(c) * tailsAt(r - 1.0, oneFewer(c)).F;
   return {.density = P,
-          .F = hypergeometricCdf(r, c),
-          .G = hypergeometricUpperTail(r, c),
+          .F = tails.F,
+          .G = tails.G,
           .H = H,
-          .J = secondFactorialMoment(c) * hypergeometricCdf(r - 2.0, oneFewer(oneFewer(c))) + H};
+          .J = secondFactorialMoment(c) * tailsAt(r - 2.0, oneFewer(oneFewer(c))).F + H};
 }
 
 RawMoments moments(const ParameterValues& p) {
@@ -67,9 +121,7 @@ RawMoments moments(const ParameterValues& p) {
   return {.mean = firstFactorialMoment(c), .meanSquare = secondFactorialMoment(c) + firstFactorialMoment(c)};
 }
 
-// Boost takes the counts as `unsigned`, and its density reduces the exponents of its Lanczos
-// form by repeated subtraction, a work that can grow with the population: up to 10^7 a value
-// costs at most some tens of milliseconds.
+// Boost takes the counts as `unsigned`; up to 10^7 a row costs well under a millisecond.
 constexpr double kLargestPopulation = 1e7;
 
 bool populationAccepted(double N, const ParameterValues& earlier) { return N >= earlier[0]; }

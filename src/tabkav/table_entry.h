@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <span>
@@ -68,6 +69,10 @@ struct TableEntry {
   RawRow (*row)(const ParameterValues& p, double x);
   RawMoments (*moments)(const ParameterValues& p);
 };
+
+// True when parameter i (with the ones before it) passes its rule: a finite value, whole where
+// the rule asks for it, at most its largest, and accepted by its test.
+bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p);
 
 // True when every parameter passes its rule, in order.
 bool parametersAccepted(const TableEntry& entry, const ParameterValues& p);

@@ -40,11 +40,16 @@ Value notNegativeOf(double v) { return v >= 0.0 ? valueOf(v) : std::nullopt; }
 
 }  // namespace
 
+bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p) {
+  if (i >= entry.parameters.size()) return false;
+  const ParameterRule& rule = entry.parameters[i];
+  if (!std::isfinite(p[i]) || p[i] > rule.largest || (rule.whole && std::floor(p[i]) != p[i])) return false;
+  return rule.accepts(p[i], p);
+}
+
 bool parametersAccepted(const TableEntry& entry, const ParameterValues& p) {
   for (std::size_t i = 0; i < entry.parameters.size(); ++i) {
-    const ParameterRule& rule = entry.parameters[i];
-    if (!std::isfinite(p[i]) || p[i] > rule.largest || (rule.whole && std::floor(p[i]) != p[i])) return false;
-    if (!rule.accepts(p[i], p)) return false;
+    if (!parameterAccepted(entry, i, p)) return false;
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "grafkav/density_catalogue.h"
 #include "invkav/section_table.h"
 #include "tabkav/table_catalogue.h"
+#include "tables/table_section.h"
 
 namespace catalogue {
 namespace {
@@ -83,6 +84,12 @@ TEST(Catalogue, TableEntriesAreTheTableCodesWithTheirParameterSymbols) {
     }
   }
   EXPECT_EQ(entries, codesServedBy(Activity::Tables));
+}
+
+TEST(Catalogue, FunctionTableSectionsAreTheTableCodes) {
+  std::vector<int> sections;
+  for (const tables::TableSection& s : tables::tableSections()) sections.push_back(s.code);
+  EXPECT_EQ(sections, codesServedBy(Activity::Tables));
 }
 
 }  // namespace

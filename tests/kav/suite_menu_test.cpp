@@ -221,15 +221,15 @@ TEST(SuiteMenu, AFolderThatCannotBeWrittenIsSaidAndTheMenuStays) {
   s.console.press(KeyKind::Down);
   EXPECT_FALSE(runSuiteMenu(s.console, handoffPath).has_value());
   EXPECT_EQ(notice(),
-            "No se puede escribir en esta carpeta (no existe el archivo o la carpeta): la calculadora y el graficador "
-            "necesitan escribir aquí el archivo TRANS.");
+            "No se puede escribir en esta carpeta (no existe el archivo o la carpeta): la calculadora, el graficador "
+            "y las tablas necesitan escribir aquí el archivo TRANS.");
 
   s.console.typeLine("9");
   s.console.type("1");
   EXPECT_FALSE(runSuiteMenu(s.console, handoffPath).has_value());  // input ends on the list
   EXPECT_EQ(notice(),
-            "No se pudo escribir el archivo de intercambio TRANS (no existe el archivo o la carpeta): la calculadora y "
-            "el graficador necesitan escribirlo en esta carpeta.");
+            "No se pudo escribir el archivo de intercambio TRANS (no existe el archivo o la carpeta): la calculadora, "
+            "el graficador y las tablas necesitan escribirlo en esta carpeta.");
   EXPECT_EQ(highlightedIndex(s), 6);  // still on Gamma
 }
 

@@ -1,0 +1,117 @@
+#include "kav/saved_work.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/system_reason.h"
+#include "platform/utf8.h"
+#include "platform/word_wrap.h"
+
+namespace kav {
+
+namespace {
+
+constexpr const char* kTableVariable = "KAV_TABLE_DIR";
+constexpr const char* kPictureVariable = "GRAFKAV_PNG_DIR";
+constexpr int kTextWidth = 75;
+constexpr std::size_t kLongestShownPath = 44;
+
+void printAt(platform::Console& console, int row, int col, std::string_view text) {
+  console.locate(row, col);
+  console.print(text);
+}
+
+int printWrapped(platform::Console& console, int row, std::string_view text) {
+  for (const std::string& line : platform::wrapWords(text, kTextWidth)) printAt(console, row++, 5, line);
+  return row;
+}
+
+// A path too long for its line keeps its end, the part that tells folders apart.
+std::string shownPath(const std::string& path) {
+  const std::size_t length = platform::utf8Length(path);
+  if (length <= kLongestShownPath) return path;
+  std::size_t drop = 0;
+  for (std::size_t skipped = 0; skipped < length - kLongestShownPath + 1; ++skipped) {
+    do ++drop;
+    while (drop < path.size() && (static_cast<unsigned char>(path[drop]) & 0xC0) == 0x80);
+  }
+  return "…" + path.substr(drop);
+}
+
+std::string absolute(const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(folder, error);
+  return error ? folder : path.lexically_normal().string();
+}
+
+}  // namespace
+
+std::string savedWorkFolder() {
+  const char* folder = std::getenv(kTableVariable);
+  return folder != nullptr ? folder : "";
+}
+
+std::string savedWorkRefusal(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return platform::systemReason(errno);
+  if (!S_ISDIR(info.st_mode)) return "no es una carpeta";
+  return platform::folderWritable(folder);
+}
+
+void setSavedWorkFolder(const std::string& folder) {
+  for (const char* variable : {kTableVariable, kPictureVariable}) {
+    if (folder.empty()) {
+      ::unsetenv(variable);
+    } else {
+      ::setenv(variable, folder.c_str(), 1);
+    }
+  }
+}
+
+std::string savedWorkLine() {
+  const std::string folder = savedWorkFolder();
+  if (folder.empty()) return "Tablas y gráficas: no se guardan (A: elegir una carpeta)";
+  return "Tablas y gráficas se guardan en " + shownPath(folder);
+}
+
+void chooseSavedWorkFolder(platform::Console& console) {
+  console.clear();
+  printAt(console, 2, 15, "CARPETA PARA GUARDAR TABLAS Y GRÁFICAS");
+  const std::string current = savedWorkFolder();
+  int row =
+      printWrapped(console, 4, current.empty() ? "Ahora no se guarda nada." : "Ahora se guardan en " + current + ".");
+  row = printWrapped(console, row + 1,
+                     "Cada tabla se guarda como tabla-NNN.csv y cada gráfica como graph-NNN.png, numeradas después "
+                     "de las que ya haya en la carpeta; nunca se escribe sobre un archivo que ya existe.");
+  row = printWrapped(console, row + 1,
+                     "Escriba la carpeta y pulse Enter. Un renglón vacío deja la que hay; un guion (-) deja de "
+                     "guardar.");
+  printAt(console, row + 1, 5, "Carpeta: ");
+  const platform::TypedLine typed = console.readTypedLine();
+  const int resultRow = console.screen().row() + 1;
+
+  std::string result;
+  if (typed.cut) {
+    result = "La carpeta no cupo en el renglón: no se cambió nada.";
+  } else if (typed.text.empty()) {
+    result = "No se cambió nada.";
+  } else if (typed.text == "-") {
+    setSavedWorkFolder("");
+    result = "Ya no se guardan tablas ni gráficas.";
+  } else if (const std::string why = savedWorkRefusal(typed.text); !why.empty()) {
+    result = "No se puede guardar en " + typed.text + " (" + why + "): no se cambió nada.";
+  } else {
+    const std::string folder = absolute(typed.text);
+    setSavedWorkFolder(folder);
+    result = "Las tablas y las gráficas se guardarán en " + folder + ".";
+  }
+  row = printWrapped(console, resultRow, result);
+  printAt(console, row + 1, 5, "Pulse una tecla para volver a la lista.");
+  console.readKey();
+}
+
+}  // namespace kav

@@ -1,0 +1,14 @@
+// TABKAV: the function tables.
+#include "platform/terminal_console.h"
+#include "shell/program_main.h"
+#include "shell/session.h"
+#include "shell/table_file.h"
+#include "tables/tabkav_program.h"
+
+int main() {
+  platform::TerminalConsole console;
+  shell::ExecMenuStarter menu;
+  shell::Session session{console, menu};
+  session.tableFolder = shell::tableFolderFromEnvironment();
+  return shell::runProgram(session, tables::runTabkav);
+}

@@ -1,0 +1,126 @@
+#include "catalogue/distributions.h"
+#include "parameters/parameter_prompts.h"
+#include "tabkav/table_entries.h"
+#include "tables/table_section.h"
+
+namespace tables {
+
+namespace {
+
+namespace p = parameters;
+
+// A code without a section returns to the menu program at once.
+constexpr TableSection kSections[] = {
+    {.code = 1,
+     .name = "DISTRIBUCION BINOMIAL",
+     .variable = "r",
+     .prompts = p::kBinomial,
+     .values = tabkav::binomialTable},
+    {.code = 3,
+     .name = "DISTRIBUCION HIPERGEOMETRICA",
+     .variable = "r",
+     .prompts = p::kHypergeometric,
+     .values = tabkav::hypergeometricTable},
+    {.code = 5,
+     .name = "DISTRIBUCION DE POISSON",
+     .variable = "r",
+     .prompts = p::kPoisson,
+     .values = tabkav::poissonTable},
+    {.code = 6, .name = "DISTRIBUCION NORMAL ESTANDAR", .variable = "z", .values = tabkav::standardNormalTable},
+    {.code = 7, .name = "DISTRIBUCION NORMAL", .variable = "x", .prompts = p::kNormal, .values = tabkav::normalTable},
+    {.code = 8,
+     .name = "DISTRIBUCION LOG-NORMAL",
+     .variable = "x",
+     .prompts = p::kLogNormal,
+     .values = tabkav::logNormalTable},
+    {.code = 9, .name = "DISTRIBUCION GAMMA", .variable = "x", .prompts = p::kGamma, .values = tabkav::gammaTable},
+    {.code = 10,
+     .name = "DISTRIBUCION DE WEIBULL",
+     .variable = "x",
+     .prompts = p::kWeibull,
+     .values = tabkav::weibullTable},
+    {.code = 11,
+     .name = "DISTRIBUCION DE GUMBEL DEL MINIMO",
+     .variable = "x",
+     .prompts = p::kGumbel,
+     .values = tabkav::gumbelMinimumTable},
+    {.code = 12,
+     .name = "DISTRIBUCION DE GUMBEL DEL MAXIMO",
+     .variable = "x",
+     .prompts = p::kGumbel,
+     .values = tabkav::gumbelMaximumTable},
+    {.code = 13,
+     .name = "DISTRIBUCION DE PARETO",
+     .variable = "x",
+     .prompts = p::kPareto,
+     .values = tabkav::paretoTable},
+    {.code = 14, .name = "DISTRIBUCION BETA (0;1)", .variable = "x", .prompts = p::kBeta, .values = tabkav::betaTable},
+    {.code = 15,
+     .name = "DISTRIBUCION GAMMA INVERTIDA",
+     .variable = "x",
+     .plotterPrompts = p::kInvertedGamma,
+     .values = tabkav::invertedGammaTable},
+    {.code = 16,
+     .name = "DISTRIBUCION BETA INVERTIDA",
+     .variable = "x",
+     .plotterPrompts = p::kInvertedBeta,
+     .values = tabkav::invertedBetaTable},
+    {.code = 17,
+     .name = "DISTRIBUCION CHI-CUADRADO",
+     .variable = "x",
+     .prompts = p::kOneDegreesOfFreedom,
+     .values = tabkav::chiSquareTable},
+    {.code = 18,
+     .name = "DISTRIBUCION DE STUDENT",
+     .variable = "t",
+     .prompts = p::kOneDegreesOfFreedom,
+     .values = tabkav::studentTable},
+    {.code = 19,
+     .name = "DISTRIBUCION DE FISHER-SNEDECOR",
+     .variable = "y",
+     .prompts = p::kFisherSnedecor,
+     .values = tabkav::fisherSnedecorTable},
+    {.code = 20,
+     .name = "DISTRIBUCION CHI-CUADRADO EXCENTRICA",
+     .variable = "y",
+     .prompts = p::kNoncentralChiSquare,
+     .values = tabkav::noncentralChiSquareTable},
+    {.code = 21,
+     .name = "DISTRIBUCION DE STUDENT EXCENTRICA",
+     .variable = "y",
+     .prompts = p::kNoncentralStudent,
+     .values = tabkav::noncentralStudentTable},
+    {.code = 22,
+     .name = "DISTRIBUCION DE SNEDECOR EXCENTRICA",
+     .variable = "y",
+     .prompts = p::kNoncentralSnedecor,
+     .values = tabkav::noncentralSnedecorTable},
+};
+
+static_assert(catalogue::matchesActivity(
+                  kSections, [](const TableSection& s) { return s.code; }, catalogue::Activity::Tables),
+              "the function tables' sections are those of the catalogue's table codes, in its order");
+
+// Each section asks for as many parameters as the catalogue names.
+constexpr bool parameterCountsMatch() {
+  for (const TableSection& s : kSections) {
+    const catalogue::Distribution* d = catalogue::find(static_cast<float>(s.code));
+    if (d == nullptr || d->parameterCount() != s.parameterCount()) return false;
+    if (!s.prompts.empty() && !s.plotterPrompts.empty()) return false;
+  }
+  return true;
+}
+static_assert(parameterCountsMatch(), "every section asks for the catalogue's parameters, in one dialogue");
+
+}  // namespace
+
+std::span<const TableSection> tableSections() { return kSections; }
+
+const TableSection* findTableSection(float code) {
+  for (const TableSection& section : kSections) {
+    if (code == static_cast<float>(section.code)) return &section;
+  }
+  return nullptr;
+}
+
+}  // namespace tables

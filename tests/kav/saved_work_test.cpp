@@ -1,0 +1,165 @@
+// KAV's activities for every code the catalogue says they serve, and its setting for a folder
+// of saved work, passed to the programs it starts through their environment.
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue/distributions.h"
+#include "kav/saved_work.h"
+#include "kav/suite_menu.h"
+#include "support/scripted_session.h"
+
+namespace kav {
+namespace {
+
+using testing_support::ScriptedSession;
+using testing_support::TempFolder;
+
+bool screenShows(const ScriptedSession& s, const std::string& text) {
+  for (const std::string& row : s.console.screenRows()) {
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Each code of the catalogue: the activities screen offers exactly the activities the
+// catalogue says serve it, and key 3 starts the function tables where they do.
+TEST(SuiteActivities, EveryCodeOffersWhatTheCatalogueSaysServesIt) {
+  for (const catalogue::Distribution& d : catalogue::distributions()) {
+    ScriptedSession s;
+    s.console.typeLine(std::to_string(d.code));
+    EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());  // input ends on the activities
+    EXPECT_EQ(screenShows(s, "    1 - Calculadora inversa"), d.serves.calculator) << d.code;
+    EXPECT_EQ(screenShows(s, "    2 - Gráfica de la función de densidad f(x)"), d.serves.plotter) << d.code;
+    EXPECT_EQ(screenShows(s, "    3 - Tabla de funciones: P o f, F, G, H y J en una serie de valores"), d.serves.tables)
+        << d.code;
+    if (!d.serves.tables) continue;
+    ScriptedSession t;
+    t.console.typeLine(std::to_string(d.code));
+    t.console.type("3");
+    const auto choice = runSuiteMenu(t.console, t.handoffPath());
+    ASSERT_TRUE(choice.has_value()) << d.code;
+    EXPECT_EQ(*choice, (Choice{d.code, Activity::Tables}));
+    EXPECT_STREQ(programName(choice->activity), "TABKAV");
+    std::string record = " " + std::to_string(d.code);
+    record.resize(14, ' ');
+    EXPECT_EQ(t.handoffFile(), record + "1\r\n");
+  }
+}
+
+TEST(SuiteActivities, TheListFlagsTheTables) {
+  ScriptedSession s;
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  EXPECT_EQ(s.console.screen().rowText(6).substr(4, 34), "  1  Binomial                C   T");
+  EXPECT_EQ(s.console.screen().rowText(8).substr(42, 34), " 15  Gamma invertida           G T");
+  EXPECT_TRUE(screenShows(s, "C = calculadora inversa  G = gráfica de la densidad  T = tabla de funciones"));
+}
+
+// The environment is the process's own: each test leaves it as it found it.
+class SavedWork : public testing::Test {
+ protected:
+  void SetUp() override { setSavedWorkFolder(""); }
+  void TearDown() override { setSavedWorkFolder(""); }
+  static std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "(none)";
+  }
+  // The typed folder on the setting's screen, then a key back to the list.
+  static void choose(ScriptedSession& s, const std::string& typed) {
+    s.console.type("a");
+    s.console.typeLine(typed);
+    s.console.type("x");
+  }
+};
+
+TEST_F(SavedWork, AFolderThatCanBeWrittenIsPassedToThePrograms) {
+  ScriptedSession s;
+  TempFolder folder;
+  choose(s, folder.path());
+  s.console.typeLine("9");
+  s.console.type("3");
+  const auto choice = runSuiteMenu(s.console, s.handoffPath());
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(variable("KAV_TABLE_DIR"), folder.path());
+  EXPECT_EQ(variable("GRAFKAV_PNG_DIR"), folder.path());
+  EXPECT_NE(s.console.transcript().find("Las tablas y las gráficas se guardarán en " + folder.path() + "."),
+            std::string::npos);
+}
+
+TEST_F(SavedWork, TheListSaysWhereWorkIsSaved) {
+  ScriptedSession s;
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  EXPECT_EQ(s.console.screen().rowText(18).substr(4), "Tablas y gráficas: no se guardan (A: elegir una carpeta)");
+  setSavedWorkFolder("/srv/clases");
+  ScriptedSession t;
+  EXPECT_FALSE(runSuiteMenu(t.console, t.handoffPath()).has_value());
+  EXPECT_EQ(t.console.screen().rowText(18).substr(4), "Tablas y gráficas se guardan en /srv/clases");
+}
+
+// A relative folder is made absolute, so that it names the same folder wherever a program runs.
+TEST_F(SavedWork, ARelativeFolderIsTakenFromTheCurrentOne) {
+  ScriptedSession s;
+  choose(s, ".");
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  EXPECT_EQ(variable("KAV_TABLE_DIR"), std::filesystem::current_path().lexically_normal().string() + "/");
+}
+
+TEST_F(SavedWork, AFolderThatCannotTakeTheWorkIsSaidAndNothingChanges) {
+  TempFolder folder;
+  const std::string file = folder.path() + "/notas.txt";
+  testing_support::writeWholeFile(file, "x");
+  const std::string locked = folder.path() + "/cerrada";
+  ASSERT_EQ(::mkdir(locked.c_str(), 0500), 0);
+  struct Case {
+    std::string typed;
+    std::string said;
+  };
+  std::vector<Case> cases = {
+      {folder.path() + "/gone",
+       "No se puede guardar en " + folder.path() + "/gone (no existe el archivo o la carpeta): no se cambió nada."},
+      {file, "No se puede guardar en " + file + " (no es una carpeta): no se cambió nada."},
+  };
+  // root writes in a folder without write permission: only an ordinary user is refused there.
+  if (::geteuid() != 0) {
+    cases.push_back({locked, "No se puede guardar en " + locked + " (permiso denegado): no se cambió nada."});
+  }
+  for (const Case& c : cases) {
+    setSavedWorkFolder("/srv/antes");
+    ScriptedSession s;
+    s.console.type("a");
+    s.console.typeLine(c.typed);
+    EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());  // input ends on the setting's screen
+    // Its words wrapped at 75 columns, from column 5.
+    std::string said;
+    for (const std::string& line : s.console.screenRows()) {
+      if (line.size() > 4) said += line.substr(4) + " ";
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(variable("KAV_TABLE_DIR"), "/srv/antes") << c.typed;
+    EXPECT_EQ(variable("GRAFKAV_PNG_DIR"), "/srv/antes") << c.typed;
+  }
+}
+
+TEST_F(SavedWork, AnEmptyLineKeepsTheFolderAndAHyphenStopsSaving) {
+  setSavedWorkFolder("/srv/clases");
+  ScriptedSession s;
+  choose(s, "");
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  EXPECT_EQ(variable("KAV_TABLE_DIR"), "/srv/clases");
+  ScriptedSession t;
+  choose(t, "-");
+  EXPECT_FALSE(runSuiteMenu(t.console, t.handoffPath()).has_value());
+  EXPECT_EQ(variable("KAV_TABLE_DIR"), "(none)");
+  EXPECT_EQ(variable("GRAFKAV_PNG_DIR"), "(none)");
+  EXPECT_NE(t.console.transcript().find("Ya no se guardan tablas ni gráficas."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kav
