@@ -102,10 +102,15 @@ static_assert(catalogue::matchesActivity(
               "the function tables' sections are those of the catalogue's table codes, in its order");
 
 // Each section asks for as many parameters as the catalogue names.
+// (The catalogue is walked by code rather than through find(): the sanitizer build cannot fold
+// a comparison of a pointer into the catalogue with nullptr at compile time.)
 constexpr bool parameterCountsMatch() {
   for (const TableSection& s : kSections) {
-    const catalogue::Distribution* d = catalogue::find(static_cast<float>(s.code));
-    if (d == nullptr || d->parameterCount() != s.parameterCount()) return false;
+    bool matched = false;
+    for (const catalogue::Distribution& d : catalogue::kDistributions) {
+      if (d.code == s.code) matched = d.parameterCount() == s.parameterCount();
+    }
+    if (!matched) return false;
     if (!s.prompts.empty() && !s.plotterPrompts.empty()) return false;
   }
   return true;
