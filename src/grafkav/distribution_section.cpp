@@ -68,6 +68,12 @@ void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph
 }
 
 std::string missingValuesLine(const Graph& g) {
+  // A range end without a value comes from a fractile the library cannot give for these
+  // parameters (Student with 2^25 or more degrees of freedom, say); an infinite one from a
+  // range wider than single precision.
+  if (std::isnan(g.L) || std::isnan(g.U)) {
+    return "No se puede graficar: sus fractiles no tienen valor con estos parámetros.";
+  }
   if (!std::isfinite(g.L) || !std::isfinite(g.U)) {
     return "No se puede graficar: el rango sale de la simple precisión.";
   }

@@ -184,6 +184,16 @@ TEST(PlotCycle, RangeBeyondSinglePrecisionRestartsWithALineThatSaysSo) {
   EXPECT_EQ(s.console.screenRows()[11], "No se puede graficar: el rango sale de la simple precisión.");
 }
 
+TEST(PlotCycle, RangeWithoutAValueRestartsWithALineThatSaysSo) {
+  // From 2^25 degrees of freedom on the Student fractiles have no value: the range is not
+  // wider than single precision (it is about ±2.6), it is missing.
+  PlotSession s;
+  s.plotWith({"33554432"});
+  EXPECT_EQ(s.runSection(studentEntry()), Ending::InputEnded);
+  EXPECT_TRUE(s.console.graphsShown.empty());
+  EXPECT_EQ(s.console.screenRows()[11], "No se puede graficar: sus fractiles no tienen valor con estos parámetros.");
+}
+
 // ---------------------------------------------------------------------------------------
 // Pictures of the graphs
 
