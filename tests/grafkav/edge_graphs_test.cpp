@@ -120,7 +120,8 @@ TEST(EdgeGraphs, UnboundedDensitiesTakeThePeakOverTheirRange) {
 }
 
 // Ranges that were empty or false. Beta(500, .5): L = beta.ppf(.01) = 0.99338 lies above
-// the usual end 0.99, so the range ends at the 0.99 quantile itself (0.9999998) and its
+// the usual end 0.99, so the range ends at the 0.99 quantile itself (beta.ppf(.99) =
+// 0.99999984; the library's search, which stops at a step of 1E-6, gives 0.99999934) and its
 // marks go on to it. Chi-square with .001 and .05 degrees of freedom and the gamma with
 // r = .1: the legend's X(.995) is chi2.ppf(.995, .001) = 4.9739E-05, chi2.ppf(.995, .05)
 // = 2.1434 and gamma.ppf(.995, .1) = 2.0946 (the Wilson-Hilferty values were 6105, 0.40 and
