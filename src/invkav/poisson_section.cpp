@@ -50,11 +50,12 @@ ResultLines mean(const Values& v) {
 }
 
 // Fpo rises with r: from the start the walk goes up while Fpo < A, else down while Fpo ≥ A.
+// Its highest count is 2^24 − 1, the last whose r + 1 single precision holds exactly.
 ResultLines count(const Values& v) {
   const float A = v[0], m = v[1];
   const float z = numlib::normalQuantile(A);
   if (std::isnan(z)) return {noNormalStartLine()};
-  const WholeSearchLimits limits;
+  const WholeSearchLimits limits{.highest = kLargestExactWhole - 1.0f};
   const WholeSearchResult result =
       wholeNumberSearch([&](float r) { return numlib::poissonCdf(r, m); }, A, numlib::Trend::Rising,
                         poissonCountStart(z, m), limits, numlib::kCountNoise);

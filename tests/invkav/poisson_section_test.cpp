@@ -108,9 +108,9 @@ TEST(PoissonSection, ComputationsWithoutAValueSaySoAndWaitForTheKey) {
       {'2', {"1e-9", "0"}, "No se puede calcular: A es tan pequeña que 1 - A vale 1 en simple precisión."},
       {'2', {"0.5", "3e38"}, "No se puede calcular: 2r + 2 pasa del mayor número de simple precisión."},
       {'3', {"1e-17", "4"}, "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
-      // The count that solves it lies beyond 2^24, the end of the walk (Fpo still has a
-      // value there: 0).
-      {'3', {"0.5", "1e9"}, "No se puede resolver: r pasaría de 16777216 (límite de la simple precisión)."},
+      // The count that solves it lies beyond 2^24 − 1, the end of the walk: the last count
+      // whose r + 1 single precision holds exactly (Fpo still has a value there: 0).
+      {'3', {"0.5", "1e9"}, "No se puede resolver: r pasaría de 16777215 (límite de la simple precisión)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[0] + " " + c.lines[1]);

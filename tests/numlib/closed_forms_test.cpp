@@ -186,6 +186,12 @@ TEST(ClosedForms, ChiSquareAndPoissonDistributionFunctionsAndMoments) {
   expectNear(poissonCdf(3.0f, 2.5f), 0.75757613313306615, 1e-7);
   expectNear(poissonCdf(0.0f, 0.1f), 0.90483741668764683, 1e-7);
   EXPECT_EQ(poissonCdf(-1.0f, 2.5f), 0.0);
+  // r + 1 is exact up to r = 2^24 − 1; from 2^24 on it would round to the shape of another
+  // count (at m = 2^24, r = 2^24 gave the value of 2^24 − 1, 0.49996754, where the sum of
+  // the Poisson terms is 0.50006492), so there is no value.
+  EXPECT_FALSE(std::isnan(poissonCdf(16777215.0f, 16777216.0f)));
+  EXPECT_TRUE(std::isnan(poissonCdf(16777216.0f, 16777216.0f)));
+  EXPECT_TRUE(std::isnan(poissonCdf(16777218.0f, 16777216.0f)));
   expectNear(gammaMean(3.0f, 1.5f), 2.0, 1e-15);
   expectNear(gammaDeviation(3.0f, 1.5f), 1.1547005383792515, 1e-15);
   const BetaMoments beta = betaMoments(2.0f, 3.0f);
