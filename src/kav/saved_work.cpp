@@ -31,11 +31,11 @@ int printWrapped(platform::Console& console, int row, std::string_view text) {
 }
 
 // A path too long for its line keeps its end, the part that tells folders apart.
-std::string shownPath(const std::string& path) {
+std::string shownPath(const std::string& path, std::size_t longest = kLongestShownPath) {
   const std::size_t length = platform::utf8Length(path);
-  if (length <= kLongestShownPath) return path;
+  if (length <= longest) return path;
   std::size_t drop = 0;
-  for (std::size_t skipped = 0; skipped < length - kLongestShownPath + 1; ++skipped) {
+  for (std::size_t skipped = 0; skipped < length - longest + 1; ++skipped) {
     do ++drop;
     while (drop < path.size() && (static_cast<unsigned char>(path[drop]) & 0xC0) == 0x80);
   }
@@ -48,12 +48,14 @@ std::string absolute(const std::string& folder) {
   return error ? folder : path.lexically_normal().string();
 }
 
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
 }  // namespace
 
-std::string savedWorkFolder() {
-  const char* folder = std::getenv(kTableVariable);
-  return folder != nullptr ? folder : "";
-}
+std::string savedWorkFolder() { return variable(kTableVariable); }
 
 std::string savedWorkRefusal(const std::string& folder) {
   struct stat info {};
@@ -73,9 +75,15 @@ void setSavedWorkFolder(const std::string& folder) {
 }
 
 std::string savedWorkLine() {
-  const std::string folder = savedWorkFolder();
-  if (folder.empty()) return "Tablas y gráficas: no se guardan (A: elegir una carpeta)";
-  return "Tablas y gráficas se guardan en " + shownPath(folder);
+  // The variables may also come set from outside the suite, one without the other.
+  const std::string tables = variable(kTableVariable);
+  const std::string pictures = variable(kPictureVariable);
+  if (tables.empty() && pictures.empty()) return "Tablas y gráficas: no se guardan (A: elegir una carpeta)";
+  if (tables == pictures) return "Tablas y gráficas se guardan en " + shownPath(tables);
+  constexpr std::size_t kOneOfTwo = 40, kBothOfTwo = 25;
+  if (pictures.empty()) return "Tablas se guardan en " + shownPath(tables, kOneOfTwo) + "; gráficas no";
+  if (tables.empty()) return "Gráficas se guardan en " + shownPath(pictures, kOneOfTwo) + "; tablas no";
+  return "Tablas en " + shownPath(tables, kBothOfTwo) + "; gráficas en " + shownPath(pictures, kBothOfTwo);
 }
 
 void chooseSavedWorkFolder(platform::Console& console) {

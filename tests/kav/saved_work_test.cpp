@@ -103,6 +103,33 @@ TEST_F(SavedWork, TheListSaysWhereWorkIsSaved) {
   EXPECT_EQ(t.console.screen().rowText(18).substr(4), "Tablas y gráficas se guardan en /srv/clases");
 }
 
+// Set from outside the suite, the two variables can differ or one can be missing: the list
+// says what each program will do.
+TEST_F(SavedWork, TheListSaysWhereEachKindIsSavedWhenTheVariablesDiffer) {
+  struct Case {
+    const char* tables;
+    const char* pictures;
+    std::string line;
+  };
+  const std::string longPath = "/home/docente/cursos/estadistica-2026/segundo-cuatrimestre/tablas";
+  const Case cases[] = {
+      {nullptr, "/srv/graficas", "Gráficas se guardan en /srv/graficas; tablas no"},
+      {"/srv/tablas", nullptr, "Tablas se guardan en /srv/tablas; gráficas no"},
+      {"/srv/tablas", "/srv/graficas", "Tablas en /srv/tablas; gráficas en /srv/graficas"},
+      {longPath.c_str(), "/tmp", "Tablas en …undo-cuatrimestre/tablas; gráficas en /tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    setSavedWorkFolder("");
+    if (c.tables != nullptr) ::setenv("KAV_TABLE_DIR", c.tables, 1);
+    if (c.pictures != nullptr) ::setenv("GRAFKAV_PNG_DIR", c.pictures, 1);
+    ScriptedSession s;
+    EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+    const std::string row = s.console.screen().rowText(18);
+    EXPECT_EQ(row.substr(4, row.find_last_not_of(' ') - 3), c.line);
+  }
+}
+
 // A relative folder is made absolute, so that it names the same folder wherever a program runs.
 TEST_F(SavedWork, ARelativeFolderIsTakenFromTheCurrentOne) {
   ScriptedSession s;
