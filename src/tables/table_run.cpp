@@ -28,7 +28,7 @@ std::optional<TableRun> askTableRun(platform::Console& console, std::string_view
   if (!std::isfinite(step) || (discrete && !whole(step))) return std::nullopt;
 
   const float count = shell::promptNumber(console, "Cantidad de valores = ");
-  if (!(count > 0.0f) || count > kMostRows) return std::nullopt;
+  if (!(count >= 1.0f) || !whole(count) || count > kMostRows) return std::nullopt;
   return TableRun{.first = first, .step = step, .count = static_cast<std::int64_t>(count), .whole = discrete};
 }
 

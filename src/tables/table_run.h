@@ -27,9 +27,9 @@ inline constexpr double kMostRows = 10000.0;
 
 // The run's dialogue: "Primer valor de r = ", "Incremento h = ", "Cantidad de valores = ",
 // an empty line after the first two. The first value must be finite, and both it and the
-// increment whole for a discrete table; the count must be above 0 and at most kMostRows, and
-// gives as many rows as its integer part. Nothing when a value is out of range (the dialogue
-// is then over, without a message).
+// increment whole for a discrete table; the count must be a whole number from 1 to
+// kMostRows. Nothing when a value is out of range (the dialogue is then over, without a
+// message).
 std::optional<TableRun> askTableRun(platform::Console& console, std::string_view variable, bool discrete);
 
 }  // namespace tables

@@ -36,6 +36,8 @@ TEST(TableDialogue, AValueOutOfRangeEndsTheDialogueAtOnce) {
       {5, {"0"}, "Primer valor de r = ", "m = 0"},
       {7, {"100", "0"}, "Primer valor de x = ", "σ = 0, which the calculator takes"},
       {9, {"2", "1", "1", "1", "0"}, "DISTRIBUCION GAMMA\n\nr =", "a count of 0"},
+      {9, {"2", "1", "1", "1", ".5"}, "DISTRIBUCION GAMMA\n\nr =", "a count below 1, which gave a table of no rows"},
+      {9, {"2", "1", "1", "1", "2.5"}, "DISTRIBUCION GAMMA\n\nr =", "a count that is not whole"},
       {9, {"2", "1", "1", "1", "10001"}, "DISTRIBUCION GAMMA\n\nr =", "a count beyond the largest table"},
       {16, {"1", "0"}, "Parámetro de escala τ = ", "b = 0, as the plotter tests it"},
       {20, {"3", "-1"}, "Primer valor de y = ", "Θ < 0"},
