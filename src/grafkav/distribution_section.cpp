@@ -35,7 +35,7 @@ void headingAndMenu(shell::Session& session, PlotterState& state, const DensityE
   shell::printLine(console, entry.menuHeading);
   if (!state.pendingNotice.empty()) {
     console.locate(kNoticeRow, 1);
-    shell::printLine(console, state.pendingNotice);
+    shell::printWrappedLine(console, state.pendingNotice);
     state.pendingNotice.clear();
   }
   showPlotMenu(session);

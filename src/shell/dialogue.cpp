@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/text_screen.h"
+#include "platform/word_wrap.h"
 #include "shell/free_format.h"
 #include "shell/handoff.h"
 #include "shell/number_parser.h"
@@ -48,6 +50,11 @@ void printText(platform::Console& console, std::string_view text) { console.prin
 void printLine(platform::Console& console, std::string_view text) {
   console.print(text);
   console.newline();
+}
+
+void printWrappedLine(platform::Console& console, std::string_view text) {
+  // One column short of the row, so that a full line does not move the cursor on by itself.
+  for (const std::string& line : platform::wrapWords(text, platform::TextScreen::kCols - 1)) printLine(console, line);
 }
 
 void printNumber(platform::Console& console, float value) { console.print(freeFormat(value)); }

@@ -32,6 +32,9 @@ void waitKey(platform::Console& console);
 // ended after a picture).
 void printText(platform::Console& console, std::string_view text);
 void printLine(platform::Console& console, std::string_view text = {});
+// A notice longer than a screen row, broken at blanks into as many lines as it needs (a path
+// without blanks stands alone on its lines).
+void printWrappedLine(platform::Console& console, std::string_view text);
 void printNumber(platform::Console& console, float value);
 void printPicture(platform::Console& console, std::string_view picture, double value);
 

@@ -102,7 +102,7 @@ void runFractileTable(Session& session, const FractileTable& table) {
   }
   if (!session.tableFolder.empty()) {
     if (const std::string failure = saveTableFile(session.tableFolder, saved); !failure.empty()) {
-      printLine(console, failure);
+      printWrappedLine(console, failure);
     }
   }
   waitKey(console);

@@ -118,7 +118,7 @@ void showFunctionTable(shell::Session& session, const TableSection& section, std
   shell::printLine(console, momentsLine(layout, tabkav::tableMoments(entry, p)));
   if (!session.tableFolder.empty()) {
     if (const std::string failure = shell::saveTableFile(session.tableFolder, saved); !failure.empty()) {
-      shell::printLine(console, failure);
+      shell::printWrappedLine(console, failure);
     }
   }
   shell::waitKey(console);

@@ -238,10 +238,13 @@ TEST(GraphPictures, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
   s.state.pictureFolder = s.folder.path() + "/no-such-folder";
   s.console.type("2 ");
   EXPECT_EQ(s.runSection(standardNormalEntry()), Ending::InputEnded);
-  const std::string notice = s.console.screen().rowText(12) + s.console.screen().rowText(13);
-  EXPECT_NE(notice.find("No se pudo guardar la gráfica"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("no-such-folder/graph-001.png"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("no existe el archivo o la carpeta"), std::string::npos) << notice;
+  // Longer than a row, the notice is broken at its blanks onto the rows under the menu.
+  std::string notice;
+  for (int row = 12; row <= 14; ++row) notice += s.console.screen().rowText(row) + " ";
+  EXPECT_NE(notice.find("No se pudo guardar la gráfica en " + s.folder.path() +
+                        "/no-such-folder/graph-001.png: no existe el archivo o la carpeta "),
+            std::string::npos)
+      << notice;
   EXPECT_EQ(s.console.screenRows()[3], "            DIGITA LA OPCION");
 
   // The next graph is drawn and numbered on; the notice goes with the next screen.

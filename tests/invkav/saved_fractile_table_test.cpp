@@ -7,6 +7,7 @@
 #include <string>
 
 #include "invkav/calculator_script.h"
+#include "support/wrapped_lines.h"
 
 namespace invkav {
 namespace {
@@ -47,9 +48,11 @@ TEST(SavedFractileTable, AFileThatCannotBeWrittenIsSaidAndTheTableStands) {
   EXPECT_EQ(r.run(), Ending::InputEnded);
   const auto rows = r.rows();
   EXPECT_EQ(rows[9], invkav_test::placed({{1, " 0.15"}, {21, " 8.125927E-02"}}));
-  EXPECT_NE(r.transcript().find("\nNo se pudo guardar la tabla en " + r.s.folder.path() +
-                                "/gone/tabla-001.csv: no existe el archivo o la carpeta\n"),
-            std::string::npos);
+  const std::string notice =
+      "No se pudo guardar la tabla en " + r.s.folder.path() + "/gone/tabla-001.csv: no existe el archivo o la carpeta";
+  // Longer than a row, it is broken at its blanks.
+  EXPECT_EQ(r.transcript().find(notice), std::string::npos);
+  EXPECT_NE(testing_support::joinedLines(r.transcript()).find(" " + notice + " "), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/temp_folder.h"
+#include "support/wrapped_lines.h"
 #include "tables/table_script.h"
 
 namespace tables_test {
@@ -50,8 +51,11 @@ TEST(SavedTable, AFileThatCannotBeWrittenIsSaidAndTheTableStands) {
   EXPECT_EQ(runTables(s, 1), Ending::InputEnded);
   EXPECT_EQ(row(s, 11), "         0   0.02824752   0.02824752     0.9717525             0             0");
   EXPECT_EQ(row(s, 13), "E[X] = 3.000000     E[X²] = 11.10000");
-  EXPECT_TRUE(transcriptHas(s, "\nNo se pudo guardar la tabla en " + folder.path() +
-                                   "/gone/tabla-001.csv: no existe el archivo o la carpeta\n"));
+  const std::string notice =
+      "No se pudo guardar la tabla en " + folder.path() + "/gone/tabla-001.csv: no existe el archivo o la carpeta";
+  // Longer than a row, it is broken at its blanks.
+  EXPECT_FALSE(transcriptHas(s, notice));
+  EXPECT_NE(testing_support::joinedLines(s.console.transcript()).find(" " + notice + " "), std::string::npos);
 }
 
 }  // namespace
