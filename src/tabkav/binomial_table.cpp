@@ -53,7 +53,7 @@ RawMoments moments(const ParameterValues& p) {
   return {.mean = firstFactorialMoment(p), .meanSquare = secondFactorialMoment(p) + firstFactorialMoment(p)};
 }
 
-// Boost's binomial keeps every digit up to 1e10 trials, in well under a millisecond; at 1e14
+// Boost's binomial keeps every digit up to 1e10 trials, a few milliseconds a row at most; at 1e14
 // the seventh digit of F is already off.
 constexpr double kMostTrials = 1e10;
 

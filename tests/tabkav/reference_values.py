@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Reference rows for tests/tabkav/table_values_test.cpp, computed with mpmath 1.2.1.
+"""Reference rows for tests/tabkav/reference_rows_test.cpp, computed with mpmath 1.2.1.
 
 Run once with Debian's /usr/bin/python3 (which has mpmath); the output is pasted into the
 test, which needs no Python at run time. Every value comes from the definition of the
