@@ -14,6 +14,10 @@ Counted<float> studentQuantileCounted(float Nu, float A) {
   if (A == 0.5f) return {0.0f, 0};
 
   const float B = A < 0.5f ? 1.0f - A : A;
+  // Below about 3E−8 the upper probability 1 − A rounds to 1 in single precision: the walk
+  // would look for F = 1, which only the rounding of F reaches, and its answer would be that
+  // of no level at all.
+  if (B == 1.0f) return {std::numeric_limits<float>::quiet_NaN(), 0};
   const Counted<float> t0 = normalQuantileCounted(B);
   QuantileSearch q;
   q.start = t0.value;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator_script.h"
@@ -73,6 +74,29 @@ TEST(StudentSection, FractionalDegreesInTheTable) {
   const std::string row = s.console.screenRows()[7];
   EXPECT_EQ(row.substr(0, 20), " 0.975              ");
   EXPECT_NEAR(std::stod(row.substr(20)), 164.5577, 0.2);
+}
+
+// Below about 3E−8 the upper probability 1 − A is 1 in single precision and no search can
+// tell the level from 0: the row has no value (it printed −2578.459 for Nu = 5 at 1E-8,
+// where scipy's t.ppf(1e-8, 5) = −62.4045, and the same number at 1E-20).
+TEST(StudentSection, ALevelWhoseComplementIsOneInSinglePrecisionHasNoValue) {
+  for (const auto& [A, shown] : {std::pair{"1E-8", "1E-08"}, std::pair{"1E-20", "1E-20"}}) {
+    SCOPED_TRACE(A);
+    ScriptedSession s;
+    script(s, "3", {"5", A, ".2", "2"});
+    EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+    const std::string expected = std::string("No hay valor para el área A = ") + shown + ": la tabla termina aquí.";
+    EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
+    EXPECT_EQ(s.console.transcript().find("-2578.459"), std::string::npos);
+  }
+  // Just above the bound the row has its value, that of the level the single-precision
+  // upper probability leaves: 1 − float(1 − 6E-8) = 2^-24 and scipy's t.ppf(2**-24, 5) =
+  // −43.64262.
+  ScriptedSession s;
+  script(s, "3", {"5", "6E-8", "0", "1"});
+  runCalculator(s, kCode);
+  const std::string row = s.console.screenRows()[7];
+  EXPECT_NEAR(std::stod(row.substr(20)), -43.64262, 0.001) << row;
 }
 
 }  // namespace

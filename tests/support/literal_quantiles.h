@@ -48,6 +48,7 @@ inline float studentQuantile(float Nu, float A) {
   if (!(Nu > 0.0f) || !(A > 0.0f) || !(A < 1.0f)) return kNaN;
   if (A == 0.5f) return 0.0f;
   const float B = A < 0.5f ? 1.0f - A : A;
+  if (B == 1.0f) return kNaN;  // the library's no-value rule for 1 − A that rounds to 1
   const float t0 = normalQuantile(B);
   const float t = walk([Nu](float u) { return numlib::studentCdf(u, Nu); }, B, t0, t0, 1e-5f, false,
                        numlib::StopRule::Below, 1e-5f);
