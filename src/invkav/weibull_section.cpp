@@ -5,11 +5,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/weibull.h"
 #include "parameters/parameter_prompts.h"
+#include "platform/utf8.h"
 #include "shell/free_format.h"
 
 namespace invkav {
@@ -67,15 +69,22 @@ std::string deviationText(const numlib::WeibullMoments& m) {
   return m.deviationByLog ? freeFormatFromLog(m.logDeviation) : freeFormatQuantity(m.deviation);
 }
 
+// The header's line, or its two halves where exponents of many digits would carry it past
+// the screen's 80 columns.
+std::vector<std::string> headerLines(const std::string& parameters, const std::string& moments) {
+  const std::string line = parameters + "    " + moments;
+  if (platform::utf8Length(line) <= 80) return {line, ""};
+  return {parameters, moments, ""};
+}
+
 shell::FractileTable table(const Values& v, SectionState&) {
   const float w = v[0], beta = v[1];
   const numlib::WeibullMoments moments = numlib::weibullMoments(w, beta);
   const std::string mean = meanText(moments);
   return {
       .title = "DISTRIBUCION DE WEIBULL",
-      .parameterHeader = {"w = " + freeFormat(w) + "     ß = " + freeFormat(beta) + "    µ = " + mean +
-                              "    σ = " + deviationText(moments),
-                          ""},
+      .parameterHeader = headerLines("w = " + freeFormat(w) + "     ß = " + freeFormat(beta),
+                                     "µ = " + mean + "    σ = " + deviationText(moments)),
       .reference = withoutBlanks(mean),
       .headings = {{"x"}},
       .row =

@@ -135,6 +135,17 @@ TEST(WeibullSection, QuantitiesOutsideTheSingleAndDoubleRange) {
     EXPECT_EQ(r.rows()[7], placed({{1, " 0.5"}, {21, c.x}}));
   }
 
+  // Exponents of eight digits would carry the header past column 80: the moments go on a
+  // line of their own. mpmath at 40 digits, Γ at the single-precision arguments 10000001 and
+  // 20000000: µ = 1.2024234E+65657059, σ = 3.2500853E+68667353, (ln 2)^1E7 = 4.2565E-1591746.
+  SectionRun wide = weibull();
+  wide.key("4").lines({"1E-7", "1", ".5", "0", "1"});
+  EXPECT_EQ(wide.run(), Ending::InputEnded);
+  EXPECT_EQ(wide.rows()[3], "w =  .0000001      ß =  1");
+  EXPECT_EQ(wide.rows()[4], "µ =  1.202423E+65657059     σ =  3.250085E+68667353");
+  EXPECT_EQ(wide.rows()[5], "");
+  EXPECT_EQ(wide.rows()[8], placed({{1, " 0.5"}, {21, " 4.2565E-1591746"}}));
+
   // ß = 1/(1E-30)^100 lies beyond the double range; (x/ß)^w is then A itself.
   SectionRun scale = weibull();
   scale.key("2").lines({"1E-30", "1", ".01"});
