@@ -46,7 +46,10 @@ SingleAnswer singleAnswer(float value, const std::function<double(float)>& F, fl
   if (lowerAgrees && (!upperAgrees || std::fabs(dLower) <= std::fabs(dUpper))) return {.value = lower};
   if (upperAgrees) return {.value = upper};
 
-  // Towards the neighbour closer to A, one float at a time, until A − F changes sign.
+  // The change of sign next to the value, else further on, towards the neighbour closer
+  // to A, one float at a time.
+  if (!std::isnan(dLower) && !sameSign(dLower, d)) return {.value = lower, .betweenFloats = true, .above = value};
+  if (!std::isnan(dUpper) && !sameSign(d, dUpper)) return {.value = value, .betweenFloats = true, .above = upper};
   const bool up = !(std::fabs(dLower) < std::fabs(dUpper));
   float at = value;
   double dAt = d;

@@ -46,10 +46,10 @@ struct SingleAnswer {
 // The answer of a closed form for a parameter, `value` rounded to single precision, with
 // `F` the function of the check line at a parameter value. Where the check line agrees
 // with A the value is kept to its last bit. Otherwise a neighbouring float whose check line
-// agrees is taken, the nearest to A; where none does, the pair of neighbouring floats at
-// which A − F changes sign is given instead. F is monotone in the parameter, so that pair
-// lies towards the neighbour closer to A: the walk there looks at no more than 64 floats
-// and, should it find no change of sign, keeps the formula's value.
+// agrees is taken, the nearer to A; where none does, the pair of floats at which A − F
+// changes sign is given instead: the value and a neighbour, or, F being monotone in the
+// parameter, a pair further on towards the neighbour closer to A. That walk looks at no
+// more than 64 floats and, should it find neither, keeps the formula's value.
 SingleAnswer singleAnswer(float value, const std::function<double(float)>& F, float A);
 
 }  // namespace invkav
