@@ -240,6 +240,12 @@ TEST(CheckLineAgreement, ClosedFormAnswersAgreeWithA) {
       expectAgreementOrNoValue(kWeibull, '2', {A, "1", w}, kAnySize);
       expectAgreementOrNoValue(kPareto, '2', {A, "3", w}, kAnySize);
     }
+    // The other parameters in closed form: Gumbel ß, Weibull w and Pareto b.
+    for (const char* theta : {"1.0001", "1000"}) {
+      expectAgreementOrNoValue(kGumbelMinimum, '3', {A, "1", theta}, kAnySize);
+    }
+    expectAgreementOrNoValue(kWeibull, '3', {A, ".9999", "1"}, kAnySize);
+    expectAgreementOrNoValue(kPareto, '3', {A, "1", ".9999999"}, kAnySize);
   }
 }
 
