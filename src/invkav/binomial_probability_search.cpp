@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numlib/step_halving_refinement.h"
+
 namespace invkav {
 
 namespace {
@@ -21,30 +23,13 @@ numlib::SearchResult searchBinomialProbability(const numlib::PreparedBinomialCdf
   settings.stopRule = numlib::StopRule::Below;
   settings.differences = numlib::Differences::Double;
   settings.trend = numlib::Trend::Falling;
-  auto difference = [&](float p) { return static_cast<double>(A) - numlib::evaluate(Fb, p).value; };
-  numlib::SearchResult r =
-      numlib::stepHalvingSearch([&](float p) { return numlib::evaluate(Fb, p).value; }, A, settings);
+  auto F = [&](float p) { return numlib::evaluate(Fb, p).value; };
+  numlib::SearchResult r = numlib::stepHalvingSearch(F, A, settings);
   if (r.outcome != numlib::SearchOutcome::Found || !(std::fabs(r.difference) > kCheckContradiction)) return r;
 
   // The root lies in [p, p + h]: halve on, moving up wherever the lower half holds no
   // crossing (A − Fb keeps its negative sign there), down to the spacing of floats at p.
-  float h = r.step;
-  for (;;) {
-    h = h / 2.0f;
-    const float v = r.position + h;
-    if (v == r.position) break;
-    const double d = difference(v);
-    ++r.evaluations;
-    if (std::isnan(d)) {
-      r.outcome = numlib::SearchOutcome::Undefined;
-      return r;
-    }
-    if (d < 0.0) {
-      r.position = v;
-      r.difference = d;
-    }
-  }
-  r.step = h;
+  numlib::refineBelowTolerance(F, A, r, r.step);
   return r;
 }
 

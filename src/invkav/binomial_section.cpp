@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "invkav/binomial_probability_search.h"
+#include "invkav/check_line_agreement.h"
 #include "invkav/count_text.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/discrete_starts.h"
-#include "invkav/float_digits_text.h"
 #include "invkav/result_lines.h"
 #include "invkav/search_outcome_lines.h"
 #include "invkav/whole_number_search.h"
@@ -57,9 +57,7 @@ ResultLines probability(const Values& v) {
   const float p = found.position;
   const double F = numlib::evaluate(Fb, p).value;
   if (contradictsCheckLine(F, A)) {
-    return {"No se puede dar p: ningún valor de simple precisión da Fb(r/n,p) = A.",
-            "La raíz está entre los valores vecinos p = " + floatDigitsText(p) +
-                " y p = " + floatDigitsText(std::nextafter(p, 2.0f)) + "."};
+    return noSingleValueLines("p", kFb.function, p, std::nextafter(p, 2.0f));
   }
   return {"La solución es p = " + shell::freeFormat(p), "",
           "es decir " + fbText(r, n, p) + shell::formatPicture("#.#####", F)};

@@ -1,7 +1,10 @@
 #include "invkav/degrees_of_freedom_dialogues.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
+#include "invkav/check_line_agreement.h"
 #include "invkav/result_lines.h"
 #include "parameters/parameter_prompts.h"
 #include "shell/free_format.h"
@@ -15,6 +18,9 @@ ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float va
                                   double (*cdf)(float value, float Nu)) {
   if (!result.value) return {outcomeLine(result, "Nu", function)};
   const float Nu = *result.value;
+  if (result.betweenFloats) {
+    return noSingleValueLines("Nu", function, Nu, std::nextafter(Nu, std::numeric_limits<float>::infinity()));
+  }
   return {"La solución es Nu = " + shell::freeFormat(Nu), "",
           "es decir F(" + shell::freeFormat(value) + "/" + shell::freeFormat(Nu) +
               ") = " + shell::formatPicture("#.####", cdf(value, Nu))};

@@ -12,7 +12,9 @@ namespace invkav {
 
 // The result lines of the search for Nu at the value of the variable: the solution and
 // its check line "es decir F( value / Nu ) = " with cdf(value, Nu), or the line that says
-// why there is none. `function` names F in that line ("F(x/Nu)").
+// why there is none, or, where no single-precision Nu gives A, the two lines that say so
+// and give the neighbouring floats between which the root lies. `function` names F in
+// those lines ("F(x/Nu)").
 ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float value, std::string_view function,
                                   double (*cdf)(float value, float Nu));
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "invkav/check_line_agreement.h"
 #include "invkav/search_outcome_lines.h"
+#include "numlib/step_halving_refinement.h"
 #include "numlib/step_halving_search.h"
 
 namespace invkav {
@@ -13,9 +17,12 @@ namespace invkav {
 // Student Nu) gives: its outcome, the value found, and what the line of an outcome without
 // a value names (outcomeLine turns them into that line). The number of evaluations of the
 // distribution function is kept so that the work of a search can be bounded and checked.
+// Where no single-precision Nu gives A (F jumps over it between two neighbouring floats),
+// betweenFloats is set: the root lies between the value and the next float above it.
 struct DegreesOfFreedomResult {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
   std::optional<float> value{};
+  bool betweenFloats = false;
   OutcomeFacts facts{};
   long evaluations = 0;
 };
@@ -48,6 +55,14 @@ numlib::SearchSettings degreesOfFreedomSettings(float start, float step, numlib:
 // When the value at the start already lies beyond A, the root lies between 0 and the
 // start, and the search is run again from 0 with the start as its first step; an answer
 // of 0 there means the root lies below the resolution.
+//
+// Where the answer is small next to the tolerance (below kCoarseToleranceBelow) and F so
+// steep there that its check line ("#.####") would differ from A by more than two units of
+// its last decimal, the search goes on halving below the tolerance until the check line
+// agrees with A or single precision cannot step further (numlib::refineBelowTolerance):
+// at most about two hundred more evaluations. Every other answer is the search's own, to
+// the last bit. Where the float below the root still contradicts A, the float above it is
+// taken if its check line agrees; otherwise no float gives A and betweenFloats says so.
 template <class F>
 DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, float step, numlib::Trend trend) {
   DegreesOfFreedomResult out;
@@ -63,9 +78,27 @@ DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, fl
       return out;
     }
   }
+  const bool refined = r.usable() && refinesAnswer(r.position, r.difference);
+  if (refined) {
+    // The search ends right after the halving that takes the step below the tolerance:
+    // the root lies within twice the final step above the answer.
+    const long before = r.evaluations;
+    numlib::refineBelowTolerance(function, A, r, 2.0f * r.step, kCheckLineContradiction);
+    out.evaluations += r.evaluations - before;
+  }
   if (r.usable()) {
     out.outcome = numlib::SearchOutcome::Found;
     out.value = r.position;
+    if (refined && std::fabs(r.difference) > kCheckLineContradiction) {
+      // The float just above the root may still show A on the check line.
+      const float above = std::nextafter(r.position, std::numeric_limits<float>::infinity());
+      ++out.evaluations;
+      if (std::fabs(static_cast<double>(A) - function(above)) <= kCheckLineContradiction) {
+        out.value = above;
+      } else {
+        out.betweenFloats = true;
+      }
+    }
   } else {
     out.outcome = r.outcome;
     out.facts.walkEnd = r.position;

@@ -1,9 +1,11 @@
 #include "invkav/gamma_section.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
+#include "invkav/check_line_agreement.h"
 #include "invkav/chi_square_fractile.h"
 #include "invkav/gamma_shape_search.h"
 #include "invkav/result_lines.h"
@@ -74,6 +76,10 @@ ResultLines shape(const Values& v) {
   const GammaShapeResult found = findGammaShape(A, x, L);
   if (found.outcome != numlib::SearchOutcome::Found) {
     return {outcomeLine(OutcomeSearch::GammaShape, found.outcome, {}, "r", "Fg(x/r,L)")};
+  }
+  if (found.betweenFloats) {
+    return noSingleValueLines("r", "Fg(x/r,L)", found.r,
+                              std::nextafter(found.r, std::numeric_limits<float>::infinity()));
   }
   return {
       "La solución es R = " + freeFormat(found.r), "",

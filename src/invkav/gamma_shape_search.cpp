@@ -1,10 +1,13 @@
 #include "invkav/gamma_shape_search.h"
 
 #include <cmath>
+#include <limits>
 
+#include "invkav/check_line_agreement.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/normal_quantile.h"
+#include "numlib/step_halving_refinement.h"
 
 namespace invkav {
 
@@ -73,9 +76,24 @@ GammaShapeResult findGammaShape(float A, float x, float L) {
     const float tolerance = std::fmin(kTolerance, low / 1024);
     search = numlib::stepHalvingSearch(F, A, upwardSearch(low, low, tolerance));
   }
+  const bool refined = search.usable() && refinesAnswer(search.position, search.difference);
+  if (refined) {
+    // The search ends right after the halving that takes the step below the tolerance:
+    // the root lies within twice the final step above the answer.
+    numlib::refineBelowTolerance(F, A, search, 2.0f * search.step, kCheckLineContradiction);
+  }
   if (search.usable()) {
     result.outcome = SearchOutcome::Found;
     result.r = search.position;
+    if (refined && std::fabs(search.difference) > kCheckLineContradiction) {
+      // The float just above the root may still show A on the check line.
+      const float above = std::nextafter(search.position, std::numeric_limits<float>::infinity());
+      if (std::fabs(static_cast<double>(A) - F(above)) <= kCheckLineContradiction) {
+        result.r = above;
+      } else {
+        result.betweenFloats = true;
+      }
+    }
   }
   return result;
 }

@@ -17,6 +17,14 @@ namespace invkav {
 // roots keep their relative accuracy. Every path ends after a bounded number of
 // evaluations of Fg.
 //
+// Where the answer is small next to the tolerance (below kCoarseToleranceBelow) and Fg so
+// steep there that its check line ("#.####") would differ from A by more than two units of
+// its last decimal, the search goes on halving below the tolerance until the check line
+// agrees with A or single precision cannot step further; every other answer is the
+// search's own, to the last bit. Where the float below the root still contradicts A, the
+// float above it is taken if its check line agrees; otherwise no float gives A,
+// betweenFloats is set and the root lies between r and the next float above it.
+//
 // The outcome is one of:
 //   Found            r is the lower end of the last interval, the root lies just above it;
 //   Constant         L·x rounds to 0 in single precision, so Fg(x/r,L) = 0 for every r;
@@ -28,6 +36,7 @@ struct GammaShapeResult {
   float r = 0;
   // The root lay below the first start.
   bool searchedBelowStart = false;
+  bool betweenFloats = false;
   long evaluations = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "invkav/closed_form_answer.h"
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/gumbel_deviation.h"
@@ -54,8 +55,12 @@ template <const GumbelFormulas& f>
 ResultLines mode(const Values& v) {
   const float A = v[0], x = v[1], beta = v[2];
   const double theta = singleOrWide(f.mode(x, beta, f.levelTerm(A)));
-  return {"La solución es Θ = " + freeFormatQuantity(theta), "",
-          checkLine("es decir F(", freeFormat(x), freeFormatQuantity(theta), freeFormat(beta), f.cdf(x, theta, beta))};
+  return closedFormLines(
+      theta, [&](float t) { return f.cdf(x, t, beta); }, A, "Θ", "F(x/Θ,ß)",
+      [&](double t) -> ResultLines {
+        return {"La solución es Θ = " + freeFormatQuantity(t), "",
+                checkLine("es decir F(", freeFormat(x), freeFormatQuantity(t), freeFormat(beta), f.cdf(x, t, beta))};
+      });
 }
 
 template <const GumbelFormulas& f>
@@ -66,8 +71,12 @@ ResultLines scale(const Values& v) {
   const double levelTerm = f.levelTerm(A);
   const double beta = levelTerm != 0 ? singleOrWide(f.scale(x, theta, levelTerm)) : 0.0;
   if (!(beta > 0) || !std::isfinite(beta)) return {"ERROR: No existe parámetro ß"};
-  return {"La solución es ß = " + freeFormatQuantity(beta),
-          checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(beta), f.cdf(x, theta, beta))};
+  return closedFormLines(
+      beta, [&](float b) { return f.cdf(x, theta, b); }, A, "ß", "F(x/Θ,ß)",
+      [&](double b) -> ResultLines {
+        return {"La solución es ß = " + freeFormatQuantity(b),
+                checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(b), f.cdf(x, theta, b))};
+      });
 }
 
 template <const GumbelFormulas& f>

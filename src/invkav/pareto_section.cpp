@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "invkav/closed_form_answer.h"
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/pareto.h"
@@ -32,9 +33,13 @@ ResultLines minimum(const Values& v) {
   const double e = numlib::paretoMinimumLogRatio(A, b);
   const double theta = singleOrWide(numlib::paretoMinimum(x, e));
   if (theta != 0) {
-    return {"La solución es Θ = " + freeFormatQuantity(theta), "",
-            checkLine("es decir F(", freeFormat(x), freeFormatQuantity(theta), freeFormat(b),
-                      numlib::paretoCdf(x, theta, b))};
+    return closedFormLines(
+        theta, [&](float t) { return numlib::paretoCdf(x, t, b); }, A, "Θ", "F(x/Θ,b)",
+        [&](double t) -> ResultLines {
+          return {"La solución es Θ = " + freeFormatQuantity(t), "",
+                  checkLine("es decir F(", freeFormat(x), freeFormatQuantity(t), freeFormat(b),
+                            numlib::paretoCdf(x, t, b))};
+        });
   }
   // Θ below the double range, known by its logarithm; the check line needs its digits.
   const double lnTheta = std::log(static_cast<double>(x)) + e;
@@ -54,9 +59,13 @@ ResultLines shape(const Values& v) {
   const float A = v[0], x = v[1], theta = v[2];
   // b = ln(1 − A)/ln(Θ/x): both logarithms are negative.
   const double b = singleOrWide(numlib::paretoShape(A, x, theta));
-  return {"La solución es b = " + freeFormatQuantity(b),
-          checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(b),
-                    numlib::paretoCdf(x, theta, b))};
+  return closedFormLines(
+      b, [&](float s) { return numlib::paretoCdf(x, theta, s); }, A, "b", "F(x/Θ,b)",
+      [&](double s) -> ResultLines {
+        return {"La solución es b = " + freeFormatQuantity(s),
+                checkLine("es decir F(", freeFormat(x), freeFormat(theta), freeFormatQuantity(s),
+                          numlib::paretoCdf(x, theta, s))};
+      });
 }
 
 // The mean exists for b > 1 and the deviation for b > 2; the header shows only those. The

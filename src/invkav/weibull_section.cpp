@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "invkav/closed_form_answer.h"
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/weibull.h"
@@ -32,9 +33,13 @@ ResultLines scale(const Values& v) {
   const float A = v[0], x = v[1], w = v[2];
   const double beta = singleOrWide(numlib::weibullScale(A, x, w));
   if (std::isfinite(beta) && beta != 0) {
-    return {"La solución es ß = " + freeFormatQuantity(beta), "",
-            checkLine("es decir F(", freeFormat(x), freeFormat(w), freeFormatQuantity(beta),
-                      numlib::weibullCdf(x, w, beta))};
+    return closedFormLines(
+        beta, [&](float b) { return numlib::weibullCdf(x, w, b); }, A, "ß", "F(x/w,ß)",
+        [&](double b) -> ResultLines {
+          return {"La solución es ß = " + freeFormatQuantity(b), "",
+                  checkLine("es decir F(", freeFormat(x), freeFormat(w), freeFormatQuantity(b),
+                            numlib::weibullCdf(x, w, b))};
+        });
   }
   // ß outside the double range: ln ß = ln x − ln(t)/w with t = −ln(1 − A), and
   // (x/ß)^w = t. The check line needs the digits of ß.
@@ -54,10 +59,14 @@ ResultLines shape(const Values& v) {
   // single A next to 1 − 1/e still differs from it).
   const double w = numlib::weibullShape(A, x, beta);
   if (!(w > 0) || !std::isfinite(w)) return {"ERROR: No existe parámetro w"};
-  const float shapeFound = static_cast<float>(w);
-  return {"La solución es w = " + freeFormat(shapeFound),
-          checkLine("es decir F(", freeFormat(x), freeFormat(shapeFound), freeFormat(beta),
-                    numlib::weibullCdf(x, shapeFound, beta))};
+  return closedFormLines(
+      static_cast<float>(w), [&](float s) { return numlib::weibullCdf(x, s, beta); }, A, "w", "F(x/w,ß)",
+      [&](double s) -> ResultLines {
+        const float shapeFound = static_cast<float>(s);
+        return {"La solución es w = " + freeFormat(shapeFound),
+                checkLine("es decir F(", freeFormat(x), freeFormat(shapeFound), freeFormat(beta),
+                          numlib::weibullCdf(x, shapeFound, beta))};
+      });
 }
 
 // The header's mean and deviation, from their logarithms where they leave the double range.
