@@ -5,11 +5,11 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/distributions/non_central_f.hpp>
-#include <boost/math/distributions/non_central_t.hpp>
 #include <boost/math/distributions/poisson.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 
 #include "tabkav/boost_policy.h"
+#include "tabkav/noncentral_student_row.h"
 #include "tabkav/parameter_rules.h"
 #include "tabkav/row_forms.h"
 #include "tabkav/table_entries.h"
@@ -43,9 +43,7 @@ RawMoments chiSquareMoments(const ParameterValues& p) {
   return {.mean = mean, .meanSquare = mean * mean + 2.0 * (p[0] + 2.0 * p[1])};
 }
 
-RawRow studentRow(const ParameterValues& p, double t) {
-  return densityAndTails(boost::math::non_central_t_distribution<double, BoostPolicy>(p[0], p[1]), t);
-}
+RawRow studentRow(const ParameterValues& p, double t) { return noncentralStudentRow(p[0], p[1], t); }
 
 // E[T] = δ·√(NU/2)·Γ((NU − 1)/2)/Γ(NU/2) for NU > 1 and E[T²] = NU(1 + δ²)/(NU − 2) for NU > 2.
 RawMoments studentMoments(const ParameterValues& p) {
