@@ -137,7 +137,10 @@ double halfIntegerWeight(float K, double lambda) {
 
 // Below this the value is taken from the integral, which keeps its relative precision.
 constexpr double kLowerTail = 1e-3;
-// Beyond this the integral's peak is narrower than its position can resolve.
+// Beyond these the integral's peak is narrower than its position can resolve, or the
+// integrand falls so slowly below its peak (like s^NU) that its sum takes thousands of
+// steps: the mixtures' value stands.
+constexpr float kSmallestTailDegrees = 0.1f;
 constexpr float kLargestTailDegrees = 1e12f;
 
 // F(t; NU, δ) for t > 0, with the constants of one sign of δ prepared.
@@ -220,7 +223,7 @@ Counted<double> evaluate(const PreparedNoncentralStudentCdf& p, float t) {
   if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
   Counted<double> F =
       fromUpperSide(t, [&p](float u, bool mirrored) { return upperSide(u, p, mirrored ? p.negative : p.positive); });
-  if (F.value < kLowerTail && p.NU < kLargestTailDegrees) {
+  if (F.value < kLowerTail && p.NU >= kSmallestTailDegrees && p.NU < kLargestTailDegrees) {
     const double tail = noncentralStudentLowerTail(t, p.NU, p.delta);
     if (std::isfinite(tail)) F.value = tail;
   }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kSqrtHalf = 0.70710678118654752440;
 constexpr double kLogSqrtTwoPi = 0.91893853320467274178;
+constexpr int kMostSteps = 100000;
 
 // ln Φ(z) and φ(z)/Φ(z), kept finite far into the lower tail.
 struct NormalTail {
@@ -110,7 +111,10 @@ double noncentralStudentLowerTail(double t, double NU, double delta) {
   double sum = 1.0;
   for (int direction : {-1, 1}) {
     double previous = 1.0;
-    for (int k = 1; k < 100000; ++k) {
+    for (int k = 1;; ++k) {
+      // Beyond kMostSteps the integrand has not fallen off (NU so small that its share below
+      // the peak falls only like s^NU): no value.
+      if (k == kMostSteps) return NAN;
       const double term = std::exp(f.logValue(x + direction * k * h) - peak);
       sum += term;
       if (term < 1e-18 * sum && term <= previous) break;

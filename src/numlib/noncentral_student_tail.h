@@ -9,7 +9,8 @@ namespace numlib {
 // cancel. In ln s the integrand is smooth and falls on both sides of its one peak; the
 // trapezoidal rule on a step of a fraction of the peak's width, summed outwards from the
 // peak until the terms are negligible, converges geometrically. Values below about 1E−300
-// underflow to 0. NU > 0 and t, δ finite.
+// underflow to 0. NU > 0 and t, δ finite; NaN where the sum does not end within 100000
+// steps (NU below about 0.004, whose S has its mass spread over thousands of units of ln s).
 double noncentralStudentLowerTail(double t, double NU, double delta);
 
 }  // namespace numlib
