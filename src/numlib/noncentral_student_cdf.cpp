@@ -6,6 +6,7 @@
 
 #include "numlib/incomplete_beta.h"
 #include "numlib/log_gamma.h"
+#include "numlib/noncentral_student_tail.h"
 #include "numlib/normal_cdf.h"
 #include "numlib/poisson_mode.h"
 #include "numlib/student_cdf.h"
@@ -32,19 +33,20 @@ BetaArgument betaArgument(float t, float NU) {
   return {t2 / (t2 + NU), NU / (t2 + NU)};
 }
 
-// Below the smallest normal float a complement rounded to single precision would lose its
-// bits and then vanish (NU/(t² + NU) < 2^−126 for |t| beyond about 9E18·√NU): there it is
-// kept in double. The complement used falls across this switch, so F does not.
-constexpr double kSmallestNormal = std::numeric_limits<float>::min();
+// Where t² lies below the smallest normal float the mixtures add less than about
+// max(√x, |t|) < 1E−19 to Φ(−δ), and their increments x^a·(1 − x)^b/(a·B(a, b)) would rest
+// on the difference of the huge log-gamma values of degrees of freedom of 1E38: they are
+// left out.
+constexpr double kNegligibleSquare = std::numeric_limits<float>::min();
 
-// I_x(a, b) with `beta` for I(a, b) and `exchanged` for I(b, a). Above 0.5 it is taken as
-// 1 − I_(1−x)(b, a) with the complement rounded to single precision (in double below
-// kSmallestNormal), so that a far tail (x near 1) keeps its relative precision.
+// I_x(a, b) with `beta` for I(a, b) and `exchanged` for I(b, a), at the double argument:
+// above 0.5 as 1 − I_(1−x)(b, a) at the double complement. A complement rounded to single
+// precision would move a mixture by up to NU/2 times its rounding, some 1E−8 in the centre
+// and as much relatively in the tails.
 Counted<double> central(const BetaArgument& arg, const PreparedIncompleteBeta& beta,
                         const PreparedIncompleteBeta& exchanged) {
-  if (arg.x <= 0.5) return evaluate(beta, static_cast<float>(arg.x));
-  Counted<double> c = arg.complement < kSmallestNormal ? evaluateDoubleArgument(exchanged, arg.complement)
-                                                       : evaluate(exchanged, static_cast<float>(arg.complement));
+  if (arg.x <= 0.5) return evaluateDoubleArgument(beta, arg.x);
+  Counted<double> c = evaluateDoubleArgument(exchanged, arg.complement);
   c.value = 1.0 - c.value;
   return c;
 }
@@ -73,7 +75,7 @@ struct Mixture {
 
 // base + half the sum of both mixtures over every index, from their values at the mode K
 // outwards; sign is that of δ, b is NU/2.
-Counted<double> sumFromMode(double base, double sign, float K, float lambda, double x, float b, const Mixture& poisson,
+Counted<double> sumFromMode(double base, double sign, float K, double lambda, double x, float b, const Mixture& poisson,
                             const Mixture& halves, long work) {
   double sum = poisson.weight * poisson.central + sign * halves.weight * halves.central;
 
@@ -112,15 +114,40 @@ Counted<double> sumFromMode(double base, double sign, float K, float lambda, dou
   return {base + 0.5 * sum, work};
 }
 
-// Half-integer weight e^(−λ)·λ^(K+1/2)/Γ(K + 3/2) at the mode.
-double halfIntegerWeight(float K, float lambda) {
-  return std::exp((K + 0.5) * std::log(static_cast<double>(lambda)) - lambda - logGamma(K + 1.5f));
+// The shapes' log-gamma values to the precision of the C library (the library's own
+// logGamma keeps the rounding of its shift product, up to 1E−7, which each mixture would
+// carry as its relative error).
+PreparedIncompleteBeta accurateBeta(float a, float b) {
+  PreparedIncompleteBeta beta = prepareIncompleteBeta(a, b);
+  if (!beta.shapesValid) return beta;
+  beta.logGammaA = std::lgamma(static_cast<double>(a));
+  beta.logGammaB = std::lgamma(static_cast<double>(b));
+  beta.logGammaSum = std::lgamma(beta.sum);
+  beta.logBeta = beta.logGammaB - beta.logGammaSum + beta.logGammaA;
+  return beta;
 }
+
+// Poisson weight e^(−λ)·λ^K/K! and half-integer weight e^(−λ)·λ^(K+1/2)/Γ(K + 3/2) at
+// the mode, for the double λ = δ²/2.
+double poissonWeight(float K, double lambda) { return std::exp(K * std::log(lambda) - lambda - std::lgamma(K + 1.0)); }
+
+double halfIntegerWeight(float K, double lambda) {
+  return std::exp((K + 0.5) * std::log(lambda) - lambda - std::lgamma(K + 1.5));
+}
+
+// Below this the value is taken from the integral, which keeps its relative precision.
+constexpr double kLowerTail = 1e-3;
+// Beyond these the integral's peak is narrower than its position can resolve, or the
+// integrand falls so slowly below its peak (like s^NU) that its sum takes thousands of
+// steps: the mixtures' value stands.
+constexpr float kSmallestTailDegrees = 0.1f;
+constexpr float kLargestTailDegrees = 1e12f;
 
 // F(t; NU, δ) for t > 0, with the constants of one sign of δ prepared.
 Counted<double> upperSide(float t, const PreparedNoncentralStudentCdf& p,
                           const PreparedNoncentralStudentCdf::Side& side) {
   const BetaArgument arg = betaArgument(t, p.NU);
+  if (static_cast<double>(t) * t < kNegligibleSquare && p.lambda < kLargestPoissonMean) return {side.base, 0};
   if (p.lambda == 0.0f) {
     const Counted<double> I = central(arg, p.first, p.firstExchanged);
     return {side.base + 0.5 * I.value, I.work};
@@ -135,7 +162,7 @@ Counted<double> upperSide(float t, const PreparedNoncentralStudentCdf& p,
   const BetaLogs logs = betaLogs(arg);
   const Mixture poisson{p.poissonWeight, I1.value, betaStep(logs, p.first)};
   const Mixture halves{p.halfIntegerWeight, I2.value, betaStep(logs, p.second)};
-  return sumFromMode(side.base, side.sign, p.mode.K, p.lambda, arg.x, p.first.b, poisson, halves, work);
+  return sumFromMode(side.base, side.sign, p.mode.K, p.exactLambda, arg.x, p.first.b, poisson, halves, work);
 }
 
 // F for t ≠ 0 and finite, from the side of t.
@@ -172,19 +199,20 @@ PreparedNoncentralStudentCdf prepareNoncentralStudentCdf(float NU, float delta) 
   const float b = NU / 2.0f;
   p.lambda = d2 / 2.0f;
   if (p.lambda == 0.0f) {
-    p.first = prepareIncompleteBeta(0.5f, b);
+    p.first = accurateBeta(0.5f, b);
     p.firstExchanged = exchangeShapes(p.first);
     return p;
   }
   if (!(p.lambda < kLargestPoissonMean)) return p;
   p.mode = poissonMode(p.lambda);
   const float K = p.mode.K;
-  p.first = prepareIncompleteBeta(K + 0.5f, b);
+  p.exactLambda = 0.5 * static_cast<double>(delta) * delta;
+  p.first = accurateBeta(K + 0.5f, b);
   p.firstExchanged = exchangeShapes(p.first);
-  p.second = prepareIncompleteBeta(K + 1.0f, b);
+  p.second = accurateBeta(K + 1.0f, b);
   p.secondExchanged = exchangeShapes(p.second);
-  p.poissonWeight = std::exp(p.mode.logWeight);
-  p.halfIntegerWeight = halfIntegerWeight(K, p.lambda);
+  p.poissonWeight = poissonWeight(K, p.exactLambda);
+  p.halfIntegerWeight = halfIntegerWeight(K, p.exactLambda);
   return p;
 }
 
@@ -193,7 +221,13 @@ Counted<double> evaluate(const PreparedNoncentralStudentCdf& p, float t) {
   if (p.delta == 0.0f) return evaluate(p.central, t);
   if (t == 0.0f) return {p.positive.base, 0};
   if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
-  return fromUpperSide(t, [&p](float u, bool mirrored) { return upperSide(u, p, mirrored ? p.negative : p.positive); });
+  Counted<double> F =
+      fromUpperSide(t, [&p](float u, bool mirrored) { return upperSide(u, p, mirrored ? p.negative : p.positive); });
+  if (F.value < kLowerTail && p.NU >= kSmallestTailDegrees && p.NU < kLargestTailDegrees) {
+    const double tail = noncentralStudentLowerTail(t, p.NU, p.delta);
+    if (std::isfinite(tail)) F.value = tail;
+  }
+  return F;
 }
 
 }  // namespace numlib

@@ -12,10 +12,12 @@ namespace numlib {
 // I_x(j + 1/2, NU/2), plus the matching half-integer weights (signed like δ) times
 // I_x(j + 1, NU/2), with x = t²/(t² + NU); both sums run from the mode outwards. For t < 0,
 // F(t; NU, δ) = 1 − F(−t; NU, −δ). t = 0 gives Φ(−δ) and δ = 0 gives studentCdf(t, NU).
-// The incomplete beta functions are evaluated at the single-precision x, or through their
-// complement at the single-precision 1 − x where x > 0.5 (kept in double where it lies
-// below the smallest normal float), so that far tails keep their relative precision; the result is accurate to about
-// 1E−15 absolute plus that rounding. NaN for a NaN or infinite parameter, NU not positive, or δ²/2 of 2^23 or more.
+// The incomplete beta functions are evaluated at the double x, or through their complement
+// at the double 1 − x where x > 0.5, with log-gamma constants and weights to the precision
+// of the C library: a few 1E−14 absolute. Where that gives less than 1E−3 the value is
+// taken from the integral E[Φ(t·S − δ)] (noncentralStudentLowerTail), to about 1E−13
+// relative however far the lower tail; the upper tail is 1 − F to a few 1E−14. NaN for a
+// NaN or infinite parameter, NU not positive, or δ²/2 of 2^23 or more.
 double noncentralStudentCdf(float t, float NU, float delta);
 
 Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta);
@@ -39,7 +41,8 @@ struct PreparedNoncentralStudentCdf {
   PreparedStudentCdf central;  // for δ = 0
   Side positive;
   Side negative;
-  float lambda = 0.0f;                    // δ²/2
+  float lambda = 0.0f;                    // δ²/2, for the mode
+  double exactLambda = 0.0;               // δ²/2 in double, for the weights
   PoissonMode mode{};                     // set for 0 < λ < kLargestPoissonMean
   double poissonWeight = 0.0;             // e^(−λ)·λ^K/K!
   double halfIntegerWeight = 0.0;         // e^(−λ)·λ^(K+1/2)/Γ(K + 3/2)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,15 @@ TEST(NoncentralSections, StudentRowsAreTrueNoncentralFractiles) {
       {"1", "1", ".5", 1.3202130993877093},
       {"2", "-1", ".5", -1.1424180717802395},
       {"1.5", "0", ".95", 3.7051808200967487},
+      // Far tails, for the single-precision level A (scipy's ppf at numpy.float32(A)). Before,
+      // the rows showed -6.70687, 13.29696, -19.49869, 268.2717 and -12.48623, and 1E-30 had no
+      // row: the distribution function was off by about 1E-8 everywhere.
+      {"10", "1", "1E-6", -6.701568904103777},
+      {"10", "1", ".999999", 13.30650233494731},
+      {"3", "2", "1E-6", -19.569548430814592},
+      {"3", "2", ".999999", 267.3033239447131},
+      {"10", "1", "1E-8", -11.087732687865323},
+      {"10", "1", "1E-30", -1805.2364206819525},
   };
   for (const StudentRowCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "NU = " << c.NU << ", Θ = " << c.Theta << ", A = " << c.A);
@@ -128,8 +138,9 @@ TEST(NoncentralSections, StudentRowsAreTrueNoncentralFractiles) {
     const std::string row = rows[7];
     ASSERT_GE(row.size(), 21u);
     const double value = std::stod(row.substr(20));
-    EXPECT_LE(value, c.reference + 2e-6);
-    EXPECT_LT(c.reference - value, 1e-4 + 2e-6);
+    const double printed = 2e-6 * std::fmax(1.0, std::fabs(c.reference));
+    EXPECT_LE(value, c.reference + printed);
+    EXPECT_LT(c.reference - value, 1e-4 + printed);
   }
 }
 
@@ -140,8 +151,8 @@ TEST(NoncentralSections, RowWithoutAValueStopsTheTableWithALine) {
     const char* line;
   };
   const Case cases[] = {
-      // A level far below what the distribution function reaches above its search start.
-      {kStudent, {"10", "1", "1E-30", ".1", "2"}, "No hay valor para el área A = 1E-30: la tabla termina aquí."},
+      // A noncentrality whose Poisson weights cannot be formed (δ²/2 of 2^23 or more).
+      {kStudent, {"10", "5000", ".5", "0", "2"}, "No hay valor para el área A = .5: la tabla termina aquí."},
       // A noncentrality whose Poisson weights cannot be formed.
       {kChiSquare, {"5", "1E30", ".5", "0", "2"}, "No hay valor para el área A = .5: la tabla termina aquí."},
   };

@@ -168,6 +168,17 @@ TEST(AcceleratedSearches, NoncentralQuantiles) {
       }
     }
   }
+  // The far tails of the noncentral Student function, where its values come from the
+  // integral below 1E−3.
+  for (float NU : {3.0f, 10.0f}) {
+    for (float delta : {-2.0f, 1.0f, 2.0f}) {
+      for (float A : {1e-30f, 1e-8f, 1e-6f, 0.999999f}) {
+        EXPECT_TRUE(
+            sameBits(numlib::noncentralStudentQuantile(NU, delta, A), literal::noncentralStudentQuantile(NU, delta, A)))
+            << NU << " " << delta << " " << A;
+      }
+    }
+  }
   // The noisy zone of the hard cases.
   std::vector<float> zone;
   addNoisyZone(

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace numlib {
+
+// P(T ≤ t) for the noncentral Student variable T = (Z + δ)/S, S = √(χ²_NU/NU), as the
+// integral E[Φ(t·S − δ)] over the distribution of S, with relative precision (about
+// 1E−13) however small the value: every part of the integrand is positive, so a far lower
+// tail keeps its digits where the Poisson mixtures of the distribution function would
+// cancel. In ln s the integrand is smooth and falls on both sides of its one peak; the
+// trapezoidal rule on a step of a fraction of the peak's width, summed outwards from the
+// peak until the terms are negligible, converges geometrically. Values below about 1E−300
+// underflow to 0. NU > 0 and t, δ finite; NaN where the sum does not end within 100000
+// steps (NU below about 0.004, whose S has its mass spread over thousands of units of ln s).
+double noncentralStudentLowerTail(double t, double NU, double delta);
+
+}  // namespace numlib
