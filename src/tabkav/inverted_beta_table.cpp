@@ -49,9 +49,12 @@ double incompleteMoment(const ParameterValues& p, int k, double x) {
 }
 
 RawRow row(const ParameterValues& p, double x) {
-  if (x <= 0.0) return kBelowSupport;
+  if (x < 0.0) return kBelowSupport;
   const FisherF d(2.0 * a(p), 2.0 * b(p));
   const double unit = tau(p) * a(p) / b(p);  // X = unit·F
+  // At 0 the density is 0 for a > 1, b/τ for a = 1 and unbounded below (Boost's F density
+  // at 0 with 2a degrees of freedom: 0, 1 or an infinity, which is "no value").
+  if (x == 0.0) return {.density = pdf(d, 0.0) / unit, .F = 0.0, .G = 1.0, .H = 0.0, .J = 0.0};
   const double y = x / unit;
   return {.density = pdf(d, y) / unit,
           .F = cdf(d, y),

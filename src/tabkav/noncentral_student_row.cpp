@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include <boost/math/quadrature/sinh_sinh.hpp>
 #include <boost/math/special_functions/gamma.hpp>
@@ -42,8 +43,9 @@ double stirlingDifference(double x) {
 template <class LogIntegrand>
 double integratePeak(const LogIntegrand& M) {
   const auto negative = [&M](double w) { return -M(w); };
-  const auto [peak, minusTop] = boost::math::tools::brent_find_minima(negative, -750.0, 30.0, 60);
-  const double top = -minusTop;
+  const std::pair<double, double> found = boost::math::tools::brent_find_minima(negative, -750.0, 30.0, 60);
+  const double peak = found.first;
+  const double top = -found.second;
   if (!std::isfinite(top)) return top == -std::numeric_limits<double>::infinity() ? 0.0 : kNaN;
   // The width from the curvature at the peak, measured once roughly and once at its scale.
   double width = 1e-3;
