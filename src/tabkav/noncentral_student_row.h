@@ -11,7 +11,8 @@ namespace tabkav {
 // Each integrand is positive, so a tail of 1E−30 keeps its digits as well as the centre
 // does (Boost's noncentral t loses the tail on the far side of δ, and halves the density
 // below the mode for large δ). The integrals run over ln S, centred on the integrand's
-// peak and scaled by its width; H and J are not given (NaN).
+// peak and scaled by its width; H and J are not given (NaN). At t = 0 the closed forms
+// Φ(−δ), Φ(δ) and φ(δ)·E[S]; below NU = 0.1, where the integral in ln S does not end, Boost's.
 RawRow noncentralStudentRow(double nu, double delta, double t);
 
 }  // namespace tabkav
