@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/framebuffer.h"
+#include "graphics/framebuffer.h"
 
 namespace {
 

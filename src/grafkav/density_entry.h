@@ -4,12 +4,12 @@
 #include <span>
 #include <string_view>
 
-#include "shell/parameter_prompt.h"
+#include "dialogue/parameter_prompt.h"
 
 namespace grafkav {
 
 // One parameter the dialogue of an entry asks for.
-using ParameterPrompt = shell::ParameterPrompt;
+using ParameterPrompt = dialogue::ParameterPrompt;
 
 // One quantile item of the legend's row 17: "X(", p, closing text, the end of the range.
 struct QuantileItem {

@@ -9,7 +9,7 @@
 #include "grafkav/parameter_dialogue.h"
 #include "grafkav/plot_menu.h"
 #include "grafkav/scale_marks.h"
-#include "shell/dialogue.h"
+#include "dialogue/dialogue.h"
 
 namespace grafkav {
 
@@ -28,14 +28,14 @@ void drawAxes(platform::Framebuffer& fb, const DensityEntry& entry, const Graph&
 
 // Steps 1 and 2 of the cycle: the heading on row 2, any notice left by the last graph
 // below the menu's rows, then the plot menu.
-void headingAndMenu(shell::Session& session, PlotterState& state, const DensityEntry& entry) {
+void headingAndMenu(dialogue::Session& session, PlotterState& state, const DensityEntry& entry) {
   platform::Console& console = session.console;
   console.clear();
-  shell::printLine(console);
-  shell::printLine(console, entry.menuHeading);
+  dialogue::printLine(console);
+  dialogue::printLine(console, entry.menuHeading);
   if (!state.pendingNotice.empty()) {
     console.locate(kNoticeRow, 1);
-    shell::printWrappedLine(console, state.pendingNotice);
+    dialogue::printWrappedLine(console, state.pendingNotice);
     state.pendingNotice.clear();
   }
   showPlotMenu(session);
@@ -95,12 +95,12 @@ void drawGraphAndWait(GraphScreen& screen, const DensityEntry& entry, const Grap
   }
 }
 
-void runDistributionSection(shell::Session& session, PlotterState& state, const DensityEntry& entry) {
+void runDistributionSection(dialogue::Session& session, PlotterState& state, const DensityEntry& entry) {
   platform::Console& console = session.console;
   for (;;) {
     headingAndMenu(session, state, entry);
-    shell::printLine(console, entry.dialogueHeading);
-    shell::printLine(console);
+    dialogue::printLine(console, entry.dialogueHeading);
+    dialogue::printLine(console);
     Graph g;
     g.pi = state.pi;
     if (!askParameters(console, entry, g)) continue;

@@ -5,13 +5,13 @@
 #include "grafkav/density_entry.h"
 #include "grafkav/graph_screen.h"
 #include "grafkav/plotter_state.h"
-#include "shell/session.h"
+#include "dialogue/session.h"
 
 namespace grafkav {
 
 // The cycle of one distribution: heading, plot menu, parameter dialogue, graph, a key, and
 // again. It does not return: the program ends from the plot menu.
-[[noreturn]] void runDistributionSection(shell::Session& session, PlotterState& state, const DensityEntry& entry);
+[[noreturn]] void runDistributionSection(dialogue::Session& session, PlotterState& state, const DensityEntry& entry);
 
 // True when the range, the peak and every value the graph shows have a value: all finite,
 // L < U and M > 0.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framebuffer.h"
+#include "graphics/framebuffer.h"
 
 namespace grafkav {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/framebuffer.h"
+#include "graphics/framebuffer.h"
 
 namespace grafkav {
 

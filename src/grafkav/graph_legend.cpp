@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "grafkav/scale_labels.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace grafkav {
 
@@ -24,7 +24,7 @@ void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Grap
     fb.locate(16, kLegendColumn);
     for (std::size_t j = 0; j < entry.parameterTexts.size(); ++j) {
       fb.print(entry.parameterTexts[j]);
-      fb.print(shell::freeFormat(g.p[j]));
+      fb.print(dialogue::freeFormat(g.p[j]));
     }
     fb.newline();
   }
@@ -40,9 +40,9 @@ void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Grap
       const QuantileItem& item = g.items[static_cast<std::size_t>(k)];
       if (k > 0) fb.print("   ");
       fb.print(entry.itemOpening);
-      fb.print(shell::freeFormat(item.probability));
+      fb.print(dialogue::freeFormat(item.probability));
       fb.print(item.closing);
-      fb.print(item.freeFormatValue ? shell::freeFormat(item.value) : texts[static_cast<std::size_t>(k)]);
+      fb.print(item.freeFormatValue ? dialogue::freeFormat(item.value) : texts[static_cast<std::size_t>(k)]);
     }
     fb.newline();
   }

@@ -1,7 +1,7 @@
 #include "grafkav/graph_picture_file.h"
 
-#include "platform/numbered_files.h"
-#include "platform/png_writer.h"
+#include "system/numbered_files.h"
+#include "graphics/png_writer.h"
 
 namespace grafkav {
 

@@ -1,7 +1,7 @@
 #include "grafkav/graph_screen.h"
 
 #include "grafkav/graph_picture_file.h"
-#include "shell/dialogue.h"
+#include "dialogue/dialogue.h"
 
 namespace grafkav {
 
@@ -27,7 +27,7 @@ void finishGraphAndWait(GraphScreen& screen) {
   if (!screen.state.pictureFolder.empty()) {
     screen.state.pendingNotice = saveGraphPicture(screen.fb(), screen.state.pictureFolder, screen.state.graphsDrawn);
   }
-  shell::waitKey(screen.console);
+  dialogue::waitKey(screen.console);
   screen.console.leaveGraphics();
   screen.console.setColours(kTextForeground, kTextBackground);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grafkav/plotter_state.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace grafkav {
 

@@ -1,12 +1,12 @@
 // GRAFKAV: the density plotter.
 #include "grafkav/grafkav_program.h"
-#include "platform/terminal_console.h"
-#include "shell/program_main.h"
-#include "shell/session.h"
+#include "terminal/terminal_console.h"
+#include "dialogue/program_main.h"
+#include "dialogue/session.h"
 
 int main() {
   platform::TerminalConsole console;
-  shell::ExecMenuStarter menu;
-  shell::Session session{console, menu};
-  return shell::runProgram(session, grafkav::runGrafkav);
+  dialogue::ExecMenuStarter menu;
+  dialogue::Session session{console, menu};
+  return dialogue::runProgram(session, grafkav::runGrafkav);
 }

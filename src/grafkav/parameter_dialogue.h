@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grafkav/density_entry.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace grafkav {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/dialogue.h"
-#include "shell/handoff.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/handoff.h"
 
 namespace grafkav {
 
@@ -22,15 +22,15 @@ constexpr std::array<std::string_view, 7> kMenuLines = {
 
 }  // namespace
 
-void showPlotMenu(shell::Session& session) {
+void showPlotMenu(dialogue::Session& session) {
   platform::Console& console = session.console;
   for (;;) {
     console.locate(4, console.screen().col());
-    for (std::string_view line : kMenuLines) shell::printLine(console, line);
+    for (std::string_view line : kMenuLines) dialogue::printLine(console, line);
     const platform::Key key = console.readKey();
-    if (platform::isLetterKey(key, 'C')) shell::returnToMenu(session, "0");
+    if (platform::isLetterKey(key, 'C')) dialogue::returnToMenu(session, "0");
     switch (platform::digitValue(key)) {
-      case 1: shell::returnToMenu(session, "1");
+      case 1: dialogue::returnToMenu(session, "1");
       case 2: console.clear(); return;
       default: break;
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/framebuffer.h"
+#include "graphics/framebuffer.h"
 
 namespace grafkav {
 

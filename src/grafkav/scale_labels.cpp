@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "grafkav/label_picture.h"
-#include "shell/picture_format.h"
+#include "dialogue/picture_format.h"
 
 namespace grafkav {
 
@@ -42,7 +42,7 @@ int alikeNeighbours(const std::vector<std::string>& texts) {
 std::string withDecimals(float v, int d) {
   std::string picture(9, '#');
   if (d > 0) picture += "." + std::string(static_cast<std::size_t>(d), '#');
-  return withoutBlanks(shell::formatPicture(picture, v));
+  return withoutBlanks(dialogue::formatPicture(picture, v));
 }
 
 // The significant digits a fixed text shows: every digit from the first that is not 0.
@@ -61,7 +61,7 @@ int significantDigits(std::string_view text) {
 
 std::vector<std::string> scaleLabelTexts(const std::vector<float>& values) {
   std::vector<std::string> best;
-  for (float v : values) best.push_back(shell::formatPicture(chooseLabelPicture(v), v));
+  for (float v : values) best.push_back(dialogue::formatPicture(chooseLabelPicture(v), v));
   int bestAlike = alikeNeighbours(best);
   // More decimals, as long as every label still fits: the first that tells every
   // neighbour apart, or else the one that tells the most apart (the pictures themselves

@@ -9,8 +9,8 @@
 #include "grafkav/graph_maps.h"
 #include "grafkav/label_picture.h"
 #include "grafkav/scale_labels.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace grafkav {
 
@@ -23,7 +23,7 @@ void drawStroke(platform::Framebuffer& fb, float column) { fb.line(column, 145, 
 
 // Prints a value in its label picture at the cursor and ends the line.
 void printLabel(platform::Framebuffer& fb, float value) {
-  fb.print(shell::formatPicture(chooseLabelPicture(value), value));
+  fb.print(dialogue::formatPicture(chooseLabelPicture(value), value));
   fb.newline();
 }
 
@@ -51,7 +51,7 @@ std::vector<IntegerMark> integerMarksOnRange(float L, float U) {
     mark.value = v;
     mark.column = abscissaColumn(L, U, x);
     mark.textColumn = nearestTextColumn(mark.column);
-    mark.text = shell::freeFormat(x);
+    mark.text = dialogue::freeFormat(x);
     const int width = static_cast<int>(mark.text.size());
     mark.labelFits = mark.textColumn >= 1 && mark.textColumn + width - 1 <= platform::Framebuffer::kTextCols;
     mark.firstVisible = mark.textColumn + (mark.text.front() == ' ' ? 1 : 0);
@@ -149,7 +149,7 @@ void drawBetaMarks(platform::Framebuffer& fb, float L, float U, float value) {
     // to the start of the next row, so there the stroke stands alone.
     if (n + 1 <= platform::Framebuffer::kTextCols) {
       fb.locate(kLabelRow, n);
-      fb.print(shell::freeFormat(1.0f));
+      fb.print(dialogue::freeFormat(1.0f));
       fb.newline();
     }
     drawStroke(fb, p1);

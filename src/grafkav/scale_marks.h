@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grafkav/graph_screen.h"
-#include "platform/framebuffer.h"
+#include "graphics/framebuffer.h"
 
 namespace grafkav {
 

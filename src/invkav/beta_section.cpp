@@ -7,15 +7,15 @@
 #include "numlib/beta_moments.h"
 #include "numlib/beta_quantile.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
 namespace {
 
-using shell::freeFormat;
+using dialogue::freeFormat;
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   const float a = v[0], b = v[1];
   const numlib::BetaMoments moments = numlib::betaMoments(a, b);
   const float mu = moments.mean;
@@ -26,20 +26,20 @@ shell::FractileTable table(const Values& v, SectionState&) {
       .parameterHeader = {"a = " + freeFormat(a) + "     b = " + freeFormat(b) + "     µ = " + freeFormat(mu) +
                               "     σ = " + freeFormat(sigma),
                           ""},
-      .reference = shell::freeFormatText(mu),
+      .reference = dialogue::freeFormatText(mu),
       .headings = {{"x"}},
       .row =
-          [a, b](float A, const shell::ColumnTemplates&) {
+          [a, b](float A, const dialogue::ColumnTemplates&) {
             // The quantile is a single-precision value held in a double, printed as a double.
             const double x = numlib::betaQuantile(a, b, A);
             if (std::isnan(x)) {
-              return shell::TableRow{
-                  {}, "No se pudo calcular el fractil x para el área A = " + shell::freeFormatText(A) + "."};
+              return dialogue::TableRow{
+                  {}, "No se pudo calcular el fractil x para el área A = " + dialogue::freeFormatText(A) + "."};
             }
             // The search has the absolute tolerance 1E−6 from 0: a fractile below its first
             // bracket comes out as 0, which it is not.
-            if (x == 0) return shell::TableRow{{" menor que .000001, la precisión de la búsqueda"}, {}};
-            return shell::TableRow{{shell::freeFormatDouble(x)}, {}};
+            if (x == 0) return dialogue::TableRow{{" menor que .000001, la precisión de la búsqueda"}, {}};
+            return dialogue::TableRow{{dialogue::freeFormatDouble(x)}, {}};
           },
   };
 }

@@ -18,8 +18,8 @@
 #include "numlib/normal_quantile.h"
 #include "numlib/step_halving_search.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -30,11 +30,11 @@ constexpr WholeSearchTexts kFb = {.function = "Fb(r/n,p)",
 
 // "Fb( r / n ; p ) = ", the numbers in free format, the counts with all their digits.
 std::string fbText(float r, float n, float p) {
-  return "Fb(" + countText(r) + "/" + countText(n) + ";" + shell::freeFormat(p) + ") = ";
+  return "Fb(" + countText(r) + "/" + countText(n) + ";" + dialogue::freeFormat(p) + ") = ";
 }
 
 std::string fbLine(float r, float n, float p) {
-  return fbText(r, n, p) + shell::formatPicture("#.####", numlib::binomialCdf(r, n, p));
+  return fbText(r, n, p) + dialogue::formatPicture("#.####", numlib::binomialCdf(r, n, p));
 }
 
 // The line of a p search without a value.
@@ -59,8 +59,8 @@ ResultLines probability(const Values& v) {
   if (contradictsCheckLine(F, A)) {
     return noSingleValueLines("p", kFb.function, p, std::nextafter(p, 2.0f));
   }
-  return {"La solución es p = " + shell::freeFormat(p), "",
-          "es decir " + fbText(r, n, p) + shell::formatPicture("#.#####", F)};
+  return {"La solución es p = " + dialogue::freeFormat(p), "",
+          "es decir " + fbText(r, n, p) + dialogue::formatPicture("#.#####", F)};
 }
 
 // Fb falls as n grows: from the start the walk goes down while A > Fb, else up while A ≤ Fb.
@@ -94,7 +94,7 @@ constexpr Prompt kPromptN = parameters::kBinomialSampleSize;
 constexpr std::string_view kPromptR = "Número dado de éxitos r = ";
 constexpr Prompt kPromptP = parameters::kBinomialProbability;
 
-bool countUpToN(float r, shell::EarlierValues earlier) { return r >= 0.0f && r <= earlier[1]; }
+bool countUpToN(float r, dialogue::EarlierValues earlier) { return r >= 0.0f && r <= earlier[1]; }
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/chi_square_cdf.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -25,14 +25,14 @@ ResultLines degreesOfFreedom(const Values& v) {
 // Above 100 degrees of freedom the quantile is the Wilson–Hilferty value itself, shown
 // with three decimals. A fractile below the single range shows its digits from its
 // logarithm.
-shell::TableRow fractileRow(float Nu, float A) {
+dialogue::TableRow fractileRow(float Nu, float A) {
   const std::optional<ChiSquareFractile> X = chiSquareFractile(Nu, A);
   if (!X || !std::isfinite(X->value)) return {};
   if (X->belowSingle) return {{freeFormatFromLog(X->logValue)}, {}};
-  return {{Nu > 100 ? shell::formatPicture("####.###", X->value) : shell::freeFormat(X->value)}, {}};
+  return {{Nu > 100 ? dialogue::formatPicture("####.###", X->value) : dialogue::freeFormat(X->value)}, {}};
 }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   return degreesOfFreedomTable("DISTRIBUCION CHI-CUADRADO", "X", v[0], fractileRow);
 }
 

@@ -7,8 +7,8 @@
 #include "invkav/check_line_agreement.h"
 #include "invkav/result_lines.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -21,18 +21,18 @@ ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float va
   if (result.betweenFloats) {
     return noSingleValueLines("Nu", function, Nu, std::nextafter(Nu, std::numeric_limits<float>::infinity()));
   }
-  return {"La solución es Nu = " + shell::freeFormat(Nu), "",
-          "es decir F(" + shell::freeFormat(value) + "/" + shell::freeFormat(Nu) +
-              ") = " + shell::formatPicture("#.####", cdf(value, Nu))};
+  return {"La solución es Nu = " + dialogue::freeFormat(Nu), "",
+          "es decir F(" + dialogue::freeFormat(value) + "/" + dialogue::freeFormat(Nu) +
+              ") = " + dialogue::formatPicture("#.####", cdf(value, Nu))};
 }
 
-shell::FractileTable degreesOfFreedomTable(std::string_view title, std::string_view heading, float Nu,
-                                           shell::TableRow (*row)(float Nu, float A)) {
+dialogue::FractileTable degreesOfFreedomTable(std::string_view title, std::string_view heading, float Nu,
+                                           dialogue::TableRow (*row)(float Nu, float A)) {
   return {
       .title = std::string(title),
-      .parameterHeader = {"Nu=" + shell::freeFormat(Nu), ""},
+      .parameterHeader = {"Nu=" + dialogue::freeFormat(Nu), ""},
       .headings = {{std::string(heading)}},
-      .row = [Nu, row](float A, const shell::ColumnTemplates&) { return row(Nu, A); },
+      .row = [Nu, row](float A, const dialogue::ColumnTemplates&) { return row(Nu, A); },
   };
 }
 

@@ -19,8 +19,8 @@ ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float va
                                   double (*cdf)(float value, float Nu));
 
 // The fractile table for Nu: its parameter line "Nu=" and one value column.
-shell::FractileTable degreesOfFreedomTable(std::string_view title, std::string_view heading, float Nu,
-                                           shell::TableRow (*row)(float Nu, float A));
+dialogue::FractileTable degreesOfFreedomTable(std::string_view title, std::string_view heading, float Nu,
+                                           dialogue::TableRow (*row)(float Nu, float A));
 
 // The prompt of the table's Nu.
 extern const Prompt kDegreesOfFreedomPrompt;

@@ -9,7 +9,7 @@
 #include "invkav/degrees_of_freedom_search.h"
 #include "invkav/turning_points.h"
 #include "numlib/snedecor_cdf.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
@@ -154,7 +154,7 @@ struct Walker {
 std::string fisherN1Line(const FisherN1Result& result) {
   if (!result.solutions.empty()) {
     return result.rootBeyondRange
-               ? "Hay otra solución, con N1 mayor que " + shell::freeFormatText(result.facts.walkEnd) + "."
+               ? "Hay otra solución, con N1 mayor que " + dialogue::freeFormatText(result.facts.walkEnd) + "."
                : "";
   }
   return outcomeLine(OutcomeSearch::Parameter, result.outcome, result.facts, "N1", "F(y/N1,N2)");

@@ -13,14 +13,14 @@
 #include "numlib/snedecor_cdf.h"
 #include "numlib/snedecor_quantile.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
 namespace {
 
-using shell::freeFormat;
+using dialogue::freeFormat;
 
 // The solution line, an empty line and the check line; N1 and N2 stand side by side, with
 // only the blanks of the free format between them.
@@ -29,7 +29,7 @@ void addSolution(ResultLines& lines, std::string_view literal, float y, float al
   lines.push_back(std::string(literal) + freeFormat(N1));
   lines.emplace_back();
   lines.push_back("es decir F(" + freeFormat(y) + "/" + freeFormat(N1) + freeFormat(N2) +
-                  ") = " + shell::formatPicture("#.####", numlib::snedecorCdf(y, N1, N2)));
+                  ") = " + dialogue::formatPicture("#.####", numlib::snedecorCdf(y, N1, N2)));
 }
 
 ResultLines numeratorDegrees(const Values& v) {
@@ -51,7 +51,7 @@ constexpr std::array<std::string_view, 2> kLabels = {"N1 = ", "   N2 = "};
 
 float quantile(const Values& p, float A) { return numlib::snedecorQuantile(p[0], p[1], A); }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   return parameterLineTable("DISTRIBUCION DE FISHER-SNEDECOR", kLabels, v, quantile, true);
 }
 

@@ -15,13 +15,13 @@
 #include "numlib/gamma_leading_term.h"
 #include "numlib/gamma_moments.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
 namespace {
 
-using shell::freeFormat;
+using dialogue::freeFormat;
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fg(x/r,L) = ", .accepts = isProbability};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
@@ -86,7 +86,7 @@ ResultLines shape(const Values& v) {
       checkLine("es decir Fg(", freeFormat(x), freeFormat(found.r), freeFormat(L), numlib::gammaCdf(x, found.r, L))};
 }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   const float r = v[0], L = v[1];
   const double mu = singleOrWide(numlib::gammaMean(r, L));
   const double sigma = singleOrWide(numlib::gammaDeviation(r, L));
@@ -98,12 +98,12 @@ shell::FractileTable table(const Values& v, SectionState&) {
       .reference = withoutBlanks(freeFormatQuantity(mu)),
       .headings = {{"x"}},
       .row =
-          [r, L](float A, const shell::ColumnTemplates&) {
+          [r, L](float A, const dialogue::ColumnTemplates&) {
             const std::optional<ChiSquareFractile> q = chiSquareFractileOfShape(r, A);
             if (!q)
-              return shell::TableRow{{},
+              return dialogue::TableRow{{},
                                      "No hay fractil chi-cuadrado con 2r grados de libertad: la tabla termina aquí."};
-            return shell::TableRow{{halfFractileOver(*q, L)}, {}};
+            return dialogue::TableRow{{halfFractileOver(*q, L)}, {}};
           },
   };
 }

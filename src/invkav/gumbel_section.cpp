@@ -11,13 +11,13 @@
 #include "numlib/gumbel_maximum.h"
 #include "numlib/gumbel_minimum.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
 namespace {
 
-using shell::freeFormat;
+using dialogue::freeFormat;
 
 // What tells the two distributions apart: the table's title and the library's formulas.
 // Both have mode Θ and scale ß; every inverse formula is written in the level term of A.
@@ -80,7 +80,7 @@ ResultLines scale(const Values& v) {
 }
 
 template <const GumbelFormulas& f>
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   const float theta = v[0], beta = v[1];
   const double mu = singleOrWide(f.mean(theta, beta));
   const double sigma = singleOrWide(numlib::gumbelDeviation(beta));
@@ -92,8 +92,8 @@ shell::FractileTable table(const Values& v, SectionState&) {
       .reference = withoutBlanks(freeFormatQuantity(mu)),
       .headings = {{"x"}},
       .row =
-          [theta, beta](float A, const shell::ColumnTemplates&) {
-            return shell::TableRow{{freeFormatQuantity(f.fractile(theta, beta, f.levelTerm(A)))}, {}};
+          [theta, beta](float A, const dialogue::ColumnTemplates&) {
+            return dialogue::TableRow{{freeFormatQuantity(f.fractile(theta, beta, f.levelTerm(A)))}, {}};
           },
   };
 }

@@ -16,8 +16,8 @@
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -69,7 +69,7 @@ ResultLines searchLines(Counts& v, float& searched, std::string_view name, numli
     searched = value;
     const double F = v.Fh();
     return "Fh(" + countText(v.r) + "/" + countText(v.n) + ";" + countText(v.N) + ";" + countText(v.K) +
-           ") = " + shell::formatPicture("#.####", F);
+           ") = " + dialogue::formatPicture("#.####", F);
   });
 }
 
@@ -120,9 +120,9 @@ constexpr std::string_view kPromptK = parameters::kHypergeometricSuccesses.text;
 constexpr std::string_view kPromptLongR = "Número dado de éxitos en la muestra r = ";
 
 // The checks of the counts against those typed before them, by their place in the dialogue.
-bool upToSecond(float x, shell::EarlierValues e) { return x > 0.0f && x <= e[1]; }
-bool countUpToThird(float x, shell::EarlierValues e) { return x >= 0.0f && x <= e[2]; }
-bool countUpToSecondAndThird(float x, shell::EarlierValues e) { return x >= 0.0f && x <= e[2] && x <= e[1]; }
+bool upToSecond(float x, dialogue::EarlierValues e) { return x > 0.0f && x <= e[1]; }
+bool countUpToThird(float x, dialogue::EarlierValues e) { return x >= 0.0f && x <= e[2]; }
+bool countUpToSecondAndThird(float x, dialogue::EarlierValues e) { return x >= 0.0f && x <= e[2] && x <= e[1]; }
 
 }  // namespace
 

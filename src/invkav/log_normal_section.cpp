@@ -8,8 +8,8 @@
 #include "invkav/wide_quantity.h"
 #include "numlib/log_normal.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -44,28 +44,28 @@ LogNormalMoments momentsOf(float muStar, float sigmaStar) {
 std::string xText(float muStar, float sigmaStar, float z, const std::string& picture) {
   const double lnX = numlib::logNormalLogFractile(muStar, sigmaStar, z);
   const double x = std::exp(lnX);
-  if (std::isfinite(x)) return shell::formatPicture(picture, singleOrWide(x));
+  if (std::isfinite(x)) return dialogue::formatPicture(picture, singleOrWide(x));
   std::string wide = freeFormatFromLog(lnX);
   wide.pop_back();  // the trailing blank
   return "%" + wide;
 }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   const float muStar = v[0], sigmaStar = v[1];
   const LogNormalMoments moments = momentsOf(muStar, sigmaStar);
   return {
       .countPrompt = "Cantidad de valores=",
       .title = "DISTRIBUCION LOG-NORMAL",
-      .parameterHeader = {"µ* = " + shell::freeFormat(muStar) + "     σ* = " + shell::freeFormat(sigmaStar) +
+      .parameterHeader = {"µ* = " + dialogue::freeFormat(muStar) + "     σ* = " + dialogue::freeFormat(sigmaStar) +
                               "    µ = " + moments.meanText + "    σ = " + moments.sigmaText,
                           ""},
       .reference = withoutBlanks(moments.meanText),
-      .headings = {{"z", shell::kZColumn}, {"x", shell::kXColumn}},
+      .headings = {{"z", dialogue::kZColumn}, {"x", dialogue::kXColumn}},
       .row =
-          [muStar, sigmaStar](float A, const shell::ColumnTemplates& templates) {
+          [muStar, sigmaStar](float A, const dialogue::ColumnTemplates& templates) {
             const std::optional<float> z = standardFractile(A);
-            if (!z) return shell::TableRow{{}, kNoFractileReason};
-            return shell::TableRow{{zCell(*z), xText(muStar, sigmaStar, *z, templates.value)}, {}};
+            if (!z) return dialogue::TableRow{{}, kNoFractileReason};
+            return dialogue::TableRow{{zCell(*z), xText(muStar, sigmaStar, *z, templates.value)}, {}};
           },
   };
 }

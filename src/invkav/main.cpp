@@ -1,14 +1,14 @@
 // INVKAV: the inverse calculator.
 #include "invkav/invkav_program.h"
-#include "platform/terminal_console.h"
-#include "shell/program_main.h"
-#include "shell/session.h"
-#include "shell/table_file.h"
+#include "terminal/terminal_console.h"
+#include "dialogue/program_main.h"
+#include "dialogue/session.h"
+#include "dialogue/table_file.h"
 
 int main() {
   platform::TerminalConsole console;
-  shell::ExecMenuStarter menu;
-  shell::Session session{console, menu};
-  session.tableFolder = shell::tableFolderFromEnvironment();
-  return shell::runProgram(session, invkav::runInvkav);
+  dialogue::ExecMenuStarter menu;
+  dialogue::Session session{console, menu};
+  session.tableFolder = dialogue::tableFolderFromEnvironment();
+  return dialogue::runProgram(session, invkav::runInvkav);
 }

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 2> kLabels = {"NU = ", "   Θ = "};
 
 float quantile(const Values& p, float A) { return numlib::noncentralChiSquareQuantile(p[0], p[1], A); }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   return parameterLineTable("DISTRIBUCION CHI-CUADRADO EXCENTRICA", kLabels, v, quantile, true);
 }
 

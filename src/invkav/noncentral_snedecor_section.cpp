@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 3> kLabels = {"N1 = ", "   N2 = ", "   Θ
 
 float quantile(const Values& p, float A) { return numlib::noncentralSnedecorQuantile(p[0], p[1], p[2], A); }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   return parameterLineTable("DISTRIBUCION DE SNEDECOR EXCENTRICA", kLabels, v, quantile, true);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numlib/normal_quantile.h"
-#include "shell/picture_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -13,6 +13,6 @@ std::optional<float> standardFractile(float A) {
   return z;
 }
 
-std::string zCell(float z) { return shell::formatPicture("##.#####", z); }
+std::string zCell(float z) { return dialogue::formatPicture("##.#####", z); }
 
 }  // namespace invkav

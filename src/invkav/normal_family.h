@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/fractile_table.h"
+#include "dialogue/fractile_table.h"
 
 namespace invkav {
 

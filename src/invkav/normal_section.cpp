@@ -3,25 +3,25 @@
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
 namespace {
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   const float mu = v[0], sigma = v[1];
   return {
       .title = "DISTRIBUCION NORMAL",
-      .reference = shell::freeFormatText(mu),
-      .headings = {{"z", shell::kZColumn}, {"x", shell::kXColumn}},
+      .reference = dialogue::freeFormatText(mu),
+      .headings = {{"z", dialogue::kZColumn}, {"x", dialogue::kXColumn}},
       .row =
-          [mu, sigma](float A, const shell::ColumnTemplates& templates) {
+          [mu, sigma](float A, const dialogue::ColumnTemplates& templates) {
             const std::optional<float> z = standardFractile(A);
-            if (!z) return shell::TableRow{{}, kNoFractileReason};
+            if (!z) return dialogue::TableRow{{}, kNoFractileReason};
             const double x = static_cast<double>(mu) + static_cast<double>(sigma) * *z;
-            return shell::TableRow{{zCell(*z), shell::formatPicture(templates.value, singleOrWide(x))}, {}};
+            return dialogue::TableRow{{zCell(*z), dialogue::formatPicture(templates.value, singleOrWide(x))}, {}};
           },
   };
 }

@@ -11,7 +11,7 @@ namespace invkav {
 // and Snedecor sections share: the parameter line gives each label followed by its value in
 // free format, and the row's y comes from the quantile at the parameters in their order. On
 // the positive half-line (`positiveSupport`) a fractile is never 0.
-shell::FractileTable parameterLineTable(std::string_view title, std::span<const std::string_view> labels,
+dialogue::FractileTable parameterLineTable(std::string_view title, std::span<const std::string_view> labels,
                                         const Values& values, float (*quantile)(const Values& p, float A),
                                         bool positiveSupport);
 

@@ -9,13 +9,13 @@
 #include "invkav/wide_quantity.h"
 #include "numlib/pareto.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
 namespace {
 
-using shell::freeFormat;
+using dialogue::freeFormat;
 
 // The fractile in free format, from its logarithm where it leaves the double range.
 std::string fractileText(float A, float theta, float b) {
@@ -53,7 +53,7 @@ ResultLines minimum(const Values& v) {
 
 // Θ must lie below x, and be positive like the minimum of the table: ln(Θ/x) has no value
 // otherwise.
-bool minimumBelowX(float theta, shell::EarlierValues earlier) { return theta < earlier[1] && theta > 0; }
+bool minimumBelowX(float theta, dialogue::EarlierValues earlier) { return theta < earlier[1] && theta > 0; }
 
 ResultLines shape(const Values& v) {
   const float A = v[0], x = v[1], theta = v[2];
@@ -70,7 +70,7 @@ ResultLines shape(const Values& v) {
 
 // The mean exists for b > 1 and the deviation for b > 2; the header shows only those. The
 // table's reference value keeps the last mean computed, as b ≤ 1 computes none.
-shell::FractileTable table(const Values& v, SectionState& state) {
+dialogue::FractileTable table(const Values& v, SectionState& state) {
   const float theta = v[0], b = v[1];
   double mean = 0;
   double sigma = 0;
@@ -82,7 +82,7 @@ shell::FractileTable table(const Values& v, SectionState& state) {
   std::string line = "Θ = " + freeFormat(theta) + "     b = " + freeFormat(b);
   if (b > 1) line += "    µ = " + freeFormatQuantity(mean);
   if (b > 2) line += "    σ = " + freeFormatQuantity(sigma);
-  shell::FractileTable out{
+  dialogue::FractileTable out{
       .title = "DISTRIBUCION DE PARETO",
       .parameterHeader = {line},
       // The value template is not printed here; a mean beyond the single range is measured
@@ -90,8 +90,8 @@ shell::FractileTable table(const Values& v, SectionState& state) {
       .reference = withoutBlanks(b > 1 && !heldBySingle(mean) ? freeFormatQuantity(mean) : freeFormat(state.mean)),
       .headings = {{"x"}},
       .row =
-          [theta, b](float A, const shell::ColumnTemplates&) {
-            return shell::TableRow{{fractileText(A, theta, b)}, {}};
+          [theta, b](float A, const dialogue::ColumnTemplates&) {
+            return dialogue::TableRow{{fractileText(A, theta, b)}, {}};
           },
   };
   if (b > 2) out.parameterHeader.emplace_back();

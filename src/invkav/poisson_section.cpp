@@ -15,8 +15,8 @@
 #include "numlib/normal_quantile.h"
 #include "numlib/poisson_cdf.h"
 #include "parameters/parameter_prompts.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -26,7 +26,7 @@ constexpr WholeSearchTexts kFpo = {.function = "Fpo(r/m)",
                                    .noValueWhy = "r es demasiado grande para la simple precisión"};
 
 // "Fpo( r / m ) = ", the numbers in free format, the count with all its digits.
-std::string fpoText(float r, float m) { return "Fpo(" + countText(r) + "/" + shell::freeFormat(m) + ") = "; }
+std::string fpoText(float r, float m) { return "Fpo(" + countText(r) + "/" + dialogue::freeFormat(m) + ") = "; }
 
 // Fpo(r/m) = 1 − Fχ²(2m; 2r + 2), so m is half the chi-square fractile of 1 − A.
 ResultLines mean(const Values& v) {
@@ -39,12 +39,12 @@ ResultLines mean(const Values& v) {
   if (std::isnan(x)) return {"No se puede calcular m: no existe el fractil ji-cuadrado de 1 - A."};
   const float m = x / 2.0f;
 
-  ResultLines lines = {"La solución es m = " + shell::freeFormat(m), ""};
+  ResultLines lines = {"La solución es m = " + dialogue::freeFormat(m), ""};
   const double F = numlib::poissonCdf(r, m);
   if (std::isnan(F)) {
     lines.push_back("No se puede comprobar: Fpo(r/m) no tiene valor para r tan grande.");
   } else {
-    lines.push_back("es decir " + fpoText(r, m) + shell::formatPicture("#.####", F));
+    lines.push_back("es decir " + fpoText(r, m) + dialogue::formatPicture("#.####", F));
   }
   return lines;
 }
@@ -61,7 +61,7 @@ ResultLines count(const Values& v) {
                         poissonCountStart(z, m), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kFpo)};
   return solutionPairLines(
-      result, [&](float r) { return fpoText(r, m) + shell::formatPicture("#.####", numlib::poissonCdf(r, m)); });
+      result, [&](float r) { return fpoText(r, m) + dialogue::formatPicture("#.####", numlib::poissonCdf(r, m)); });
 }
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fpo(r/m) = ", .accepts = isProbability};

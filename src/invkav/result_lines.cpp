@@ -1,6 +1,6 @@
 #include "invkav/result_lines.h"
 
-#include "shell/picture_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 
@@ -8,7 +8,7 @@ std::string checkLine(std::string_view literal, std::string_view a, std::string_
                       double value) {
   std::string line(literal);
   line.append(a).append("/").append(b).append(";").append(c).append(") = ");
-  return line + shell::formatPicture("#.####", value);
+  return line + dialogue::formatPicture("#.####", value);
 }
 
 }  // namespace invkav

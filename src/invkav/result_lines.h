@@ -8,9 +8,9 @@
 namespace invkav {
 
 // The tests of the prompts that most dialogues share.
-using shell::isNotNegative;
-using shell::isPositive;
-using shell::isProbability;
+using dialogue::isNotNegative;
+using dialogue::isPositive;
+using dialogue::isProbability;
 
 // The check line: the literal ("es decir Fg("), the three arguments in free format
 // separated by "/" and ";", ") = " and the function value through "#.####".

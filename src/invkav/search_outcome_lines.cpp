@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
@@ -106,8 +106,8 @@ std::string outcomeLine(OutcomeSearch search, SearchOutcome outcome, const Outco
       {"name", std::string(name)},
       {"function", std::string(function)},
       {"side", facts.stayedAbove ? " > A" : " < A"},
-      {"start", shell::freeFormatText(facts.walkStart)},
-      {"end", shell::freeFormatText(facts.walkEnd)},
+      {"start", dialogue::freeFormatText(facts.walkStart)},
+      {"end", dialogue::freeFormatText(facts.walkEnd)},
       {"unique", facts.levelIsConstant ? " única" : ""},
       {"constant", facts.constant},
       {"condition", facts.condition},

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/fractile_table.h"
-#include "shell/prompt.h"
-#include "shell/session.h"
+#include "dialogue/fractile_table.h"
+#include "dialogue/prompt.h"
+#include "dialogue/session.h"
 
 namespace invkav {
 
@@ -16,7 +16,7 @@ namespace invkav {
 using Values = std::array<float, 4>;
 
 // One prompt of a dialogue: its text, the empty lines after the value and its test.
-using Prompt = shell::Prompt;
+using Prompt = dialogue::Prompt;
 
 // What a section keeps from one dialogue to the next: the reference value m of its
 // fractile tables, for the table that computes none (a Pareto shape b ≤ 1).
@@ -34,7 +34,7 @@ struct Dialogue {
   std::string_view intro{};
   std::vector<Prompt> prompts{};
   ResultLines (*solve)(const Values& v) = nullptr;
-  shell::FractileTable (*table)(const Values& v, SectionState& state) = nullptr;
+  dialogue::FractileTable (*table)(const Values& v, SectionState& state) = nullptr;
 };
 
 // How the option menu is laid out: the usual indented menu, or the normal's, which has no
@@ -66,6 +66,6 @@ std::vector<std::string> menuLines(const SectionRecord& section);
 // The cycle every section runs: option menu, clear, heading, the dialogue of the key, its
 // result or table, back to the option menu. Leaves only through the option menu's return
 // to the menu program.
-void runSection(shell::Session& session, const SectionRecord& section);
+void runSection(dialogue::Session& session, const SectionRecord& section);
 
 }  // namespace invkav

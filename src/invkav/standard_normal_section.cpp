@@ -6,15 +6,15 @@ namespace invkav {
 
 namespace {
 
-shell::FractileTable table(const Values&, SectionState&) {
+dialogue::FractileTable table(const Values&, SectionState&) {
   return {
       .title = "DISTRIBUCION NORMAL ESTANDAR",
-      .headings = {{"z", shell::kZColumn}},
+      .headings = {{"z", dialogue::kZColumn}},
       .row =
-          [](float A, const shell::ColumnTemplates&) {
+          [](float A, const dialogue::ColumnTemplates&) {
             const std::optional<float> z = standardFractile(A);
-            if (!z) return shell::TableRow{{}, kNoFractileReason};
-            return shell::TableRow{{zCell(*z)}, {}};
+            if (!z) return dialogue::TableRow{{}, kNoFractileReason};
+            return dialogue::TableRow{{zCell(*z)}, {}};
           },
   };
 }

@@ -4,7 +4,7 @@
 
 #include "numlib/normal_cdf.h"
 #include "numlib/student_cdf.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
@@ -22,7 +22,7 @@ bool outsideRange(float A, float t, DegreesOfFreedomResult& out) {
     return true;
   }
   const double phi = numlib::normalCdf(t);
-  const std::string phiText = "Φ(t) = " + shell::freeFormatText(static_cast<float>(phi));
+  const std::string phiText = "Φ(t) = " + dialogue::freeFormatText(static_cast<float>(phi));
   if ((t > 0.0f && !(A > 0.5f && A < phi)) || (t < 0.0f && !(A > phi && A < 0.5f))) {
     out.outcome = numlib::SearchOutcome::OutsideRange;
     out.facts.rangeLow = t > 0.0f ? ".5" : phiText;

@@ -7,7 +7,7 @@
 #include "invkav/student_nu_search.h"
 #include "numlib/student_cdf.h"
 #include "numlib/student_quantile.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
@@ -20,13 +20,13 @@ ResultLines degreesOfFreedom(const Values& v) {
   return degreesOfFreedomLines(searchStudentNu(A, t), t, "F(t/Nu)", studentCdfOf);
 }
 
-shell::TableRow fractileRow(float Nu, float A) {
+dialogue::TableRow fractileRow(float Nu, float A) {
   const float t = numlib::studentQuantile(Nu, A);
   if (!std::isfinite(t)) return {};
-  return {{shell::freeFormat(t)}, {}};
+  return {{dialogue::freeFormat(t)}, {}};
 }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   return degreesOfFreedomTable("DISTRIBUCION DE STUDENT", "t", v[0], fractileRow);
 }
 

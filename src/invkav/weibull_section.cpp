@@ -12,14 +12,14 @@
 #include "invkav/wide_quantity.h"
 #include "numlib/weibull.h"
 #include "parameters/parameter_prompts.h"
-#include "platform/utf8.h"
-#include "shell/free_format.h"
+#include "system/utf8.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
 namespace {
 
-using shell::freeFormat;
+using dialogue::freeFormat;
 
 // The fractile in free format, from its logarithm where it leaves the range of normal
 // doubles (a subnormal double would not hold its seven digits).
@@ -86,7 +86,7 @@ std::vector<std::string> headerLines(const std::string& parameters, const std::s
   return {parameters, moments, ""};
 }
 
-shell::FractileTable table(const Values& v, SectionState&) {
+dialogue::FractileTable table(const Values& v, SectionState&) {
   const float w = v[0], beta = v[1];
   const numlib::WeibullMoments moments = numlib::weibullMoments(w, beta);
   const std::string mean = meanText(moments);
@@ -97,8 +97,8 @@ shell::FractileTable table(const Values& v, SectionState&) {
       .reference = withoutBlanks(mean),
       .headings = {{"x"}},
       .row =
-          [w, beta](float A, const shell::ColumnTemplates&) {
-            return shell::TableRow{{fractileText(A, w, beta)}, {}};
+          [w, beta](float A, const dialogue::ColumnTemplates&) {
+            return dialogue::TableRow{{fractileText(A, w, beta)}, {}};
           },
   };
 }

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "numlib/single_precision_limits.h"
-#include "shell/decimal_digits.h"
-#include "shell/free_format.h"
+#include "dialogue/decimal_digits.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 
@@ -19,7 +19,7 @@ constexpr const char* kOutOfRange = " fuera de rango ";
 
 // " d.dddddd" + "E" + sign + at least two exponent digits + " ", from 7 significant
 // digits 0.d1d2... × 10^exponent.
-std::string exponentForm(const shell::DecimalDigits& digits, long long exponent, bool negative) {
+std::string exponentForm(const dialogue::DecimalDigits& digits, long long exponent, bool negative) {
   std::string text = negative ? "-" : " ";
   text += digits.digits[0];
   if (digits.digits.size() > 1) {
@@ -44,9 +44,9 @@ bool heldBySingle(double v) { return fitsSingle(v) && (v == 0 || std::fabs(v) >=
 double singleOrWide(double v) { return heldBySingle(v) ? static_cast<double>(static_cast<float>(v)) : v; }
 
 std::string freeFormatQuantity(double v) {
-  if (!fitsSingle(v)) return shell::freeFormatWide(v);
-  if (heldBySingle(v)) return shell::freeFormat(static_cast<float>(v));
-  const shell::DecimalDigits digits = shell::roundToSignificant(shell::exactDecimal(v), 7);
+  if (!fitsSingle(v)) return dialogue::freeFormatWide(v);
+  if (heldBySingle(v)) return dialogue::freeFormat(static_cast<float>(v));
+  const dialogue::DecimalDigits digits = dialogue::roundToSignificant(dialogue::exactDecimal(v), 7);
   return exponentForm(digits, digits.exponent, v < 0);
 }
 
@@ -66,12 +66,12 @@ std::string freeFormatFromLog(double lnMagnitude, bool negative) {
 
   const double power = std::floor(exponent10);
   const double mantissa = std::exp((exponent10 - power) * std::numbers::ln10);
-  const shell::DecimalDigits digits = shell::roundToSignificant(shell::exactDecimal(mantissa), 7);
+  const dialogue::DecimalDigits digits = dialogue::roundToSignificant(dialogue::exactDecimal(mantissa), 7);
   // A mantissa from 1 to 10 has the exponent 1 (2 when it rounds up to 10).
   return exponentForm(digits, static_cast<long long>(power) + digits.exponent, negative);
 }
 
-std::string belowSingleText() { return " menor que" + shell::freeFormat(FLT_MIN) + "(fuera de rango) "; }
+std::string belowSingleText() { return " menor que" + dialogue::freeFormat(FLT_MIN) + "(fuera de rango) "; }
 
 bool belowSingleFractile(double v, bool positiveSupport) {
   if (positiveSupport && v == 0) return true;

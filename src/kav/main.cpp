@@ -3,9 +3,9 @@
 #include <string>
 
 #include "kav/suite_menu.h"
-#include "platform/program_start.h"
-#include "platform/terminal_console.h"
-#include "shell/session.h"
+#include "system/program_start.h"
+#include "terminal/terminal_console.h"
+#include "dialogue/session.h"
 
 int main() {
   platform::TerminalConsole console;
@@ -17,7 +17,7 @@ int main() {
     const std::string reason = platform::replaceProcess(program);
     std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: %s\n", program.c_str(), reason.c_str());
     return 1;
-  } catch (const shell::HandoffError& error) {
+  } catch (const dialogue::HandoffError& error) {
     console.releaseTerminal();
     std::fprintf(stderr, "Error: %s\n", error.what());
     return 1;

@@ -6,9 +6,9 @@
 
 #include "catalogue/distributions.h"
 #include "kav/saved_work.h"
-#include "platform/utf8.h"
-#include "platform/word_wrap.h"
-#include "shell/number_parser.h"
+#include "system/utf8.h"
+#include "system/word_wrap.h"
+#include "dialogue/number_parser.h"
 
 namespace kav {
 
@@ -96,7 +96,7 @@ int indexOfCode(int code) {
 
 // The distribution a typed code names exactly, or nullptr ("2.5", "1.2.3" and "25" name none).
 const Distribution* typedDistribution(const std::string& typed) {
-  const std::optional<float> value = shell::parseTypedNumber(typed);
+  const std::optional<float> value = dialogue::parseTypedNumber(typed);
   return value && !typed.empty() ? catalogue::find(*value) : nullptr;
 }
 

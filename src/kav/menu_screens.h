@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogue/distribution.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace kav {
 

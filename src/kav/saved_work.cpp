@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/files.h"
-#include "platform/system_reason.h"
-#include "platform/utf8.h"
-#include "platform/word_wrap.h"
+#include "system/files.h"
+#include "system/system_reason.h"
+#include "system/utf8.h"
+#include "system/word_wrap.h"
 
 namespace kav {
 

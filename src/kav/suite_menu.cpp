@@ -1,10 +1,10 @@
 #include "kav/suite_menu.h"
 
 #include "catalogue/distributions.h"
-#include "platform/end_of_input.h"
-#include "platform/files.h"
-#include "shell/handoff_record.h"
-#include "shell/session.h"
+#include "terminal/end_of_input.h"
+#include "system/files.h"
+#include "dialogue/handoff_record.h"
+#include "dialogue/session.h"
 
 namespace kav {
 
@@ -23,12 +23,12 @@ std::string folderOf(const std::string& path) {
 int lastCode(platform::Console& console, const std::string& handoffPath) {
   if (const std::string why = platform::foreignFileReason(handoffPath); !why.empty()) {
     console.releaseTerminal();
-    throw shell::HandoffError("no se pudo leer el archivo de intercambio " + handoffPath + ": " + why);
+    throw dialogue::HandoffError("no se pudo leer el archivo de intercambio " + handoffPath + ": " + why);
   }
   std::string contents;
   if (!platform::readFileStart(handoffPath, contents, kRecordReadLimit).empty()) return 0;
   platform::removeFile(handoffPath);
-  const catalogue::Distribution* d = catalogue::find(shell::parseHandoffRecord(contents).code);
+  const catalogue::Distribution* d = catalogue::find(dialogue::parseHandoffRecord(contents).code);
   return d == nullptr ? 0 : d->code;
 }
 
@@ -62,7 +62,7 @@ std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string
       return std::nullopt;
     }
     if (!choice) return std::nullopt;
-    const std::string record = shell::formatHandoffRecord(static_cast<float>(choice->code), "1");
+    const std::string record = dialogue::formatHandoffRecord(static_cast<float>(choice->code), "1");
     const std::string why = platform::replaceFile(handoffPath, record);
     if (why.empty()) return choice;
     // The student stays in the menu and is told why the program was not started.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kav/menu_screens.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace kav {
 
@@ -15,7 +15,7 @@ namespace kav {
 //
 // A folder where no file can be made is said on the list from the start; a record that
 // cannot be written is said there too, and the menu goes on instead of starting a program
-// that would find no record. Throws shell::HandoffError, before anything is shown, when the
+// that would find no record. Throws dialogue::HandoffError, before anything is shown, when the
 // hand-off file's name holds anything but a regular file (it is not read nor waited on).
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath);
 

@@ -9,8 +9,8 @@
 #include "catalogue/distributions.h"
 #include "grafkav/density_catalogue.h"
 #include "invkav/section_table.h"
-#include "tabkav/table_catalogue.h"
-#include "tables/table_section.h"
+#include "doublelib/table_catalogue.h"
+#include "tabkav/table_section.h"
 
 namespace catalogue {
 namespace {
@@ -74,7 +74,7 @@ TEST(Catalogue, DensityEntriesAreThePlotterCodes) {
 
 TEST(Catalogue, TableEntriesAreTheTableCodesWithTheirParameterSymbols) {
   std::vector<int> entries;
-  for (const tabkav::TableEntry* entry : tabkav::tableEntries()) {
+  for (const doublelib::TableEntry* entry : doublelib::tableEntries()) {
     entries.push_back(entry->code);
     const Distribution* d = find(static_cast<float>(entry->code));
     ASSERT_NE(d, nullptr) << entry->code;
@@ -88,7 +88,7 @@ TEST(Catalogue, TableEntriesAreTheTableCodesWithTheirParameterSymbols) {
 
 TEST(Catalogue, FunctionTableSectionsAreTheTableCodes) {
   std::vector<int> sections;
-  for (const tables::TableSection& s : tables::tableSections()) sections.push_back(s.code);
+  for (const tabkav::TableSection& s : tabkav::tableSections()) sections.push_back(s.code);
   EXPECT_EQ(sections, codesServedBy(Activity::Tables));
 }
 

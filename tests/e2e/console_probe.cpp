@@ -6,9 +6,9 @@
 #include <csignal>
 #include <string>
 
-#include "platform/end_of_input.h"
-#include "platform/framebuffer.h"
-#include "platform/terminal_console.h"
+#include "terminal/end_of_input.h"
+#include "graphics/framebuffer.h"
+#include "terminal/terminal_console.h"
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";

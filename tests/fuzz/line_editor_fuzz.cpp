@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/end_of_input.h"
-#include "platform/key_decoder.h"
-#include "platform/scripted_console.h"
-#include "platform/utf8.h"
+#include "terminal/end_of_input.h"
+#include "terminal/key_decoder.h"
+#include "terminal/scripted_console.h"
+#include "system/utf8.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "shell/free_format.h"
-#include "shell/number_parser.h"
+#include "dialogue/free_format.h"
+#include "dialogue/number_parser.h"
 
 namespace {
 
@@ -36,20 +36,20 @@ float referenceValue(std::string_view line) {
 // freeFormat of a finite float parses back to a float with the same text; only next to a
 // power of ten may it land on the next lower text, and that one is stable.
 void checkFreeFormatReadsBack(float v) {
-  const std::string text = shell::freeFormat(v);
-  const std::optional<float> back = shell::parseTypedNumber(text);
+  const std::string text = dialogue::freeFormat(v);
+  const std::optional<float> back = dialogue::parseTypedNumber(text);
   check(back.has_value(), "the free format of a finite float parses");
   check(std::fabs(static_cast<double>(*back) - v) <= 6e-7 * std::fabs(static_cast<double>(v)) + 1e-45,
         "the free format keeps seven significant digits");
-  const std::string backText = shell::freeFormat(*back);
+  const std::string backText = dialogue::freeFormat(*back);
   check(backText == text || fuzz::isPowerOfTenText(text),
         "the free format reads back to the same text unless it is a power of ten");
-  const std::optional<float> again = shell::parseTypedNumber(backText);
-  check(again.has_value() && shell::freeFormat(*again) == backText, "a text read back once is stable");
+  const std::optional<float> again = dialogue::parseTypedNumber(backText);
+  check(again.has_value() && dialogue::freeFormat(*again) == backText, "a text read back once is stable");
 }
 
 void checkParsedLine(std::string_view line) {
-  const std::optional<float> value = shell::parseTypedNumber(line);
+  const std::optional<float> value = dialogue::parseTypedNumber(line);
   if (!value) return;
   check(std::isfinite(*value), "a parsed value is finite");
   for (const char c : line) {
@@ -63,21 +63,21 @@ void checkParsedLine(std::string_view line) {
 
 void checkFreeFormatOfFloat(float v) {
   if (!std::isfinite(v)) return;
-  const std::string text = shell::freeFormat(v);
+  const std::string text = dialogue::freeFormat(v);
   check(text.size() >= 3 && text.size() <= 14, "free format has 3 to 14 characters");
   check(text.back() == ' ', "free format ends with a blank");
   check(text.front() == (v < 0 ? '-' : ' ') || (v == 0 && text == " 0 "), "free format starts with its sign");
   check(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos, "no inf or nan");
-  const std::string inner = shell::freeFormatText(v);
+  const std::string inner = dialogue::freeFormatText(v);
   check(text == (text.front() == '-' ? "" : " ") + inner + " ", "freeFormatText is freeFormat without blanks");
 
   checkFreeFormatReadsBack(v);
-  check(shell::freeFormatWide(static_cast<double>(v)) == text, "the wide format of a float is its free format");
+  check(dialogue::freeFormatWide(static_cast<double>(v)) == text, "the wide format of a float is its free format");
 }
 
 void checkFreeFormatOfDouble(double v) {
   if (!std::isfinite(v)) return;
-  std::string text = shell::freeFormatDouble(v);
+  std::string text = dialogue::freeFormatDouble(v);
   check(text.back() == ' ', "double free format ends with a blank");
   check(text.find('E') == std::string::npos, "double exponents use D");
   for (char& c : text)
@@ -88,13 +88,13 @@ void checkFreeFormatOfDouble(double v) {
     check(std::fabs(v) >= 1.797693134862315e308, "only the largest doubles print beyond the range");
     return;
   }
-  std::string again = shell::freeFormatDouble(back);
+  std::string again = dialogue::freeFormatDouble(back);
   for (char& c : again)
     if (c == 'D') c = 'E';
   check(again == text || fuzz::isPowerOfTenText(text),
         "double free format reads back to the same text unless it is a power of ten");
 
-  const std::string wide = shell::freeFormatWide(v);
+  const std::string wide = dialogue::freeFormatWide(v);
   check(wide.find("inf") == std::string::npos && wide.find("***") == std::string::npos,
         "the wide format of a finite double shows digits");
 }

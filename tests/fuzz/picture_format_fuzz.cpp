@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "shell/picture_format.h"
+#include "dialogue/picture_format.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (point) picture += '.' + std::string(static_cast<std::size_t>(after), '#');
   if (exponent) picture += "^^^^";
 
-  const std::string out = shell::formatPicture(picture, v);
+  const std::string out = dialogue::formatPicture(picture, v);
   if (!std::isfinite(v)) {
     check(out == std::string(picture.size(), '*'), "a non-finite value fills the picture with stars");
     return 0;

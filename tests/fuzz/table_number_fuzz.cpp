@@ -8,14 +8,14 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "tables/table_number.h"
+#include "tabkav/table_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < sizeof(double)) return 0;
   double v;
   std::memcpy(&v, data, sizeof v);
   if (!std::isfinite(v)) return 0;
-  const std::string text = tables::tableNumber(v);
+  const std::string text = tabkav::tableNumber(v);
   fuzz::check(text.find_first_not_of("0123456789.E+-") == std::string::npos, "only digits, point, sign, exponent");
   const double back = std::strtod(text.c_str(), nullptr);
   fuzz::check(std::fabs(back - v) <= 5.000001e-7 * std::fabs(back) || (back == 0 && v == 0), "7 digits of the value");

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "../tabkav/all_table_entries.h"
+#include "../doublelib/all_table_entries.h"
 #include "fuzz_check.h"
-#include "tabkav/table_entries.h"
+#include "doublelib/table_entries.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ float floatAt(const std::uint8_t* data, std::size_t size, std::size_t offset) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static const std::vector<const tabkav::TableEntry*> entries = tabkav_test::allEntries();
-  const tabkav::TableEntry& entry = *entries[data[0] % entries.size()];
-  const tabkav::ParameterValues p = {floatAt(data, size, 1), floatAt(data, size, 5), floatAt(data, size, 9)};
+  static const std::vector<const doublelib::TableEntry*> entries = doublelib_test::allEntries();
+  const doublelib::TableEntry& entry = *entries[data[0] % entries.size()];
+  const doublelib::ParameterValues p = {floatAt(data, size, 1), floatAt(data, size, 5), floatAt(data, size, 9)};
   double x = floatAt(data, size, 13);
-  if (entry.kind == tabkav::TableKind::Discrete && std::isfinite(x)) x = std::floor(x);
+  if (entry.kind == doublelib::TableKind::Discrete && std::isfinite(x)) x = std::floor(x);
 
-  const tabkav::Row row = tabkav::tableRow(entry, p, x);
-  const tabkav::Moments limits = tabkav::tableMoments(entry, p);
-  if (!tabkav::parametersAccepted(entry, p)) {
+  const doublelib::Row row = doublelib::tableRow(entry, p, x);
+  const doublelib::Moments limits = doublelib::tableMoments(entry, p);
+  if (!doublelib::parametersAccepted(entry, p)) {
     check(!row.density && !row.F && !row.G && !row.H && !row.J, "refused parameters give no row");
     check(!limits.mean && !limits.meanSquare, "refused parameters give no limits");
     return 0;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (row.F && row.G && *row.F > 1e-3 && *row.G > 1e-3) {
     check(std::fabs(*row.F + *row.G - 1.0) <= 1e-12, "F + G = 1");
   }
-  if (entry.kind == tabkav::TableKind::TwoFunctions) check(!row.H && !row.J, "no H or J in a two-function table");
+  if (entry.kind == doublelib::TableKind::TwoFunctions) check(!row.H && !row.J, "no H or J in a two-function table");
   if (row.J && limits.meanSquare) check(*row.J <= *limits.meanSquare * (1.0 + 1e-12), "J stays below E[X²]");
   return 0;
 }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framebuffer.h"
-#include "platform/utf8.h"
+#include "graphics/framebuffer.h"
+#include "system/utf8.h"
 
 namespace grafkav_test {
 

@@ -16,7 +16,7 @@
 #include "grafkav/label_picture.h"
 #include "grafkav/scale_labels.h"
 #include "grafkav/scale_marks.h"
-#include "shell/picture_format.h"
+#include "dialogue/picture_format.h"
 
 namespace grafkav {
 namespace {
@@ -104,7 +104,7 @@ TEST(ChooseLabelPicture, PictureByValueAndHowItPrints) {
   for (const LabelCase& c : cases) {
     const std::string picture = chooseLabelPicture(c.v);
     EXPECT_EQ(picture, c.picture) << c.v;
-    EXPECT_EQ(shell::formatPicture(picture, c.v), c.printed) << c.v;
+    EXPECT_EQ(dialogue::formatPicture(picture, c.v), c.printed) << c.v;
   }
 }
 
@@ -112,13 +112,13 @@ TEST(ChooseLabelPicture, ValuesWithoutSizeGetAPictureThatShowsNoNumber) {
   for (float v : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
     const std::string picture = chooseLabelPicture(v);
     EXPECT_EQ(picture, "##.##^^^^");
-    EXPECT_EQ(shell::formatPicture(picture, v).find_first_not_of('*'), std::string::npos);
+    EXPECT_EQ(dialogue::formatPicture(picture, v).find_first_not_of('*'), std::string::npos);
   }
 }
 
 TEST(ChooseLabelPicture, LargestFloatShowsOnlyTheDigitsItCarries) {
   const float v = std::numeric_limits<float>::max();
-  EXPECT_EQ(shell::formatPicture(chooseLabelPicture(v), v), " 3.40E+38");
+  EXPECT_EQ(dialogue::formatPicture(chooseLabelPicture(v), v), " 3.40E+38");
 }
 
 // The labels of a row of marks: their pictures, or the same number of decimals for all

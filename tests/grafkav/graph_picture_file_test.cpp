@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/png_reader.h"
+#include "graphics/png_reader.h"
 #include "support/scripted_session.h"
 
 namespace grafkav {

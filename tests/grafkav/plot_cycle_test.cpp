@@ -10,7 +10,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/grafkav_program.h"
 #include "grafkav/graph_picture_file.h"
-#include "platform/png_reader.h"
+#include "graphics/png_reader.h"
 #include "plot_session.h"
 
 namespace grafkav {

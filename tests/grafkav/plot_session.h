@@ -10,8 +10,8 @@
 #include "grafkav/density_entry.h"
 #include "grafkav/distribution_section.h"
 #include "grafkav/plotter_state.h"
-#include "platform/framebuffer.h"
-#include "platform/scripted_console.h"
+#include "graphics/framebuffer.h"
+#include "terminal/scripted_console.h"
 #include "support/scripted_session.h"
 
 namespace grafkav_test {
@@ -47,14 +47,14 @@ struct PlotSession {
   testing_support::TempFolder folder;
   GraphWatchingConsole console;
   testing_support::RecordingMenuStarter menu;
-  shell::Session session{console, menu};
+  dialogue::Session session{console, menu};
   grafkav::PlotterState state = grafkav::makePlotterState("");
 
   PlotSession() { session.handoffPath = folder.path() + "/TRANS"; }
 
   std::optional<std::string> handoffFile() const { return testing_support::readWholeFile(session.handoffPath); }
 
-  testing_support::Ending run(const std::function<void(shell::Session&)>& body) {
+  testing_support::Ending run(const std::function<void(dialogue::Session&)>& body) {
     try {
       body(session);
       return testing_support::Ending::Returned;
@@ -66,7 +66,7 @@ struct PlotSession {
   }
 
   testing_support::Ending runSection(const grafkav::DensityEntry& entry) {
-    return run([&](shell::Session& s) { grafkav::runDistributionSection(s, state, entry); });
+    return run([&](dialogue::Session& s) { grafkav::runDistributionSection(s, state, entry); });
   }
 
   // "2", the parameters (each typed and ended with Enter), then a key for the graph's wait.

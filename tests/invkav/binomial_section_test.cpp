@@ -10,8 +10,8 @@
 #include "numlib/binomial_cdf.h"
 #include "numlib/normal_quantile.h"
 #include "section_menus.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 namespace {
@@ -45,7 +45,7 @@ TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
   for (const Case c : {Case{0.5f, 10, 3}, Case{0.05f, 1, 0}, Case{0.9f, 50, 10}, Case{0.3f, 7.5f, 2.25f}}) {
     SCOPED_TRACE(testing::Message() << "A " << c.A << " n " << c.n << " r " << c.r);
     const SectionScript t =
-        run('2', {shell::freeFormatText(c.A), shell::freeFormatText(c.n), shell::freeFormatText(c.r)});
+        run('2', {dialogue::freeFormatText(c.A), dialogue::freeFormatText(c.n), dialogue::freeFormatText(c.r)});
     const std::vector<std::string> rows = t.rows();
     const std::string prefix = "La solución es p = ";
     ASSERT_EQ(rows[10].rfind(prefix, 0), 0u) << rows[10];
@@ -53,9 +53,9 @@ TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
     // Fb falls with p: the printed p still has Fb above A, and the root lies within 1E-6.
     EXPECT_GT(numlib::binomialCdf(c.r, c.n, p), c.A);
     EXPECT_LE(numlib::binomialCdf(c.r, c.n, p + 1e-6f), c.A);
-    EXPECT_EQ(rows[12], "es decir Fb(" + shell::freeFormat(c.r) + "/" + shell::freeFormat(c.n) + ";" +
-                            shell::freeFormat(p) +
-                            ") = " + shell::formatPicture("#.#####", numlib::binomialCdf(c.r, c.n, p)));
+    EXPECT_EQ(rows[12], "es decir Fb(" + dialogue::freeFormat(c.r) + "/" + dialogue::freeFormat(c.n) + ";" +
+                            dialogue::freeFormat(p) +
+                            ") = " + dialogue::formatPicture("#.#####", numlib::binomialCdf(c.r, c.n, p)));
   }
 }
 
@@ -149,8 +149,8 @@ std::vector<std::string> walkedPair(bool searchN, float A, float given, float p)
   auto line = [&](float x) {
     const float r = searchN ? given : x;
     const float n = searchN ? x : given;
-    return "Fb(" + shell::freeFormat(r) + "/" + shell::freeFormat(n) + ";" + shell::freeFormat(p) +
-           ") = " + shell::formatPicture("#.####", F(x));
+    return "Fb(" + dialogue::freeFormat(r) + "/" + dialogue::freeFormat(n) + ";" + dialogue::freeFormat(p) +
+           ") = " + dialogue::formatPicture("#.####", F(x));
   };
   return {line(v + step), line(v)};
 }
@@ -168,7 +168,7 @@ TEST(BinomialSection, IntegerSearchesGiveTheStepByStepPair) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " A " << c.A << " given " << c.given << " p " << c.p);
     const std::vector<std::string> rows =
-        run(c.key, {shell::freeFormatText(c.A), shell::freeFormatText(c.given), shell::freeFormatText(c.p)}).rows();
+        run(c.key, {dialogue::freeFormatText(c.A), dialogue::freeFormatText(c.given), dialogue::freeFormatText(c.p)}).rows();
     EXPECT_EQ(rows[10], "La solución es");
     EXPECT_EQ((std::vector<std::string>{rows[12], rows[13]}), walkedPair(c.key == '3', c.A, c.given, c.p));
   }

@@ -14,7 +14,7 @@
 #include "invkav/degrees_of_freedom_search.h"
 #include "invkav/gamma_shape_search.h"
 #include "invkav/student_nu_search.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 namespace {

@@ -8,8 +8,8 @@
 #include "numlib/chi_square_cdf.h"
 #include "numlib/normal_cdf.h"
 #include "numlib/student_cdf.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 namespace {
@@ -39,9 +39,9 @@ TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchChiSquareNu(c.A, c.variable);
     ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
-    EXPECT_EQ(shell::freeFormatText(*r.value), c.value);
+    EXPECT_EQ(dialogue::freeFormatText(*r.value), c.value);
     const double F = numlib::chiSquareCdf(c.variable, *r.value);
-    EXPECT_EQ(shell::formatPicture("#.####", F), c.check);
+    EXPECT_EQ(dialogue::formatPicture("#.####", F), c.check);
     // The answer lies just below the root and F falls with Nu: F is A or above it.
     EXPECT_GE(F, c.A);
   }
@@ -58,9 +58,9 @@ TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
     ASSERT_TRUE(r.value.has_value()) << studentLine(r);
-    EXPECT_EQ(shell::freeFormatText(*r.value), c.value);
+    EXPECT_EQ(dialogue::freeFormatText(*r.value), c.value);
     const double F = numlib::studentCdf(c.variable, *r.value);
-    EXPECT_EQ(shell::formatPicture("#.####", F), c.check);
+    EXPECT_EQ(dialogue::formatPicture("#.####", F), c.check);
     // Rising for t > 0 (check at or below A), falling for t < 0 (at or above A).
     if (c.variable > 0) {
       EXPECT_LE(F, c.A);

@@ -8,8 +8,8 @@
 
 #include "exact_snedecor.h"
 #include "invkav/degrees_of_freedom_search.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 namespace {
@@ -48,7 +48,7 @@ TEST(FisherN1Fixture, AgreesWithScipy) {
 // The range the walk in steps of 20 covers: its last position prints as 399980.
 TEST(FisherN1Search, SearchedRange) {
   EXPECT_EQ(fisherN1RangeStart(), 0.01f);
-  EXPECT_EQ(shell::freeFormatText(fisherN1RangeEnd()), "399980");
+  EXPECT_EQ(dialogue::freeFormatText(fisherN1RangeEnd()), "399980");
 }
 
 // Every root of F(y/N1,α·N1) = A in the range, with the roots from scipy 1.10: brentq on
@@ -107,8 +107,8 @@ TEST(FisherN1Search, StatedSolutionsAndCheckValues) {
     SCOPED_TRACE(c.value);
     const FisherN1Result r = searchFisherN1(c.A, c.y, c.alpha);
     ASSERT_EQ(r.solutions.size(), 1u) << fisherN1Line(r);
-    EXPECT_EQ(shell::freeFormatText(r.solutions[0]), c.value);
-    EXPECT_EQ(shell::formatPicture("#.####", fisherCdf(c.y, r.solutions[0], c.alpha)), c.check);
+    EXPECT_EQ(dialogue::freeFormatText(r.solutions[0]), c.value);
+    EXPECT_EQ(dialogue::formatPicture("#.####", fisherCdf(c.y, r.solutions[0], c.alpha)), c.check);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "calculator_script.h"
 #include "section_menus.h"
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(FisherSnedecorSection, BothSolutionsOfADipAreShown) {
     EXPECT_NEAR(N1, roots[k], 0.002);
     EXPECT_EQ(rows[static_cast<std::size_t>(9 + 4 * k)], "");
     EXPECT_EQ(rows[static_cast<std::size_t>(10 + 4 * k)],
-              "es decir F( 2 /" + shell::freeFormat(N1) + shell::freeFormat(10.0f * N1) + ") = 0.9000");
+              "es decir F( 2 /" + dialogue::freeFormat(N1) + dialogue::freeFormat(10.0f * N1) + ") = 0.9000");
   }
   EXPECT_EQ(rows[11], "");
   EXPECT_EQ(rows[15], "");

@@ -10,8 +10,8 @@
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/normal_quantile.h"
 #include "section_menus.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 namespace {

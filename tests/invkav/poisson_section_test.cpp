@@ -11,8 +11,8 @@
 #include "numlib/gamma_cdf.h"
 #include "numlib/normal_quantile.h"
 #include "section_menus.h"
-#include "shell/free_format.h"
-#include "shell/picture_format.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 
 namespace invkav {
 namespace {
@@ -68,13 +68,13 @@ TEST(PoissonSection, MeanLiesWithinTheSearchToleranceOfTheSolution) {
     const float r = std::stof(c.r);
     // Half the chi-square fractile of 1 − A with 2r + 2 degrees of freedom (7 for r = 2.5).
     const float m = numlib::chiSquareQuantile(2 * r + 2, 1 - A, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
-    EXPECT_EQ(rows[6], prefix + " " + shell::freeFormatText(m));
+    EXPECT_EQ(rows[6], prefix + " " + dialogue::freeFormatText(m));
     if (c.exact != 0) {
       EXPECT_NEAR(m, c.exact, 1e-5);
     }
-    EXPECT_EQ(rows[8], "es decir Fpo(" + shell::freeFormat(r) + "/" + shell::freeFormat(m) +
-                           ") = " + shell::formatPicture("#.####", poisson(r, m)));
-    EXPECT_EQ(shell::formatPicture("#.####", poisson(r, m)), shell::formatPicture("#.####", A));
+    EXPECT_EQ(rows[8], "es decir Fpo(" + dialogue::freeFormat(r) + "/" + dialogue::freeFormat(m) +
+                           ") = " + dialogue::formatPicture("#.####", poisson(r, m)));
+    EXPECT_EQ(dialogue::formatPicture("#.####", poisson(r, m)), dialogue::formatPicture("#.####", A));
   }
 }
 
@@ -89,10 +89,10 @@ TEST(PoissonSection, CountSearchGivesTheStepByStepPair) {
     const float step = below ? 1.0f : -1.0f;
     while ((poisson(r + step, c.m) < c.A) == below) r += step;
     auto line = [&](float x) {
-      return "Fpo(" + shell::freeFormat(x) + "/" + shell::freeFormat(c.m) +
-             ") = " + shell::formatPicture("#.####", poisson(x, c.m));
+      return "Fpo(" + dialogue::freeFormat(x) + "/" + dialogue::freeFormat(c.m) +
+             ") = " + dialogue::formatPicture("#.####", poisson(x, c.m));
     };
-    const std::vector<std::string> rows = run('3', {shell::freeFormatText(c.A), shell::freeFormatText(c.m)}).rows();
+    const std::vector<std::string> rows = run('3', {dialogue::freeFormatText(c.A), dialogue::freeFormatText(c.m)}).rows();
     EXPECT_EQ(rows[8], line(r + step));
     EXPECT_EQ(rows[9], line(r));
   }
@@ -126,7 +126,7 @@ TEST(PoissonSection, AMeanTooLargeToCheckIsShownWithoutItsCheckLine) {
   // gamma series then has no value for a shape of 1E+08.
   const std::vector<std::string> rows = run('2', {"0.5", "1e8"}).rows();
   const float m = numlib::chiSquareQuantile(2e8f + 2, 0.5f, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
-  EXPECT_EQ(rows[6], "La solución es m =  " + shell::freeFormatText(m));
+  EXPECT_EQ(rows[6], "La solución es m =  " + dialogue::freeFormatText(m));
   EXPECT_EQ(rows[8], "No se puede comprobar: Fpo(r/m) no tiene valor para r tan grande.");
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/free_format.h"
+#include "dialogue/free_format.h"
 
 namespace invkav {
 namespace {
@@ -28,7 +28,7 @@ TEST(FitsSingle, UpToHalfWayToTwoToThe128) {
 
 TEST(FreeFormatQuantity, TheFloatWhereItHoldsTheDigits) {
   for (const double v : {0.0, 1.0, 0.5, -3.0, 1.648721, 12345678.0, 3e38, 1e-37}) {
-    EXPECT_EQ(freeFormatQuantity(v), shell::freeFormat(static_cast<float>(v))) << v;
+    EXPECT_EQ(freeFormatQuantity(v), dialogue::freeFormat(static_cast<float>(v))) << v;
   }
   // Beyond the largest float: the wide format.
   EXPECT_EQ(freeFormatQuantity(1e39), " 1E+39 ");

@@ -250,7 +250,7 @@ TEST(SuiteMenu, APlantedHandoffNameIsRefusedWithoutWaitingOnIt) {
     s.console.typeLine("7");
     s.console.type("1");
     const std::size_t typed = s.console.keysLeft();
-    EXPECT_THROW(runSuiteMenu(s.console, s.handoffPath()), shell::HandoffError);
+    EXPECT_THROW(runSuiteMenu(s.console, s.handoffPath()), dialogue::HandoffError);
     EXPECT_EQ(testing_support::readWholeFile(victim), std::string(" 9            1\r\n"));
     EXPECT_EQ(s.console.keysLeft(), typed) << "no key is read";
   }

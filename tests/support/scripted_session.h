@@ -7,17 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "platform/end_of_input.h"
-#include "platform/exit_record.h"
-#include "platform/scripted_console.h"
-#include "shell/session.h"
+#include "terminal/end_of_input.h"
+#include "system/exit_record.h"
+#include "terminal/scripted_console.h"
+#include "dialogue/session.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {
 
 struct MenuStarted {};
 
-class RecordingMenuStarter : public shell::MenuStarter {
+class RecordingMenuStarter : public dialogue::MenuStarter {
  public:
   [[noreturn]] void startMenu(platform::Console&) override {
     ++starts;
@@ -33,7 +33,7 @@ struct ScriptedSession {
   TempFolder folder;
   platform::ScriptedConsole console;
   RecordingMenuStarter menu;
-  shell::Session session{console, menu};
+  dialogue::Session session{console, menu};
 
   ScriptedSession() {
     session.handoffPath = folder.path() + "/TRANS";
@@ -49,7 +49,7 @@ struct ScriptedSession {
   std::optional<std::string> handoffFile() const { return readWholeFile(session.handoffPath); }
   void writeHandoffFile(const std::string& bytes) const { writeWholeFile(session.handoffPath, bytes); }
 
-  Ending run(const std::function<void(shell::Session&)>& body) {
+  Ending run(const std::function<void(dialogue::Session&)>& body) {
     try {
       body(session);
       return Ending::Returned;

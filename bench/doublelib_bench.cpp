@@ -1,0 +1,76 @@
+// Benchmarks of one row of a function table: the plain Boost.Math paths, the quadratures of the
+// incomplete moments that have no incomplete gamma or beta, the mixture form of the noncentral
+// Snedecor density far out, and the largest counts the discrete tables take (one row, and a
+// page of 15 rows of the hypergeometric at its largest population).
+//
+// Every input is read from a volatile variable inside the timed loop, and the F of each row is
+// computed once before timing and shown as its label.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "doublelib/table_entries.h"
+
+namespace {
+
+volatile double v0 = 0.0, v0_5 = 0.5, v0_8 = 0.8, v1 = 1.0, v2 = 2.0, v3 = 3.0, v4 = 4.0, v5 = 5.0, v12 = 12.0,
+                v100 = 100.0, v1e5 = 1e5, v1e7 = 1e7, v1e10 = 1e10;
+volatile double vHalf1e7 = 5e6, vQuarter1e7 = 2.5e6, vHalf1e10 = 5e9;
+
+std::string label(const doublelib::Row& row) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "F=%.10g", row.F ? *row.F : -1.0);
+  return buffer;
+}
+
+template <class Fn>
+void add(const char* name, Fn fn) {
+  benchmark::RegisterBenchmark(name, [fn](benchmark::State& state) {
+    state.SetLabel(label(fn()));
+    for (auto _ : state) {
+      doublelib::Row row = fn();
+      benchmark::DoNotOptimize(row);
+    }
+  });
+}
+
+void registerRows() {
+  using namespace doublelib;
+  add("normal/100,15@110", [] { return tableRow(normalTable(), {v100, v12 + v3, 0.0}, v100 + v5 + v5); });
+  add("gamma/3,2@1", [] { return tableRow(gammaTable(), {v3, v2, 0.0}, v1); });
+  add("gumbelMaximum/0,1@0.5 (J by quadrature)", [] { return tableRow(gumbelMaximumTable(), {v0, v1, 0.0}, v0_5); });
+  add("gumbelMinimum/0,1@-2 (H, J by quadrature)", [] { return tableRow(gumbelMinimumTable(), {v0, v1, 0.0}, -v2); });
+  add("invertedGamma/0.5,1@3 (H, J by quadrature)", [] { return tableRow(invertedGammaTable(), {v0_5, v1, 0.0}, v3); });
+  add("invertedBeta/2,0.8,1@0.5 (H, J by quadrature)", [] {
+    return tableRow(invertedBetaTable(), {v2, v0_8, v1}, v0_5);
+  });
+  add("noncentralSnedecor/5,12,4@4", [] { return tableRow(noncentralSnedecorTable(), {v5, v12, v4}, v4); });
+  add("noncentralSnedecor/5,12,4@1e5 (density as a mixture)", [] {
+    return tableRow(noncentralSnedecorTable(), {v5, v12, v4}, v1e5);
+  });
+  add("binomial/1e10,0.5@5e9", [] { return tableRow(binomialTable(), {v1e10, v0_5, 0.0}, vHalf1e10); });
+  add("hypergeometric/5e6,1e7,5e6@2.5e6", [] {
+    return tableRow(hypergeometricTable(), {vHalf1e7, v1e7, vHalf1e7}, vQuarter1e7);
+  });
+  add("hypergeometric/5e6,1e7,1@0", [] { return tableRow(hypergeometricTable(), {vHalf1e7, v1e7, v1}, v0); });
+  // A page of the table: 15 rows, the first at the mode; the label shows the F of the last.
+  add("hypergeometric/5e6,1e7,5e6 page of 15 rows from 2.5e6", [] {
+    Row last;
+    for (int i = 0; i < 15; ++i) last = tableRow(hypergeometricTable(), {vHalf1e7, v1e7, vHalf1e7}, vQuarter1e7 + i);
+    return last;
+  });
+  add("poisson/1e5@1e5", [] { return tableRow(poissonTable(), {v1e5, 0.0, 0.0}, v1e5); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerRows();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

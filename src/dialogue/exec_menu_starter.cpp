@@ -1,0 +1,31 @@
+#include <cstdlib>
+#include <string>
+
+#include "system/program_start.h"
+#include "dialogue/session.h"
+
+namespace dialogue {
+
+void ExecMenuStarter::startMenu(platform::Console& console) {
+  std::string path;
+  if (const char* chosen = std::getenv("KAV_PROGRAM"); chosen != nullptr && *chosen != '\0') {
+    path = chosen;
+    if (path.front() != '/') {
+      console.releaseTerminal();
+      throw HandoffError("no se pudo iniciar el programa del menú \"" + path +
+                         "\": KAV_PROGRAM debe dar una ruta completa, que empiece por /");
+    }
+  } else {
+    const std::string folder = platform::executableFolder();
+    if (folder.empty()) {
+      console.releaseTerminal();
+      throw HandoffError("no se pudo iniciar el programa del menú KAV: no se encontró la carpeta del programa");
+    }
+    path = folder + "/KAV";
+  }
+  console.releaseTerminal();
+  const std::string reason = platform::replaceProcess(path);
+  throw HandoffError("no se pudo iniciar el programa del menú " + path + ": " + reason);
+}
+
+}  // namespace dialogue

@@ -1,0 +1,75 @@
+#include "dialogue/free_format.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "dialogue/decimal_digits.h"
+
+namespace dialogue {
+
+namespace {
+
+// The signed text without the surrounding blanks: "-3", ".5", "1.234568E+07".
+std::string freeFormatBody(double v, int significant, char exponentLetter) {
+  if (!std::isfinite(v)) return "***";
+  const DecimalDigits r = roundToSignificant(exactDecimal(v), significant);
+  if (r.digits.empty()) return "0";  // -0 included: no sign
+
+  const std::string& d = r.digits;
+  const int count = static_cast<int>(d.size());
+  const int e = r.exponent;  // digits before the point when positive
+  const int afterPoint = count > e ? count - e : 0;
+
+  std::string out = v < 0 ? "-" : "";
+  if (e <= significant && afterPoint <= significant) {
+    if (e <= 0) {
+      out += '.';
+      out.append(static_cast<std::size_t>(-e), '0');
+      out += d;
+    } else if (e < count) {
+      out.append(d, 0, static_cast<std::size_t>(e));
+      out += '.';
+      out.append(d, static_cast<std::size_t>(e));
+    } else {
+      out += d;
+      out.append(static_cast<std::size_t>(e - count), '0');
+    }
+    return out;
+  }
+
+  out += d[0];
+  if (count > 1) {
+    out += '.';
+    out.append(d, 1);
+  }
+  const int power = e - 1;
+  out += exponentLetter;
+  out += power < 0 ? '-' : '+';
+  std::string powerDigits = std::to_string(std::abs(power));
+  if (powerDigits.size() < 2) powerDigits.insert(0, 1, '0');
+  out += powerDigits;
+  return out;
+}
+
+std::string withBlanks(double v, const std::string& body) {
+  if (!std::isfinite(v)) return " " + body + " ";
+  return (v < 0 && body != "0" ? "" : " ") + body + " ";
+}
+
+}  // namespace
+
+std::string freeFormat(float v) { return withBlanks(v, freeFormatBody(v, 7, 'E')); }
+
+std::string freeFormatDouble(double v) { return withBlanks(v, freeFormatBody(v, 16, 'D')); }
+
+std::string freeFormatWide(double v) {
+  // Half way between the largest float and 2^128: everything below rounds to a finite
+  // float, everything from here on would round to an infinity.
+  constexpr double kFloatOverflow = 0x1.ffffffp127;
+  if (std::isfinite(v) && std::fabs(v) < kFloatOverflow) return freeFormat(static_cast<float>(v));
+  return withBlanks(v, freeFormatBody(v, 7, 'E'));
+}
+
+std::string freeFormatText(float v) { return freeFormatBody(v, 7, 'E'); }
+
+}  // namespace dialogue

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "dialogue/session.h"
+
+namespace dialogue {
+
+// Runs a program's body on its session and turns the ways out into an orderly end: the
+// end of input leaves through returnToMenu with option "1" (as a user's exit does), and a
+// failed hand-off step is reported on the standard error with the terminal given back,
+// ending with status 1. Returns the exit status.
+int runProgram(Session& session, const std::function<void(Session&)>& body);
+
+}  // namespace dialogue

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "terminal/console.h"
+
+namespace dialogue {
+
+// How a program hands control to the menu program when the user leaves it.
+class MenuStarter {
+ public:
+  virtual ~MenuStarter() = default;
+  // Replaces the running program with the menu program; does not come back.
+  [[noreturn]] virtual void startMenu(platform::Console& console) = 0;
+};
+
+// Starts the menu program by replacing this process: the program named by the
+// environment variable KAV_PROGRAM (a full path) when it is set, otherwise the KAV that
+// stands beside the running executable. Never looks in PATH or the current directory.
+class ExecMenuStarter : public MenuStarter {
+ public:
+  [[noreturn]] void startMenu(platform::Console& console) override;
+};
+
+// A hand-off step that failed: the hand-off file could not be created, written, read or
+// deleted, or the menu program could not be started. The message names the file or the
+// program and gives the system's reason; the program reports it and ends with status 1.
+class HandoffError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a program holds for its whole run besides its sections' own values.
+struct Session {
+  Session(platform::Console& console, MenuStarter& menu) : console(console), menu(menu) {}
+
+  platform::Console& console;
+  MenuStarter& menu;
+  // The distribution code as read from the hand-off record, written back unchanged.
+  float code = 0;
+  // The return option read from the record; read and not used.
+  std::string optionRead;
+  // The hand-off file, in the current directory.
+  std::string handoffPath = "TRANS";
+  // The folder every table is also saved to as CSV (KAV_TABLE_DIR); none when empty.
+  std::string tableFolder;
+};
+
+}  // namespace dialogue

@@ -1,0 +1,78 @@
+#include "dialogue/table_file.h"
+
+#include <cstdlib>
+
+#include "system/files.h"
+#include "system/numbered_files.h"
+#include "dialogue/free_format.h"
+
+namespace dialogue {
+
+namespace {
+
+constexpr platform::NumberedName kTableFiles = {.prefix = "tabla-", .suffix = ".csv"};
+
+std::string field(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+void appendRow(std::string& out, const std::vector<std::string>& cells, const std::vector<TableParameter>& parameters,
+               bool header) {
+  bool first = true;
+  const auto add = [&](std::string_view text) {
+    if (!first) out += ',';
+    out += field(text);
+    first = false;
+  };
+  for (const std::string& cell : cells) add(cell);
+  for (const TableParameter& parameter : parameters) add(header ? parameter.symbol : parameter.value);
+  out += '\n';
+}
+
+}  // namespace
+
+std::vector<TableParameter> typedParameters(std::span<const std::string_view> symbols, std::span<const float> values) {
+  std::vector<TableParameter> parameters;
+  for (std::size_t i = 0; i < symbols.size() && i < values.size() && !symbols[i].empty(); ++i) {
+    parameters.push_back({.symbol = std::string(symbols[i]), .value = csvNumber(freeFormatText(values[i]))});
+  }
+  return parameters;
+}
+
+std::string csvText(const TableFile& table) {
+  std::string out;
+  appendRow(out, table.columns, table.parameters, true);
+  for (const std::vector<std::string>& row : table.rows) appendRow(out, row, table.parameters, false);
+  return out;
+}
+
+std::string csvNumber(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' || c == '%') continue;
+    if (c == '.' && (out.empty() || out == "-")) out += '0';
+    out += c == 'D' ? 'E' : c;
+  }
+  return out;
+}
+
+std::string tableFolderFromEnvironment() {
+  const char* folder = std::getenv("KAV_TABLE_DIR");
+  return folder != nullptr ? folder : "";
+}
+
+std::string saveTableFile(const std::string& folder, const TableFile& table) {
+  const std::string text = csvText(table);
+  const platform::SavedFile saved = platform::saveNumberedFile(
+      folder, kTableFiles, 1, [&text](const std::string& path) { return platform::writeNewFile(path, text); });
+  if (saved.reason.empty()) return {};
+  return "No se pudo guardar la tabla en " + saved.path + ": " + saved.reason;
+}
+
+}  // namespace dialogue

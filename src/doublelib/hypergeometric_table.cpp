@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/hypergeometric.hpp>
+
+#include "doublelib/boost_policy.h"
+#include "doublelib/parameter_rules.h"
+#include "doublelib/table_entries.h"
+
+namespace doublelib {
+
+namespace {
+
+using Binomial = boost::math::binomial_distribution<double, BoostPolicy>;
+using Hypergeometric = boost::math::hypergeometric_distribution<double, BoostPolicy>;
+
+// The sample n, the population N and the successes K in it: whole numbers with n ≤ N, K ≤ N.
+struct Counts {
+  double n, N, K;
+};
+
+Counts countsOf(const ParameterValues& p) { return {.n = p[0], .N = p[1], .K = p[2]}; }
+
+double lowestCount(const Counts& c) { return std::max(0.0, c.n + c.K - c.N); }
+double highestCount(const Counts& c) { return std::min(c.n, c.K); }
+
+// Boost's hypergeometric density works with factorials or with the primes up to the
+// population while it stays below this size; beyond it, its Lanczos form reduces its
+// exponents by a work that grows with the population (about 0.1 s a value at N = 10^7).
+constexpr double kLargestBoostPopulation = 100000.0;
+
+// P(k) at a k of the support. For a large population, as a ratio of binomial densities that
+// holds for any p in (0, 1):
+//   C(K, k)·C(N − K, n − k)/C(N, n) = b(k; K, p)·b(n − k; N − K, p)/b(n; N, p),
+// with p = n/N, where the denominator is at its mode (never below 1/√(2πN), so the ratio
+// keeps the digits of its factors); Boost gives each binomial density from its incomplete
+// beta derivative at a cost that does not grow with N. Where a factor would underflow, or
+// with p = 1 (the whole population sampled), Boost's own density is used.
+double density(double k, const Counts& c) {
+  const Hypergeometric exact(static_cast<unsigned>(c.K), static_cast<unsigned>(c.n), static_cast<unsigned>(c.N));
+  if (c.N <= kLargestBoostPopulation || c.n >= c.N) return pdf(exact, static_cast<unsigned>(k));
+  const double p = c.n / c.N;
+  const double successes = pdf(Binomial(c.K, p), k);
+  const double failures = pdf(Binomial(c.N - c.K, p), c.n - k);
+  const double all = pdf(Binomial(c.N, p), c.n);
+  constexpr double kSmallestFactor = 1e-290;
+  if (!(successes > kSmallestFactor && failures > kSmallestFactor)) return pdf(exact, static_cast<unsigned>(k));
+  return successes * failures / all;
+}
+
+// The ratios of neighbouring densities: P(k − 1)/P(k) and P(k + 1)/P(k).
+double ratioDown(double k, const Counts& c) { return k * (c.N - c.K - c.n + k) / ((c.n - k + 1.0) * (c.K - k + 1.0)); }
+double ratioUp(double k, const Counts& c) { return (c.n - k) * (c.K - k) / ((k + 1.0) * (c.N - c.K - c.n + k + 1.0)); }
+
+// Σ P(j) from j = k away from the mode, down to the lowest count or up to the highest, until a
+// term no longer counts: the terms fall all the way, so the sum is a tail of the distribution.
+// The same summation as Boost's cdf, with the density above.
+double tailFrom(double k, const Counts& c, bool downwards) {
+  double term = density(k, c);
+  double sum = term;
+  const double lowest = lowestCount(c);
+  const double highest = highestCount(c);
+  constexpr double kNegligible = std::numeric_limits<double>::epsilon() / 2.0;
+  while (term > kNegligible * sum) {
+    if (downwards ? k <= lowest : k >= highest) break;
+    term *= downwards ? ratioDown(k, c) : ratioUp(k, c);
+    k += downwards ? -1.0 : 1.0;
+    sum += term;
+  }
+  return sum;
+}
+
+// The mode of the distribution: below it the lower tail is the smaller one.
+double modeOf(const Counts& c) { return std::floor((c.n + 1.0) * (c.K + 1.0) / (c.N + 2.0)); }
+
+struct Tails {
+  double F, G;
+};
+
+// Fh(k) and its upper tail Pr{X > k} for any whole k, also for a sample or a number of
+// successes of 0 (a factor 0 then multiplies it). The smaller tail is summed; the other is its
+// complement, which then lies above one half and keeps every digit.
+Tails tailsAt(double k, const Counts& c) {
+  if (k < lowestCount(c)) return {.F = 0.0, .G = 1.0};
+  if (k >= highestCount(c)) return {.F = 1.0, .G = 0.0};
+  if (k < modeOf(c)) {
+    const double F = std::min(1.0, tailFrom(k, c, true));
+    return {.F = F, .G = 1.0 - F};
+  }
+  const double G = std::min(1.0, tailFrom(k + 1.0, c, false));
+  return {.F = 1.0 - G, .G = G};
+}
+
+// One fewer of each: k·P(k; n, N, K) = (n·K/N)·P(k − 1; n − 1, N − 1, K − 1).
+Counts oneFewer(const Counts& c) { return {.n = c.n - 1.0, .N = c.N - 1.0, .K = c.K - 1.0}; }
+
+// The factorial moments E[X] = n·K/N and E[X(X − 1)] = n(n − 1)·K(K − 1)/(N(N − 1)).
+double firstFactorialMoment(const Counts& c) { return c.n * c.K / c.N; }
+double secondFactorialMoment(const Counts& c) {
+  if (c.n < 2.0 || c.K < 2.0) return 0.0;
+  return c.n * (c.n - 1.0) * c.K * (c.K - 1.0) / (c.N * (c.N - 1.0));
+}
+
+RawRow row(const ParameterValues& p, double r) {
+  const Counts c = countsOf(p);
+  const double P = (r < lowestCount(c) || r > highestCount(c)) ? 0.0 : density(r, c);
+  const Tails tails = tailsAt(r, c);
+  const double H = firstFactorialMoment(c) * tailsAt(r - 1.0, oneFewer(c)).F;
+  return {.density = P,
+          .F = tails.F,
+          .G = tails.G,
+          .H = H,
+          .J = secondFactorialMoment(c) * tailsAt(r - 2.0, oneFewer(oneFewer(c))).F + H};
+}
+
+RawMoments moments(const ParameterValues& p) {
+  const Counts c = countsOf(p);
+  return {.mean = firstFactorialMoment(c), .meanSquare = secondFactorialMoment(c) + firstFactorialMoment(c)};
+}
+
+// Boost takes the counts as `unsigned`; up to 10^7 a row costs well under a millisecond.
+constexpr double kLargestPopulation = 1e7;
+
+bool populationAccepted(double N, const ParameterValues& earlier) { return N >= earlier[0]; }
+bool successesAccepted(double K, const ParameterValues& earlier) { return K > 0.0 && K <= earlier[1]; }
+
+constexpr std::array<ParameterRule, 3> kParameters = {{
+    {.symbol = "n", .accepts = positive, .whole = true, .largest = kLargestPopulation},
+    {.symbol = "N", .accepts = populationAccepted, .whole = true, .largest = kLargestPopulation},
+    {.symbol = "K", .accepts = successesAccepted, .whole = true, .largest = kLargestPopulation},
+}};
+
+}  // namespace
+
+const TableEntry& hypergeometricTable() {
+  static const TableEntry kEntry{
+      .code = 3, .kind = TableKind::Discrete, .parameters = kParameters, .row = row, .moments = moments};
+  return kEntry;
+}
+
+}  // namespace doublelib

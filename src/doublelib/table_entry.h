@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace doublelib {
+
+// A value of a function table; empty where the value does not exist or cannot be computed
+// (never an infinity or a NaN).
+using Value = std::optional<double>;
+
+// The parameters of one distribution, in the order its dialogue asks for them.
+using ParameterValues = std::array<double, 3>;
+
+enum class TableKind {
+  // r, P(r), F(r), G(r), H(r), J(r) at whole r.
+  Discrete,
+  // x, f(x), F(x), G(x), H(x), J(x).
+  FourFunctions,
+  // x, f(x), F(x), G(x): no H and J.
+  TwoFunctions,
+};
+
+// One row of a table. G is the upper tail Pr{X > x} computed as such, so that a far tail
+// keeps its digits; H and J are the incomplete moments of order 1 and 2 up to x.
+struct Row {
+  Value density;  // P(r) for a discrete distribution, f(x) for a continuous one
+  Value F;
+  Value G;
+  Value H;
+  Value J;
+};
+
+// The limits of H and J as x grows: E[X] and E[X²], empty where they do not exist.
+struct Moments {
+  Value mean;
+  Value meanSquare;
+};
+
+// One parameter: its symbol and the test its value must pass, which may depend on the
+// parameters asked for before it; optionally a whole number, and at most `largest` (where
+// Boost's results lose their digits or its work grows without bound for larger values).
+struct ParameterRule {
+  std::string_view symbol;
+  bool (*accepts)(double value, const ParameterValues& earlier);
+  bool whole = false;
+  double largest = std::numeric_limits<double>::infinity();
+};
+
+// The values side of one distribution's function table. `row` and `moments` are only called
+// with parameters that passed every rule and with a finite x; they return NaN or an
+// infinity for a value that does not exist, which `tableRow` and `tableMoments` turn into an
+// empty Value.
+struct RawRow {
+  double density, F, G, H, J;
+};
+struct RawMoments {
+  double mean, meanSquare;
+};
+
+struct TableEntry {
+  int code;
+  TableKind kind;
+  std::span<const ParameterRule> parameters;
+  RawRow (*row)(const ParameterValues& p, double x);
+  RawMoments (*moments)(const ParameterValues& p);
+};
+
+// True when parameter i (with the ones before it) passes its rule: a finite value, whole where
+// the rule asks for it, at most its largest, and accepted by its test.
+bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p);
+
+// True when every parameter passes its rule, in order.
+bool parametersAccepted(const TableEntry& entry, const ParameterValues& p);
+
+// The row at x (a whole r for a discrete distribution). Every value is empty when the
+// parameters are not accepted, when x is not finite, or when a discrete r is not whole.
+Row tableRow(const TableEntry& entry, const ParameterValues& p, double x);
+
+Moments tableMoments(const TableEntry& entry, const ParameterValues& p);
+
+}  // namespace doublelib

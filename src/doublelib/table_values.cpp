@@ -1,0 +1,75 @@
+#include <cmath>
+#include <cstddef>
+#include <exception>
+
+#include "doublelib/table_entry.h"
+
+namespace doublelib {
+
+namespace {
+
+// The policy makes Boost report its errors as values, but some of its internal steps use the
+// default policy (a noncentrality too large for an integer index, for one) and throw: such a
+// row or limit has no value.
+RawRow rawRow(const TableEntry& entry, const ParameterValues& p, double x) {
+  try {
+    return entry.row(p, x);
+  } catch (const std::exception&) {
+    const double none = std::nan("");
+    return {.density = none, .F = none, .G = none, .H = none, .J = none};
+  }
+}
+
+RawMoments rawMoments(const TableEntry& entry, const ParameterValues& p) {
+  try {
+    return entry.moments(p);
+  } catch (const std::exception&) {
+    return {.mean = std::nan(""), .meanSquare = std::nan("")};
+  }
+}
+
+Value valueOf(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// A probability outside [0, 1], or a negative density or J, is a result Boost got wrong (seen
+// for parameters beyond the ranges its methods hold for): no value rather than a wrong one.
+Value probabilityOf(double v) { return v >= 0.0 && v <= 1.0 ? valueOf(v) : std::nullopt; }
+Value notNegativeOf(double v) { return v >= 0.0 ? valueOf(v) : std::nullopt; }
+
+}  // namespace
+
+bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p) {
+  if (i >= entry.parameters.size()) return false;
+  const ParameterRule& rule = entry.parameters[i];
+  if (!std::isfinite(p[i]) || p[i] > rule.largest || (rule.whole && std::floor(p[i]) != p[i])) return false;
+  return rule.accepts(p[i], p);
+}
+
+bool parametersAccepted(const TableEntry& entry, const ParameterValues& p) {
+  for (std::size_t i = 0; i < entry.parameters.size(); ++i) {
+    if (!parameterAccepted(entry, i, p)) return false;
+  }
+  return true;
+}
+
+Row tableRow(const TableEntry& entry, const ParameterValues& p, double x) {
+  if (!std::isfinite(x) || !parametersAccepted(entry, p)) return {};
+  if (entry.kind == TableKind::Discrete && std::floor(x) != x) return {};
+  const RawRow raw = rawRow(entry, p, x);
+  const bool moments = entry.kind != TableKind::TwoFunctions;
+  return {.density = notNegativeOf(raw.density),
+          .F = probabilityOf(raw.F),
+          .G = probabilityOf(raw.G),
+          .H = moments ? valueOf(raw.H) : std::nullopt,
+          .J = moments ? notNegativeOf(raw.J) : std::nullopt};
+}
+
+Moments tableMoments(const TableEntry& entry, const ParameterValues& p) {
+  if (!parametersAccepted(entry, p)) return {};
+  const RawMoments raw = rawMoments(entry, p);
+  return {.mean = valueOf(raw.mean), .meanSquare = valueOf(raw.meanSquare)};
+}
+
+}  // namespace doublelib

@@ -1,0 +1,75 @@
+#include "system/numbered_files.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "system/files.h"
+
+namespace platform {
+
+namespace {
+
+// Numbers of more digits than this are not taken as file numbers, so that the next number
+// always fits.
+constexpr std::size_t kLongestNumber = 9;
+// Files that appear under the chosen name while it is being created are stepped over this
+// many times at most.
+constexpr int kTries = 100;
+
+// The n of a name prefix + n + suffix, or 0.
+int numberOf(std::string_view entry, const NumberedName& name) {
+  if (entry.size() <= name.prefix.size() + name.suffix.size() || !entry.starts_with(name.prefix) ||
+      !entry.ends_with(name.suffix)) {
+    return 0;
+  }
+  const std::string_view digits =
+      entry.substr(name.prefix.size(), entry.size() - name.prefix.size() - name.suffix.size());
+  if (digits.size() > kLongestNumber) return 0;
+  int n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::string pathIn(const std::string& folder, const NumberedName& name, int n) {
+  std::string path = folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + numberedFileName(name, n);
+}
+
+}  // namespace
+
+std::string numberedFileName(const NumberedName& name, int n) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03d", n);
+  return std::string(name.prefix) + digits + std::string(name.suffix);
+}
+
+int highestNumberedFile(const std::string& folder, const NumberedName& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  int highest = 0;
+  while (const dirent* entry = ::readdir(dir)) highest = std::max(highest, numberOf(entry->d_name, name));
+  ::closedir(dir);
+  return highest;
+}
+
+SavedFile saveNumberedFile(const std::string& folder, const NumberedName& name, int atLeast,
+                           const std::function<std::string(const std::string& path)>& write) {
+  const int first = std::max(atLeast, highestNumberedFile(folder, name) + 1);
+  SavedFile saved;
+  for (int n = first; n < first + kTries; ++n) {
+    saved.path = pathIn(folder, name, n);
+    saved.reason = write(saved.path);
+    if (saved.reason.empty()) return saved;
+    // Something took the name first: the next number. Any other failure is reported.
+    if (nameIsFree(saved.path)) break;
+  }
+  return saved;
+}
+
+}  // namespace platform

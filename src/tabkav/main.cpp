@@ -1,0 +1,14 @@
+// TABKAV: the function tables.
+#include "terminal/terminal_console.h"
+#include "dialogue/program_main.h"
+#include "dialogue/session.h"
+#include "dialogue/table_file.h"
+#include "tabkav/tabkav_program.h"
+
+int main() {
+  platform::TerminalConsole console;
+  dialogue::ExecMenuStarter menu;
+  dialogue::Session session{console, menu};
+  session.tableFolder = dialogue::tableFolderFromEnvironment();
+  return dialogue::runProgram(session, tabkav::runTabkav);
+}

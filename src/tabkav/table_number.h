@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tabkav {
+
+// A value of a function table with 7 significant digits, trailing zeros kept so that the
+// digits of a column line up: fixed form from 1E-03 up to below 1E+07 ("0.5000000",
+// "0.001234568", "-12.50000", "1234567"), exponent form elsewhere, where fixed form would hide
+// digits ("1.234568E-05", "4.836833E-283", "-2.500000E+09"); 0 is "0". Only for finite values.
+std::string tableNumber(double v);
+
+// A value of the variable as it was worked with (a single-precision x, or a whole r): its
+// free-format digits, with a 0 before the point ("0.5", "-3", "1.234568E+07"); a whole r below
+// 10^15 with all its digits.
+std::string variableText(double v, bool whole);
+
+}  // namespace tabkav

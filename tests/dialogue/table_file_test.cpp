@@ -1,0 +1,106 @@
+// Tables saved as CSV: the text of the file, the numbers in it, and the files' numbering in a
+// folder that earlier runs (or someone else) left things in.
+
+#include "dialogue/table_file.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace dialogue {
+namespace {
+
+using testing_support::readWholeFile;
+using testing_support::TempFolder;
+using testing_support::writeWholeFile;
+
+const TableFile kTable = {
+    .columns = {"r", "P(r)", "F(r)"},
+    .parameters = {{.symbol = "n", .value = "10"}, {.symbol = "p", .value = "0.3"}},
+    .rows = {{"0", "0.02824752", "0.02824752"}, {"1", "0.1210608", ""}},
+};
+
+TEST(TableFile, HeaderWithColumnsAndParametersThenOneRowPerPrintedRow) {
+  EXPECT_EQ(csvText(kTable),
+            "r,P(r),F(r),n,p\n"
+            "0,0.02824752,0.02824752,10,0.3\n"
+            "1,0.1210608,,10,0.3\n");
+}
+
+TEST(TableFile, FieldsWithCommasOrQuotesAreQuoted) {
+  const TableFile table = {.columns = {"a,b", "say \"x\""}, .parameters = {}, .rows = {{"1", "2"}}};
+  EXPECT_EQ(csvText(table), "\"a,b\",\"say \"\"x\"\"\"\n1,2\n");
+}
+
+TEST(TableFile, NumbersWithAPointAndAnExponentLetterThatReadersTake) {
+  struct Case {
+    const char* text;
+    const char* csv;
+  };
+  const Case cases[] = {
+      {" .5 ", "0.5"},
+      {"-.25", "-0.25"},
+      {" 7 ", "7"},
+      {" 1.234568E+07 ", "1.234568E+07"},
+      {" 5.000000074505806D-02 ", "5.000000074505806E-02"},
+      {"%12.5000", "12.5000"},
+      {"% 1.23E+05", "1.23E+05"},
+      {" 0.50000", "0.50000"},
+      {"100.000", "100.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(csvNumber(c.text), c.csv) << c.text;
+}
+
+TEST(TableFile, TypedParametersByTheirSymbols) {
+  const std::array<std::string_view, 3> symbols = {"r", "L", ""};
+  const float typed[] = {2.0f, 0.5f, 7.0f};
+  const std::vector<TableParameter> named = typedParameters(symbols, typed);
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[0].symbol, "r");
+  EXPECT_EQ(named[0].value, "2");
+  EXPECT_EQ(named[1].symbol, "L");
+  EXPECT_EQ(named[1].value, "0.5");
+}
+
+// Two runs of a program into the same folder: the second numbers on after the first, whose
+// files stay as they were.
+TEST(SavedTables, NumberedAfterTheFilesThereAcrossRuns) {
+  TempFolder folder;
+  writeWholeFile(folder.path() + "/tabla-002.csv", "earlier");
+  writeWholeFile(folder.path() + "/tabla-x.csv", "not numbered");
+  EXPECT_EQ(saveTableFile(folder.path(), kTable), "");
+  EXPECT_EQ(saveTableFile(folder.path() + "/", kTable), "");
+  EXPECT_EQ(readWholeFile(folder.path() + "/tabla-002.csv"), std::string("earlier"));
+  EXPECT_EQ(readWholeFile(folder.path() + "/tabla-003.csv"), csvText(kTable));
+  EXPECT_EQ(readWholeFile(folder.path() + "/tabla-004.csv"), csvText(kTable));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/tabla-001.csv"));
+}
+
+// A link planted under the next name counts as taken: its target is neither written nor made.
+TEST(SavedTables, ALinkUnderTheNextNameIsNeverWrittenThrough) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  const std::string victim = elsewhere.path() + "/notas.txt";
+  writeWholeFile(victim, "notas");
+  ASSERT_EQ(::symlink(victim.c_str(), (folder.path() + "/tabla-001.csv").c_str()), 0);
+  ASSERT_EQ(::symlink((elsewhere.path() + "/nuevo.csv").c_str(), (folder.path() + "/tabla-002.csv").c_str()), 0);
+  EXPECT_EQ(saveTableFile(folder.path(), kTable), "");
+  EXPECT_EQ(readWholeFile(victim), std::string("notas"));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.path() + "/nuevo.csv"));
+  EXPECT_EQ(readWholeFile(folder.path() + "/tabla-003.csv"), csvText(kTable));
+}
+
+TEST(SavedTables, AFolderThatCannotTakeTheFileIsSaidInSpanish) {
+  TempFolder folder;
+  EXPECT_EQ(
+      saveTableFile(folder.path() + "/gone", kTable),
+      "No se pudo guardar la tabla en " + folder.path() + "/gone/tabla-001.csv: no existe el archivo o la carpeta");
+}
+
+}  // namespace
+}  // namespace dialogue

@@ -1,0 +1,54 @@
+// The numbers of the function tables: 7 significant digits, fixed form where it shows them all,
+// exponent form where it would hide them.
+
+#include "tabkav/table_number.h"
+
+#include <gtest/gtest.h>
+
+namespace tabkav {
+namespace {
+
+TEST(TableNumber, SevenSignificantDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.5, "0.5000000"},
+      {1.0, "1.000000"},
+      {0.99999999, "1.000000"},  // rounds up to the next decade
+      {0.0012345678, "0.001234568"},
+      {0.001, "0.001000000"},
+      {0.00099999996, "0.001000000"},  // rounds into fixed form
+      {0.00099999, "9.999900E-04"},
+      {123.45678, "123.4568"},
+      {-12.5, "-12.50000"},
+      {1234567.4, "1234567"},
+      {9999999.4, "9999999"},
+      {9999999.6, "1.000000E+07"},
+      {12345678.0, "1.234568E+07"},
+      {4.8368330199871618e-283, "4.836833E-283"},
+      {-1.3383022576488537e-04, "-1.338302E-04"},
+      {1e300, "1.000000E+300"},
+      {4.9406564584124654e-324, "4.940656E-324"},  // the smallest double of all
+  };
+  for (const Case& c : cases) EXPECT_EQ(tableNumber(c.value), c.text) << c.value;
+}
+
+TEST(TableNumber, TheVariableAsItWasWorkedWith) {
+  EXPECT_EQ(variableText(0.5f, false), "0.5");
+  EXPECT_EQ(variableText(-0.25f, false), "-0.25");
+  EXPECT_EQ(variableText(0.1f, false), "0.1");
+  EXPECT_EQ(variableText(12345678.0f, false), "1.234568E+07");
+  EXPECT_EQ(variableText(-0.0, false), "0");
+  // A whole r keeps every digit, beyond the 7 of a single-precision number.
+  EXPECT_EQ(variableText(5000000001.0, true), "5000000001");
+  EXPECT_EQ(variableText(-3.0, true), "-3");
+  EXPECT_EQ(variableText(-0.0, true), "0");
+  EXPECT_EQ(variableText(1e20, true), "1E+20");
+}
+
+}  // namespace
+}  // namespace tabkav
