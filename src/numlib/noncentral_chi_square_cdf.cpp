@@ -1,11 +1,11 @@
 #include "numlib/noncentral_chi_square_cdf.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "numlib/gamma_cdf.h"
 #include "numlib/log_gamma.h"
+#include "numlib/poisson_mixture_sum.h"
 #include "numlib/poisson_mode.h"
 
 namespace numlib {
@@ -24,58 +24,25 @@ bool parametersValid(float NU, float Theta) {
   return NU > 0.0f && Theta >= 0.0f && !std::isinf(NU) && !std::isinf(Theta);
 }
 
-// The mixture summed from the mode K outwards, given the central value G = P(NU/2 + K, x)
-// at the mode, the weight W_K and D = P(NU/2 + K − 1, x) − P(NU/2 + K, x), with x = y/2.
-// The downward sum S (indices K, K − 1, …, while j ≠ 0 and downwardGoesOn) and the upward
-// sum T (indices K + 1, K + 2, …, while upwardGoesOn) depend on nothing of each other:
-// their steps are taken in turn, so that the divisions of one run while the other waits
-// for its own. Each sum is formed exactly as on its own. Rounding that would take S + T
-// outside [0, 1] is clamped.
-Counted<double> mixtureSum(const PoissonMode& mode, double weight, float NU, double x, Counted<double> G, double D) {
-  const float lambda = mode.lambda;
-  const float K = mode.K;
-  const double halfNu = NU / 2.0f;
-  long work = G.work;
+// The increments of the central chi-square values G_j = P(NU/2 + j, x) the mixture walks
+// with, from D = P(NU/2 + K − 1, x) − P(NU/2 + K, x): P(a − 1, x) − P(a, x) is
+// x^(a−1)·e^(−x)/Γ(a), so each one is its neighbour's times (a − 1)/x or x/a.
+struct ChiSquareSteps {
+  double halfNu;
+  double x;
+  double downStart;
+  double firstUp;
 
-  double pd = weight * G.value;
-  double S = pd;
-  double Gd = G.value;
-  double Dd = D;
-  float jd = K;
+  ChiSquareSteps(const PoissonMode& mode, float NU, double x, double D)
+      : halfNu(NU / 2.0f), x(x), downStart(D), firstUp(D * x / (halfNu + mode.K)) {}
 
-  float ju = K + 1.0f;
-  double Du = D * x / (halfNu + K);
-  double Gu = G.value - Du;
-  double pu = weight * lambda / ju * Gu;
-  double T = pu;
-
-  const double modeTerm = pd;
-  const float top = upwardLimit(mode);
-  bool down = jd != 0.0f && downwardGoesOn(pd, S);
-  bool up = true;
-  while (down || up) {
-    if (down) {
-      jd -= 1.0f;
-      pd = nextDownwardTerm(pd, jd + 1.0, Gd + Dd, lambda * Gd);
-      Gd += Dd;
-      Dd = Dd * (halfNu + jd) / x;
-      S += pd;
-      ++work;
-      down = jd != 0.0f && downwardGoesOn(pd, S);
-    }
-    if (up) {
-      ju += 1.0f;
-      Du = Du * x / (halfNu + ju - 1.0);
-      // A central value that has reached 0 leaves only zero terms.
-      pu = Gu != 0.0 ? pu * lambda * (Gu - Du) / (ju * Gu) : 0.0;
-      Gu -= Du;
-      T += pu;
-      ++work;
-      up = ju < top && upwardGoesOn(pu, modeTerm + T);
-    }
+  double down(double& D, float j) const {
+    const double increment = D;
+    D = D * (halfNu + j) / x;
+    return increment;
   }
-  return {std::clamp(S + T, 0.0, 1.0), work};
-}
+  double up(double D, float j) const { return D * x / (halfNu + j - 1.0); }
+};
 
 }  // namespace
 
@@ -119,7 +86,7 @@ Counted<double> evaluate(const PreparedNoncentralChiSquareCdf& p, float y) {
   const Counted<double> G = evaluate(p.central, y);
   const double D =
       std::exp((static_cast<double>(shape) - 1.0) * std::log(static_cast<double>(x)) - x - p.central.logGammaR);
-  return mixtureSum(p.mode, p.weight, p.NU, x, G, D);
+  return poissonMixtureSum(p.mode, p.weight, G, ChiSquareSteps(p.mode, p.NU, x, D));
 }
 
 }  // namespace numlib

@@ -1,12 +1,12 @@
 #include "numlib/noncentral_snedecor_cdf.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "numlib/beta_complement.h"
 #include "numlib/incomplete_beta.h"
 #include "numlib/log_gamma.h"
+#include "numlib/poisson_mixture_sum.h"
 #include "numlib/poisson_mode.h"
 #include "numlib/snedecor_cdf.h"
 
@@ -20,60 +20,25 @@ bool parametersValid(float N1, float N2, float Theta) {
   return N1 > 0.0f && N2 > 0.0f && Theta >= 0.0f && !std::isinf(N1) && !std::isinf(N2) && !std::isinf(Theta);
 }
 
-// The mixture summed from the mode K outwards, given the central value G = I_X(a, b) at the
-// mode (a = N1/2 + K, b = N2/2) and E = I_X(a, b) − I_X(a + 1, b). The downward sum S
-// (indices K, K − 1, …, while j ≠ 0 and downwardGoesOn) and the upward sum T (indices
-// K + 1, K + 2, …, while upwardGoesOn) depend on nothing of each other: their steps are
-// taken in turn, so that the divisions of one run while the other waits for its own. Each
-// sum is formed exactly as on its own. Rounding that would take S + T outside [0, 1] is
-// clamped.
-Counted<double> mixtureSum(const PoissonMode& mode, double weight, float N1, float N2, double X, Counted<double> G,
-                           double E) {
-  const float lambda = mode.lambda;
-  const float K = mode.K;
-  const double halfN1 = N1 / 2.0f;
-  const double halfN2 = N2 / 2.0f;
-  long work = G.work;
+// The increments of the central values G_j = I_X(N1/2 + j, N2/2) the mixture walks with,
+// from E = G_K − G_(K+1): I_X(a, b) − I_X(a + 1, b) is X^a·(1 − X)^b/(a·B(a, b)), so each
+// one is its neighbour's times (a + 1)/((a + b)·X) or X·(a + b − 1)/a.
+struct SnedecorSteps {
+  double halfN1;
+  double halfN2;
+  double X;
+  double downStart;
+  double firstUp;
 
-  double pd = weight * G.value;
-  double S = pd;
-  double Gd = G.value;
-  double Dd = E;
-  float jd = K;
+  SnedecorSteps(float N1, float N2, double X, double E)
+      : halfN1(N1 / 2.0f), halfN2(N2 / 2.0f), X(X), downStart(E), firstUp(E) {}
 
-  float ju = K + 1.0f;
-  double Du = E;
-  double Gu = G.value - Du;
-  double pu = weight * lambda / ju * Gu;
-  double T = pu;
-
-  const double modeTerm = pd;
-  const float top = upwardLimit(mode);
-  bool down = jd != 0.0f && downwardGoesOn(pd, S);
-  bool up = true;
-  while (down || up) {
-    if (down) {
-      jd -= 1.0f;
-      Dd = Dd * (halfN1 + jd + 1.0) / ((halfN1 + jd + halfN2) * X);
-      pd = nextDownwardTerm(pd, jd + 1.0, Gd + Dd, lambda * Gd);
-      Gd += Dd;
-      S += pd;
-      ++work;
-      down = jd != 0.0f && downwardGoesOn(pd, S);
-    }
-    if (up) {
-      ju += 1.0f;
-      Du = Du * X * (halfN1 + ju - 2.0 + halfN2) / (halfN1 + ju - 1.0);
-      // A central value that has reached 0 leaves only zero terms.
-      pu = Gu != 0.0 ? pu * lambda * (Gu - Du) / (ju * Gu) : 0.0;
-      Gu -= Du;
-      T += pu;
-      ++work;
-      up = ju < top && upwardGoesOn(pu, modeTerm + T);
-    }
+  double down(double& D, float j) const {
+    D = D * (halfN1 + j + 1.0) / ((halfN1 + j + halfN2) * X);
+    return D;
   }
-  return {std::clamp(S + T, 0.0, 1.0), work};
-}
+  double up(double D, float j) const { return D * X * (halfN1 + j - 2.0 + halfN2) / (halfN1 + j - 1.0); }
+};
 
 // The beta argument X at which the mixture is summed, with ln X and ln(1 − X): the
 // single-precision X, or, where its complement W is below kSmallComplement, 1 − W with W
@@ -155,7 +120,7 @@ Counted<double> evaluate(const PreparedNoncentralSnedecorCdf& p, float y) {
       arg.fromComplement ? fromTail(evaluateDoubleArgument(p.centralExchanged, arg.W)) : evaluate(beta, arg.X);
   const double E =
       std::exp(a * arg.logX + b * arg.logOneMinusX - beta.logA - beta.logGammaA - beta.logGammaB + beta.logGammaSum);
-  return mixtureSum(p.mode, p.weight, p.N1, p.N2, arg.x, G, E);
+  return poissonMixtureSum(p.mode, p.weight, G, SnedecorSteps(p.N1, p.N2, arg.x, E));
 }
 
 }  // namespace numlib
