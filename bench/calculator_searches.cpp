@@ -31,14 +31,14 @@
 #include <utility>
 
 #include "bench_case.h"
-#include "invkav/chi_square_nu_search.h"
-#include "invkav/discrete_starts.h"
-#include "invkav/fisher_n1_search.h"
-#include "invkav/gamma_shape_search.h"
-#include "invkav/student_nu_search.h"
-#include "invkav/whole_number_search.h"
 #include "numlib/noise_bounds.h"
 #include "numlib/numlib.h"
+#include "solvers/chi_square_nu_search.h"
+#include "solvers/discrete_starts.h"
+#include "solvers/fisher_n1_search.h"
+#include "solvers/gamma_shape_search.h"
+#include "solvers/student_nu_search.h"
+#include "solvers/whole_number_search.h"
 
 #ifdef KAV_HAVE_BOOST_MATH
 #include <boost/math/distributions/binomial.hpp>
@@ -56,8 +56,8 @@ namespace bench {
 
 namespace {
 
-using invkav::WholeSearchLimits;
 using numlib::Trend;
+using solvers::WholeSearchLimits;
 
 // The inputs of a case, read inside the timed loop.
 struct Inputs {
@@ -162,7 +162,7 @@ void addEach(const std::string& prefix, Inputs (&cases)[N], Fn fn) {
 constexpr double kNoise = numlib::kCountNoise;
 
 // A whole-number search of a section: the first value past A.
-float whole(const invkav::WholeSearchResult& r) { return r.value; }
+float whole(const solvers::WholeSearchResult& r) { return r.value; }
 
 // The hypergeometric sections' distribution function with the searched count in `searched`.
 double fh(float r, float n, float N, float K) { return numlib::hypergeometricCdf(r, n, N, K); }
@@ -171,49 +171,49 @@ void registerOurs() {
   addEach("", binomialN, [](const Inputs& c) {
     const float A = c.A, r = c.a, p = c.b;
     const float z = numlib::normalQuantile(A);
-    return whole(invkav::wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, Trend::Falling,
-                                           invkav::binomialSampleSizeStart(z, r, p), {}, numlib::kCountNoise));
+    return whole(solvers::wholeNumberSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, Trend::Falling,
+                                            solvers::binomialSampleSizeStart(z, r, p), {}, numlib::kCountNoise));
   });
   addEach("", binomialR, [](const Inputs& c) {
     const float A = c.A, n = c.a, p = c.b;
     const float z = numlib::normalQuantile(A);
-    return whole(invkav::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, Trend::Rising,
-                                           invkav::binomialSuccessesStart(z, n, p), {}, numlib::kCountNoise));
+    return whole(solvers::wholeNumberSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, Trend::Rising,
+                                            solvers::binomialSuccessesStart(z, n, p), {}, numlib::kCountNoise));
   });
   addEach("", hypergeometricK, [](const Inputs& c) {
     const float A = c.A, N = c.a, n = c.b, r = c.c;
     const float z = numlib::normalQuantile(A);
-    const float start = invkav::hypergeometricSuccessesStart(N, invkav::hypergeometricFraction(z, r, n));
+    const float start = solvers::hypergeometricSuccessesStart(N, solvers::hypergeometricFraction(z, r, n));
     return whole(
-        invkav::wholeNumberSearch([&](float K) { return fh(r, n, N, K); }, A, Trend::Falling, start, {}, kNoise));
+        solvers::wholeNumberSearch([&](float K) { return fh(r, n, N, K); }, A, Trend::Falling, start, {}, kNoise));
   });
   addEach("", hypergeometricSample, [](const Inputs& c) {
     const float A = c.A, N = c.a, K = c.b, r = c.c;
     const float z = numlib::normalQuantile(A);
-    const float start = invkav::hypergeometricSampleSizeStart(z, r, N, K);
+    const float start = solvers::hypergeometricSampleSizeStart(z, r, N, K);
     return whole(
-        invkav::wholeNumberSearch([&](float n) { return fh(r, n, N, K); }, A, Trend::Falling, start, {}, kNoise));
+        solvers::wholeNumberSearch([&](float n) { return fh(r, n, N, K); }, A, Trend::Falling, start, {}, kNoise));
   });
   addEach("", hypergeometricN, [](const Inputs& c) {
     const float A = c.A, n = c.a, K = c.b, r = c.c;
     const float z = numlib::normalQuantile(A);
-    const float start = invkav::hypergeometricPopulationStart(K, invkav::hypergeometricFraction(z, r, n), n);
-    const WholeSearchLimits limits{std::numeric_limits<float>::denorm_min(), invkav::kLargestExactWhole - 1.0f};
+    const float start = solvers::hypergeometricPopulationStart(K, solvers::hypergeometricFraction(z, r, n), n);
+    const WholeSearchLimits limits{std::numeric_limits<float>::denorm_min(), solvers::kLargestExactWhole - 1.0f};
     return whole(
-        invkav::wholeNumberSearch([&](float N) { return fh(r, n, N, K); }, A, Trend::Rising, start, limits, kNoise));
+        solvers::wholeNumberSearch([&](float N) { return fh(r, n, N, K); }, A, Trend::Rising, start, limits, kNoise));
   });
   addEach("", hypergeometricR, [](const Inputs& c) {
     const float A = c.A, n = c.a, N = c.b, K = c.c;
     const float z = numlib::normalQuantile(A);
-    const float start = invkav::hypergeometricSuccessesInSampleStart(z, n, N, K);
+    const float start = solvers::hypergeometricSuccessesInSampleStart(z, n, N, K);
     return whole(
-        invkav::wholeNumberSearch([&](float r) { return fh(r, n, N, K); }, A, Trend::Rising, start, {}, kNoise));
+        solvers::wholeNumberSearch([&](float r) { return fh(r, n, N, K); }, A, Trend::Rising, start, {}, kNoise));
   });
   addEach("", poissonR, [](const Inputs& c) {
     const float A = c.A, m = c.a;
     const float z = numlib::normalQuantile(A);
-    return whole(invkav::wholeNumberSearch([&](float r) { return numlib::poissonCdf(r, m); }, A, Trend::Rising,
-                                           invkav::poissonCountStart(z, m), {}, numlib::kCountNoise));
+    return whole(solvers::wholeNumberSearch([&](float r) { return numlib::poissonCdf(r, m); }, A, Trend::Rising,
+                                            solvers::poissonCountStart(z, m), {}, numlib::kCountNoise));
   });
   addEach("", poissonM, [](const Inputs& c) {
     const float A = c.A, r = c.a;
@@ -221,11 +221,11 @@ void registerOurs() {
     const float upper = static_cast<float>(1.0 - A);
     return numlib::chiSquareQuantile(nu, upper, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2.0f;
   });
-  addEach("", gammaShape, [](const Inputs& c) { return invkav::findGammaShape(c.A, c.a, c.b).r; });
-  addEach("", chiSquareNu, [](const Inputs& c) { return invkav::searchChiSquareNu(c.A, c.a).value.value_or(0.0f); });
-  addEach("", studentNu, [](const Inputs& c) { return invkav::searchStudentNu(c.A, c.a).value.value_or(0.0f); });
+  addEach("", gammaShape, [](const Inputs& c) { return solvers::findGammaShape(c.A, c.a, c.b).r; });
+  addEach("", chiSquareNu, [](const Inputs& c) { return solvers::searchChiSquareNu(c.A, c.a).value.value_or(0.0f); });
+  addEach("", studentNu, [](const Inputs& c) { return solvers::searchStudentNu(c.A, c.a).value.value_or(0.0f); });
   addEach("", fisherN1, [](const Inputs& c) {
-    const invkav::FisherN1Result r = invkav::searchFisherN1(c.A, c.a, c.b);
+    const solvers::FisherN1Result r = solvers::searchFisherN1(c.A, c.a, c.b);
     return r.solutions.empty() ? 0.0f : r.solutions.back();
   });
 }
@@ -272,14 +272,14 @@ double boostHypergeometricCdf(double r, double n, double N, double K) {
 template <class Cdf>
 double wholeRoot(Cdf cdf, float A, double start, bool rising) {
   // Within the counts the sections search, as they do.
-  auto f = [&](double v) { return cdf(std::floor(std::fmin(v, invkav::kLargestExactWhole - 1.0))) - A; };
+  auto f = [&](double v) { return cdf(std::floor(std::fmin(v, solvers::kLargestExactWhole - 1.0))) - A; };
   return std::floor(bracketedRoot(f, start, rising, 1.0));
 }
 
 void registerPeers() {
   // The range the section searches.
-  static const double kFisherRangeStart = invkav::fisherN1RangeStart();
-  static const double kFisherRangeEnd = invkav::fisherN1RangeEnd();
+  static const double kFisherRangeStart = solvers::fisherN1RangeStart();
+  static const double kFisherRangeEnd = solvers::fisherN1RangeEnd();
   addEach("boost/", binomialN, [](const Inputs& c) {
     return bm::binomial_distribution<double>::find_minimum_number_of_trials(c.a, c.b, c.A);
   });
@@ -288,18 +288,18 @@ void registerPeers() {
   addEach("boost/", hypergeometricK, [](const Inputs& c) {
     const float A = c.A, N = c.a, n = c.b, r = c.c;
     const float start =
-        invkav::hypergeometricSuccessesStart(N, invkav::hypergeometricFraction(numlib::normalQuantile(A), r, n));
+        solvers::hypergeometricSuccessesStart(N, solvers::hypergeometricFraction(numlib::normalQuantile(A), r, n));
     return wholeRoot([&](double K) { return boostHypergeometricCdf(r, n, N, K); }, A, start, false);
   });
   addEach("boost/", hypergeometricSample, [](const Inputs& c) {
     const float A = c.A, N = c.a, K = c.b, r = c.c;
-    const float start = invkav::hypergeometricSampleSizeStart(numlib::normalQuantile(A), r, N, K);
+    const float start = solvers::hypergeometricSampleSizeStart(numlib::normalQuantile(A), r, N, K);
     return wholeRoot([&](double n) { return boostHypergeometricCdf(r, n, N, K); }, A, start, false);
   });
   addEach("boost/", hypergeometricN, [](const Inputs& c) {
     const float A = c.A, n = c.a, K = c.b, r = c.c;
     const float start =
-        invkav::hypergeometricPopulationStart(K, invkav::hypergeometricFraction(numlib::normalQuantile(A), r, n), n);
+        solvers::hypergeometricPopulationStart(K, solvers::hypergeometricFraction(numlib::normalQuantile(A), r, n), n);
     return wholeRoot([&](double N) { return boostHypergeometricCdf(r, n, N, K); }, A, start, true);
   });
   addEach("boost/", hypergeometricR, [](const Inputs& c) {

@@ -14,16 +14,16 @@
 #include <functional>
 #include <string>
 
-#include "invkav/binomial_probability_search.h"
-#include "invkav/discrete_starts.h"
-#include "invkav/whole_number_search.h"
 #include "numlib/noise_bounds.h"
 #include "numlib/numlib.h"
+#include "solvers/binomial_probability_search.h"
+#include "solvers/discrete_starts.h"
+#include "solvers/whole_number_search.h"
 
 namespace {
 
-using invkav::WholeSearchLimits;
-using invkav::WholeSearchResult;
+using solvers::WholeSearchLimits;
+using solvers::WholeSearchResult;
 
 volatile float vHalf = 0.5f, vA90 = 0.9f, vA30 = 0.3f;
 volatile float vP001 = 0.001f, vP01 = 0.01f, vP03 = 0.3f, vP1 = 0.1f;
@@ -32,7 +32,7 @@ volatile float vPop5e6 = 5e6f, vSample2000 = 2000.0f, vR400 = 400.0f, vK1e6 = 1e
 volatile float vM5e6 = 5e6f, vM3 = 3.0f, vN3e6 = 3e6f, vR1e6 = 1e6f;
 volatile float vFarStart = 100000.0f;
 
-constexpr WholeSearchLimits kPopulationLimits = {1e-45f, invkav::kLargestExactWhole - 1.0f};
+constexpr WholeSearchLimits kPopulationLimits = {1e-45f, solvers::kLargestExactWhole - 1.0f};
 
 std::string label(const WholeSearchResult& r) {
   char buffer[96];
@@ -55,7 +55,7 @@ void add(const char* name, Search search) {
 // The search as the sections run it, with the noise bound of their distribution functions.
 WholeSearchResult sectionSearch(const std::function<double(float)>& F, double A, numlib::Trend trend, float start,
                                 WholeSearchLimits limits = {}) {
-  return invkav::wholeNumberSearch(F, A, trend, start, limits, numlib::kCountNoise);
+  return solvers::wholeNumberSearch(F, A, trend, start, limits, numlib::kCountNoise);
 }
 
 double poisson(float r, float m) { return 1.0 - numlib::gammaCdf(m, r + 1.0f, 1.0f); }
@@ -64,23 +64,23 @@ void registerSearches() {
   add("binomial n/r=5000,p=0.001,A=0.5 (n about 5e6)", [] {
     const float A = vHalf, r = vR5000, p = vP001;
     return sectionSearch([&](float n) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Falling,
-                         invkav::binomialSampleSizeStart(numlib::normalQuantile(A), r, p));
+                         solvers::binomialSampleSizeStart(numlib::normalQuantile(A), r, p));
   });
   add("binomial r/n=1e7,p=0.3,A=0.9", [] {
     const float A = vA90, n = vN1e7, p = vP03;
     return sectionSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
-                         invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
+                         solvers::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
   });
   add("binomial r/n=3e6,p=0.1,A=0.3", [] {
     const float A = vA30, n = vN3e6, p = vP1;
     return sectionSearch([&](float r) { return numlib::binomialCdf(r, n, p); }, A, numlib::Trend::Rising,
-                         invkav::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
+                         solvers::binomialSuccessesStart(numlib::normalQuantile(A), n, p));
   });
   // r = 0 and A = 0.5: the start has no usable value, the search strides down from 2^24 − 1.
   add("hypergeometric N/n=10,K=5,r=0,A=0.5 (from 16777215)", [] {
     float A = vHalf, n = vN10, K = vK5, r = vR0, N = 0;
     const float start =
-        invkav::hypergeometricPopulationStart(K, invkav::hypergeometricFraction(numlib::normalQuantile(A), r, n), n);
+        solvers::hypergeometricPopulationStart(K, solvers::hypergeometricFraction(numlib::normalQuantile(A), r, n), n);
     return sectionSearch(
         [&](float v) {
           N = v;
@@ -91,7 +91,7 @@ void registerSearches() {
   add("hypergeometric K/N=5e6,n=2000,r=400,A=0.5", [] {
     float A = vHalf, N = vPop5e6, n = vSample2000, r = vR400, K = 0;
     const float start =
-        invkav::hypergeometricSuccessesStart(N, invkav::hypergeometricFraction(numlib::normalQuantile(A), r, n));
+        solvers::hypergeometricSuccessesStart(N, solvers::hypergeometricFraction(numlib::normalQuantile(A), r, n));
     return sectionSearch(
         [&](float v) {
           K = v;
@@ -101,7 +101,7 @@ void registerSearches() {
   });
   add("hypergeometric n/N=1e7,K=1e6,r=1000,A=0.9", [] {
     float A = vA90, N = vN1e7, K = vK1e6, r = vR1000, n = 0;
-    const float start = invkav::hypergeometricSampleSizeStart(numlib::normalQuantile(A), r, N, K);
+    const float start = solvers::hypergeometricSampleSizeStart(numlib::normalQuantile(A), r, N, K);
     return sectionSearch(
         [&](float v) {
           n = v;
@@ -111,7 +111,7 @@ void registerSearches() {
   });
   add("hypergeometric r/n=2000,N=5e6,K=1e6,A=0.5", [] {
     float A = vHalf, n = vSample2000, N = vPop5e6, K = vK1e6, r = 0;
-    const float start = invkav::hypergeometricSuccessesInSampleStart(numlib::normalQuantile(A), n, N, K);
+    const float start = solvers::hypergeometricSuccessesInSampleStart(numlib::normalQuantile(A), n, N, K);
     return sectionSearch(
         [&](float v) {
           r = v;
@@ -122,7 +122,7 @@ void registerSearches() {
   add("poisson r/m=5e6,A=0.5", [] {
     const float A = vHalf, m = vM5e6;
     return sectionSearch([&](float r) { return poisson(r, m); }, A, numlib::Trend::Rising,
-                         invkav::poissonCountStart(numlib::normalQuantile(A), m));
+                         solvers::poissonCountStart(numlib::normalQuantile(A), m));
   });
   // A start 10^5 above the answer (about 800): with strides, and step by step.
   add("binomial n/r=5,p=0.01,A=0.3 from 1e5 with strides", [] {
@@ -148,7 +148,7 @@ void addProbabilitySearch(const char* name, volatile float* nValue, volatile flo
     auto search = [nValue, rValue] {
       const float A = vHalf, n = *nValue, r = *rValue;
       const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
-      return invkav::searchBinomialProbability(Fb, A);
+      return solvers::searchBinomialProbability(Fb, A);
     };
     const numlib::SearchResult first = search();
     char buffer[64];

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "invkav/fisher_n1_search.h"
+#include "solvers/fisher_n1_search.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ Case kCases[] = {
     {"N1/A=.3,y=2,alpha=1 (no root in the range)", 0.3f, 2.0f, 1.0f},
 };
 
-std::string label(const invkav::FisherN1Result& r) {
+std::string label(const solvers::FisherN1Result& r) {
   std::string text = "solutions=";
   for (float N1 : r.solutions) {
     char buffer[32];
@@ -44,9 +44,9 @@ std::string label(const invkav::FisherN1Result& r) {
 int main(int argc, char** argv) {
   for (Case& c : kCases) {
     benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) {
-      state.SetLabel(label(invkav::searchFisherN1(c.A, c.y, c.alpha)));
+      state.SetLabel(label(solvers::searchFisherN1(c.A, c.y, c.alpha)));
       for (auto _ : state) {
-        const invkav::FisherN1Result r = invkav::searchFisherN1(c.A, c.y, c.alpha);
+        const solvers::FisherN1Result r = solvers::searchFisherN1(c.A, c.y, c.alpha);
         long evaluations = r.evaluations;
         benchmark::DoNotOptimize(evaluations);
       }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dialogue/decimal_digits.h"
+#include "numlib/single_precision_limits.h"
 
 namespace dialogue {
 
@@ -63,10 +64,7 @@ std::string freeFormat(float v) { return withBlanks(v, freeFormatBody(v, 7, 'E')
 std::string freeFormatDouble(double v) { return withBlanks(v, freeFormatBody(v, 16, 'D')); }
 
 std::string freeFormatWide(double v) {
-  // Half way between the largest float and 2^128: everything below rounds to a finite
-  // float, everything from here on would round to an infinity.
-  constexpr double kFloatOverflow = 0x1.ffffffp127;
-  if (std::isfinite(v) && std::fabs(v) < kFloatOverflow) return freeFormat(static_cast<float>(v));
+  if (numlib::fitsSingle(v)) return freeFormat(static_cast<float>(v));
   return withBlanks(v, freeFormatBody(v, 7, 'E'));
 }
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "invkav/result_lines.h"
-#include "numlib/beta_moments.h"
-#include "numlib/beta_quantile.h"
 #include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
+#include "invkav/result_lines.h"
+#include "invkav/typed_dialogues.h"
+#include "numlib/models.h"
 
 namespace invkav {
 
@@ -15,23 +15,21 @@ namespace {
 
 using dialogue::freeFormat;
 
-dialogue::FractileTable table(const Values& v, SectionState&) {
-  const float a = v[0], b = v[1];
-  const numlib::BetaMoments moments = numlib::betaMoments(a, b);
+dialogue::FractileTable table(const model::Beta<float>& d, SectionState&) {
+  const numlib::BetaMoments moments = numlib::moments(d);
   const float mu = moments.mean;
   const float sigma = moments.deviation;
   return {
       .countPrompt = "Cantidad de valores=",
-      .title = "DISTRIBUCION BETA (0;1)",
-      .parameterHeader = {"a = " + freeFormat(a) + "     b = " + freeFormat(b) + "     µ = " + freeFormat(mu) +
+      .parameterHeader = {"a = " + freeFormat(d.a) + "     b = " + freeFormat(d.b) + "     µ = " + freeFormat(mu) +
                               "     σ = " + freeFormat(sigma),
                           ""},
       .reference = dialogue::freeFormatText(mu),
       .headings = {{"x"}},
       .row =
-          [a, b](float A, const dialogue::ColumnTemplates&) {
+          [d](float A, const dialogue::ColumnTemplates&) {
             // The quantile is a single-precision value held in a double, printed as a double.
-            const double x = numlib::betaQuantile(a, b, A);
+            const double x = numlib::quantile(d, A);
             if (std::isnan(x)) {
               return dialogue::TableRow{
                   {}, "No se pudo calcular el fractil x para el área A = " + dialogue::freeFormatText(A) + "."};
@@ -48,13 +46,11 @@ dialogue::FractileTable table(const Values& v, SectionState&) {
 
 const SectionRecord& betaSection() {
   static const SectionRecord kSection{
-      .title = "         DISTRIBUCION BETA (0;1)",
+      .titleIndent = 9,
       .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
                   "    2 - Dada A = F(x/a,b) calcular x dados A, a y b"},
-      .heading = "\nDISTRIBUCION BETA (0;1)",
-      .dialogues = {{.intro = "  Calcularemos x, dados A, a y b.",
-                     .prompts = parameterPrompts(catalogue::byCode(14)),
-                     .table = table}},
+      .heading = {.emptyLinesBefore = 1, .after = ""},
+      .dialogues = {tableDialogue<table>("  Calcularemos x, dados A, a y b.")},
   };
   return kSection;
 }

@@ -4,19 +4,26 @@
 #include <limits>
 #include <string>
 
-#include "invkav/check_line_agreement.h"
-#include "invkav/result_lines.h"
-#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "invkav/result_lines.h"
 
 namespace invkav {
 
-const Prompt kDegreesOfFreedomPrompt = dialogue::parameterPrompt(catalogue::kDegreesOfFreedom);
+OutcomeFacts degreesOfFreedomFacts(const solvers::DegreesOfFreedomResult& result) {
+  OutcomeFacts facts = walkFacts(result.walk);
+  facts.levelIsConstant = result.levelIsConstant;
+  return facts;
+}
 
-ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float value, std::string_view function,
-                                  double (*cdf)(float value, float Nu)) {
-  if (!result.value) return {outcomeLine(result, "Nu", function)};
+std::string degreesOfFreedomLine(const solvers::DegreesOfFreedomResult& result, const OutcomeFacts& facts,
+                                 std::string_view function) {
+  return outcomeLine(OutcomeSearch::Parameter, result.outcome, facts, "Nu", function);
+}
+
+ResultLines degreesOfFreedomLines(const solvers::DegreesOfFreedomResult& result, const OutcomeFacts& facts, float value,
+                                  std::string_view function, double (*cdf)(float value, float Nu)) {
+  if (!result.value) return {degreesOfFreedomLine(result, facts, function)};
   const float Nu = *result.value;
   if (result.betweenFloats) {
     return noSingleValueLines("Nu", function, Nu, std::nextafter(Nu, std::numeric_limits<float>::infinity()));
@@ -26,10 +33,9 @@ ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float va
               ") = " + dialogue::formatPicture("#.####", cdf(value, Nu))};
 }
 
-dialogue::FractileTable degreesOfFreedomTable(std::string_view title, std::string_view heading, float Nu,
-                                           dialogue::TableRow (*row)(float Nu, float A)) {
+dialogue::FractileTable degreesOfFreedomTable(std::string_view heading, float Nu,
+                                              dialogue::TableRow (*row)(float Nu, float A)) {
   return {
-      .title = std::string(title),
       .parameterHeader = {"Nu=" + dialogue::freeFormat(Nu), ""},
       .headings = {{std::string(heading)}},
       .row = [Nu, row](float A, const dialogue::ColumnTemplates&) { return row(Nu, A); },

@@ -4,8 +4,8 @@
 
 namespace invkav {
 
-std::string wholeSearchLine(const WholeSearchResult& result, std::string_view name, const WholeSearchLimits& limits,
-                            const WholeSearchTexts& texts) {
+std::string wholeSearchLine(const solvers::WholeSearchResult& result, std::string_view name,
+                            const solvers::WholeSearchLimits& limits, const WholeSearchTexts& texts) {
   const bool up = result.direction > 0;
   const OutcomeFacts facts{
       .limit = up ? limits.highest : limits.lowest, .upwards = up, .noValueWhy = std::string(texts.noValueWhy)};

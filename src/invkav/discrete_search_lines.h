@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "invkav/section_record.h"
-#include "invkav/whole_number_search.h"
+#include "solvers/whole_number_search.h"
 
 namespace invkav {
 
@@ -19,8 +19,8 @@ struct WholeSearchTexts {
 // The line of a whole-number search without a solution pair, from the one table of outcome
 // lines (search_outcome_lines.h): where the function had no value, where the walk would
 // pass a limit of single precision. Empty for a pair found.
-std::string wholeSearchLine(const WholeSearchResult& result, std::string_view name, const WholeSearchLimits& limits,
-                            const WholeSearchTexts& texts);
+std::string wholeSearchLine(const solvers::WholeSearchResult& result, std::string_view name,
+                            const solvers::WholeSearchLimits& limits, const WholeSearchTexts& texts);
 
 // The line shown when A is so small that the normal fractile of A, from which the
 // whole-number searches start, has no value.
@@ -30,7 +30,7 @@ std::string noNormalStartLine();
 // per value of the pair, each made by `line` (which computes the function afresh for that
 // value).
 template <class Line>
-ResultLines solutionPairLines(const WholeSearchResult& result, Line&& line) {
+ResultLines solutionPairLines(const solvers::WholeSearchResult& result, Line&& line) {
   return {"La solución es", "", line(result.value), line(result.neighbour)};
 }
 

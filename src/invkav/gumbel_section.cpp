@@ -4,56 +4,66 @@
 #include <string>
 #include <string_view>
 
-#include "invkav/closed_form_answer.h"
-#include "invkav/result_lines.h"
-#include "invkav/wide_quantity.h"
-#include "numlib/gumbel_deviation.h"
-#include "numlib/gumbel_maximum.h"
-#include "numlib/gumbel_minimum.h"
 #include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
+#include "dialogue/wide_quantity.h"
+#include "invkav/closed_form_answer.h"
+#include "invkav/result_lines.h"
+#include "invkav/typed_dialogues.h"
+#include "numlib/gumbel_maximum.h"
+#include "numlib/gumbel_minimum.h"
+#include "numlib/models.h"
+#include "numlib/single_precision_limits.h"
 
 namespace invkav {
 
 namespace {
 
 using dialogue::freeFormat;
+using dialogue::freeFormatQuantity;
+using numlib::singleOrWide;
 
-// What tells the two distributions apart: the table's title and the library's formulas.
-// Both have mode Θ and scale ß; every inverse formula is written in the level term of A.
+// The values each dialogue reads, in the order of its prompts.
+struct ModeGiven {
+  float A, x, beta;
+};
+struct ScaleGiven {
+  float A, x, theta;
+};
+
+// What tells the two distributions apart: the library's formulas of the inverse problems
+// (the table's come from the typed struct). Both have mode Θ and scale ß; every inverse
+// formula is written in the level term of A.
 struct GumbelFormulas {
-  std::string_view tableTitle;
   double (*levelTerm)(float A);
   double (*cdf)(double x, double theta, double beta);
   double (*mode)(double x, double beta, double levelTerm);
   double (*scale)(double x, double theta, double levelTerm);
-  double (*fractile)(double theta, double beta, double levelTerm);
-  double (*mean)(double theta, double beta);
 };
 
-constexpr GumbelFormulas kMinimum = {
-    .tableTitle = "DISTRIBUCION DE GUMBEL DEL MINIMO",
+template <class Model>
+constexpr GumbelFormulas kFormulas = {};
+
+template <>
+constexpr GumbelFormulas kFormulas<model::GumbelMinimum<float>> = {
     .levelTerm = numlib::gumbelMinimumLevelTerm,
     .cdf = numlib::gumbelMinimumCdf,
     .mode = numlib::gumbelMinimumMode,
     .scale = numlib::gumbelMinimumScale,
-    .fractile = numlib::gumbelMinimumFractile,
-    .mean = numlib::gumbelMinimumMean,
 };
 
-constexpr GumbelFormulas kMaximum = {
-    .tableTitle = "DISTRIBUCION DE GUMBEL DEL MAXIMO",
+template <>
+constexpr GumbelFormulas kFormulas<model::GumbelMaximum<float>> = {
     .levelTerm = numlib::gumbelMaximumLevelTerm,
     .cdf = numlib::gumbelMaximumCdf,
     .mode = numlib::gumbelMaximumMode,
     .scale = numlib::gumbelMaximumScale,
-    .fractile = numlib::gumbelMaximumFractile,
-    .mean = numlib::gumbelMaximumMean,
 };
 
-template <const GumbelFormulas& f>
-ResultLines mode(const Values& v) {
-  const float A = v[0], x = v[1], beta = v[2];
+template <class Model>
+ResultLines mode(const ModeGiven& v) {
+  constexpr const GumbelFormulas& f = kFormulas<Model>;
+  const float A = v.A, x = v.x, beta = v.beta;
   const double theta = singleOrWide(f.mode(x, beta, f.levelTerm(A)));
   return closedFormLines(
       theta, [&](float t) { return f.cdf(x, t, beta); }, A, "Θ", "F(x/Θ,ß)",
@@ -63,9 +73,10 @@ ResultLines mode(const Values& v) {
       });
 }
 
-template <const GumbelFormulas& f>
-ResultLines scale(const Values& v) {
-  const float A = v[0], x = v[1], theta = v[2];
+template <class Model>
+ResultLines scale(const ScaleGiven& v) {
+  constexpr const GumbelFormulas& f = kFormulas<Model>;
+  const float A = v.A, x = v.x, theta = v.theta;
   // A level term of 0 is the area F takes at x = Θ for every ß, so with x ≠ Θ no scale
   // gives it; it falls under the same error line.
   const double levelTerm = f.levelTerm(A);
@@ -79,50 +90,46 @@ ResultLines scale(const Values& v) {
       });
 }
 
-template <const GumbelFormulas& f>
-dialogue::FractileTable table(const Values& v, SectionState&) {
-  const float theta = v[0], beta = v[1];
-  const double mu = singleOrWide(f.mean(theta, beta));
-  const double sigma = singleOrWide(numlib::gumbelDeviation(beta));
+template <class Model>
+dialogue::FractileTable table(const Model& d, SectionState&) {
+  const double mu = singleOrWide(numlib::mean(d));
+  const double sigma = singleOrWide(numlib::deviation(d));
   return {
-      .title = std::string(f.tableTitle),
-      .parameterHeader = {"Θ = " + freeFormat(theta) + "     ß = " + freeFormat(beta) +
+      .parameterHeader = {"Θ = " + freeFormat(d.theta) + "     ß = " + freeFormat(d.beta) +
                               "    µ = " + freeFormatQuantity(mu) + "    σ = " + freeFormatQuantity(sigma),
                           ""},
-      .reference = withoutBlanks(freeFormatQuantity(mu)),
+      .reference = dialogue::withoutBlanks(freeFormatQuantity(mu)),
       .headings = {{"x"}},
       .row =
-          [theta, beta](float A, const dialogue::ColumnTemplates&) {
-            return dialogue::TableRow{{freeFormatQuantity(f.fractile(theta, beta, f.levelTerm(A)))}, {}};
+          [d](float A, const dialogue::ColumnTemplates&) {
+            return dialogue::TableRow{{freeFormatQuantity(numlib::quantile(d, A))}, {}};
           },
   };
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ",
+                             .accepts = catalogue::kOpenUnit};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = "};
 constexpr std::string_view kPromptTheta = catalogue::kGumbelMode.prompt;
 constexpr std::string_view kPromptBeta = catalogue::kScaleBeta.prompt;
 
-template <const GumbelFormulas& f>
-SectionRecord gumbelSection(std::string_view menuTitle, std::string_view heading) {
+template <class Model>
+SectionRecord gumbelSection() {
   return {
-      .title = menuTitle,
+      .titleIndent = 4,
       .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
                   "    2 - Dada A = F(x/Θ,ß) calcular Θ dados A, x y ß",
                   "    3 - Dada A = F(x/Θ,ß) calcular ß dados A, x y Θ",
                   "    4 - Dada A = F(x/Θ,ß) calcular x dados A, Θ y ß"},
-      .heading = heading,
+      .heading = {.emptyLinesBefore = 1},
       .dialogues =
           {
-              {.intro = "  Calcularemos Θ, dados A, x y ß.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .emptyLines = 2, .accepts = catalogue::kPositive}},
-               .solve = mode<f>},
-              {.intro = "  Calcularemos ß, dados A, x y Θ.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptTheta}},
-               .solve = scale<f>},
-              {.intro = "  Calcularemos x, dados A, Θ y ß.",
-               .prompts = parameterPrompts(catalogue::byCode(11)),
-               .table = table<f>},
+              solveDialogue<mode<Model>>(
+                  "  Calcularemos Θ, dados A, x y ß.",
+                  {kPromptA, kPromptX, {.text = kPromptBeta, .emptyLines = 2, .accepts = catalogue::kPositive}}),
+              solveDialogue<scale<Model>>("  Calcularemos ß, dados A, x y Θ.",
+                                          {kPromptA, kPromptX, {.text = kPromptTheta}}),
+              tableDialogue<table<Model>>("  Calcularemos x, dados A, Θ y ß."),
           },
   };
 }
@@ -130,14 +137,12 @@ SectionRecord gumbelSection(std::string_view menuTitle, std::string_view heading
 }  // namespace
 
 const SectionRecord& gumbelMinimumSection() {
-  static const SectionRecord kSection =
-      gumbelSection<kMinimum>("    DISTRIBUCION DE GUMBEL DEL MINIMO", "\nDISTRIBUCION DE GUMBEL DEL MINIMO.");
+  static const SectionRecord kSection = gumbelSection<model::GumbelMinimum<float>>();
   return kSection;
 }
 
 const SectionRecord& gumbelMaximumSection() {
-  static const SectionRecord kSection =
-      gumbelSection<kMaximum>("    DISTRIBUCION DE GUMBEL DEL MAXIMO", "\nDISTRIBUCION DE GUMBEL DEL MAXIMO.");
+  static const SectionRecord kSection = gumbelSection<model::GumbelMaximum<float>>();
   return kSection;
 }
 

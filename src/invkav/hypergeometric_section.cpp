@@ -6,22 +6,28 @@
 #include <string_view>
 #include <vector>
 
-#include "invkav/count_text.h"
+#include "catalogue/distributions.h"
+#include "dialogue/count_text.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 #include "invkav/discrete_search_lines.h"
-#include "invkav/discrete_starts.h"
 #include "invkav/result_lines.h"
 #include "invkav/search_outcome_lines.h"
-#include "invkav/whole_number_search.h"
+#include "invkav/typed_dialogues.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
-#include "catalogue/distributions.h"
-#include "dialogue/free_format.h"
-#include "dialogue/picture_format.h"
+#include "solvers/discrete_starts.h"
+#include "solvers/whole_number_search.h"
 
 namespace invkav {
 
 namespace {
+
+using dialogue::countText;
+using solvers::kLargestExactWhole;
+using solvers::WholeSearchLimits;
+using solvers::WholeSearchResult;
 
 constexpr WholeSearchTexts kFh = {.function = "Fh(r/n,N,K)", .noValueWhy = "N debe ser menor que 16777216"};
 
@@ -34,6 +40,20 @@ struct Counts {
   float A = 0, N = 0, n = 0, K = 0, r = 0;
 
   double Fh() { return numlib::hypergeometricCdf(r, n, N, K); }
+};
+
+// The values each dialogue reads, in the order of its prompts.
+struct SuccessesGiven {
+  float A, N, n, r;
+};
+struct SampleSizeGiven {
+  float A, N, K, r;
+};
+struct PopulationGiven {
+  float A, n, K, r;
+};
+struct SampleSuccessesGiven {
+  float A, n, N, K;
 };
 
 // Why Fh stays at 1 for every value of the searched quantity, from the floored counts; where
@@ -52,7 +72,7 @@ OutcomeFacts constantOneFacts(const Counts& v) {
 // the line that says why there is none.
 ResultLines searchLines(Counts& v, float& searched, std::string_view name, numlib::Trend trend, float start,
                         const WholeSearchLimits& limits = {}) {
-  const WholeSearchResult result = wholeNumberSearch(
+  const WholeSearchResult result = solvers::wholeNumberSearch(
       [&](float value) {
         searched = value;
         return v.Fh();
@@ -80,82 +100,89 @@ bool hasNormalStart(float A, float& z) {
 }
 
 // Fh falls as K grows.
-ResultLines successes(const Values& typed) {
-  Counts v{.A = typed[0], .N = typed[1], .n = typed[2], .r = typed[3]};
+ResultLines successes(const SuccessesGiven& typed) {
+  Counts v{.A = typed.A, .N = typed.N, .n = typed.n, .r = typed.r};
   float z = 0;
   if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
-  const float start = hypergeometricSuccessesStart(v.N, hypergeometricFraction(z, v.r, v.n));
+  const float start = solvers::hypergeometricSuccessesStart(v.N, solvers::hypergeometricFraction(z, v.r, v.n));
   return searchLines(v, v.K, "K", numlib::Trend::Falling, start);
 }
 
 // Fh falls as n grows.
-ResultLines sampleSize(const Values& typed) {
-  Counts v{.A = typed[0], .N = typed[1], .K = typed[2], .r = typed[3]};
+ResultLines sampleSize(const SampleSizeGiven& typed) {
+  Counts v{.A = typed.A, .N = typed.N, .K = typed.K, .r = typed.r};
   float z = 0;
   if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
-  return searchLines(v, v.n, "n", numlib::Trend::Falling, hypergeometricSampleSizeStart(z, v.r, v.N, v.K));
+  return searchLines(v, v.n, "n", numlib::Trend::Falling, solvers::hypergeometricSampleSizeStart(z, v.r, v.N, v.K));
 }
 
 // Fh rises with N over positive populations.
-ResultLines population(const Values& typed) {
-  Counts v{.A = typed[0], .n = typed[1], .K = typed[2], .r = typed[3]};
+ResultLines population(const PopulationGiven& typed) {
+  Counts v{.A = typed.A, .n = typed.n, .K = typed.K, .r = typed.r};
   float z = 0;
   if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
-  const float start = hypergeometricPopulationStart(v.K, hypergeometricFraction(z, v.r, v.n), v.n);
+  const float start = solvers::hypergeometricPopulationStart(v.K, solvers::hypergeometricFraction(z, v.r, v.n), v.n);
   return searchLines(v, v.N, "N", numlib::Trend::Rising, start, kPopulationLimits);
 }
 
 // Fh rises with r.
-ResultLines sampleSuccesses(const Values& typed) {
-  Counts v{.A = typed[0], .N = typed[2], .n = typed[1], .K = typed[3]};
+ResultLines sampleSuccesses(const SampleSuccessesGiven& typed) {
+  Counts v{.A = typed.A, .N = typed.N, .n = typed.n, .K = typed.K};
   float z = 0;
   if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
-  return searchLines(v, v.r, "r", numlib::Trend::Rising, hypergeometricSuccessesInSampleStart(z, v.n, v.N, v.K));
+  return searchLines(v, v.r, "r", numlib::Trend::Rising,
+                     solvers::hypergeometricSuccessesInSampleStart(z, v.n, v.N, v.K));
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = ",
+                             .accepts = catalogue::kOpenUnit};
 constexpr std::string_view kPromptPopulation = catalogue::kHypergeometricPopulation.prompt;
 constexpr std::string_view kPromptSample = catalogue::kHypergeometricSample.prompt;
 constexpr std::string_view kPromptK = catalogue::kHypergeometricSuccesses.prompt;
 constexpr std::string_view kPromptLongR = "Número dado de éxitos en la muestra r = ";
 
-
 }  // namespace
 
 const SectionRecord& hypergeometricSection() {
   static const SectionRecord kSection{
-      .title = "      DISTRIBUCION HIPERGEOMETRICA",
+      .titleIndent = 6,
       .options = {"    1 - Tabla de funciones P(r), F(r), G(r), H(r), J(r)",
                   "    2 - Dada A = Fh(r/n,N,K), calcular K dados A, r, n y N",
                   "    3 - Dada A = Fh(r/n,N,K), calcular n dados A, r, N y K",
                   "    4 - Dada A = Fh(r/n,N,K), calcular N dados A, r, n y K",
                   "    5 - Dada A = Fh(r/n,N,K), calcular r dados A, n, N y K"},
-      .heading = "DISTRIBUCION HIPERGEOMETRICA.",
       .dialogues =
           {
-              {.intro = "  Calcularemos K, dados A, N, n y r.",
-               .prompts = {kPromptA,
-                           {.text = kPromptPopulation, .emptyLines = 0, .accepts = catalogue::kPositive},
-                           {.text = kPromptSample, .emptyLines = 0, .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::upToEarlier(1)}},
-                           {.text = "Número dado de éxitos r = ", .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1)}}},
-               .solve = successes},
-              {.intro = "  Calcularemos n, dados A, N, K y r.",
-               .prompts = {kPromptA,
-                           {.text = kPromptPopulation, .emptyLines = 0, .accepts = catalogue::kPositive},
-                           {.text = kPromptK, .emptyLines = 0, .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::upToEarlier(1)}},
-                           {.text = kPromptLongR, .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1)}}},
-               .solve = sampleSize},
-              {.intro = "  Calcularemos N, dados A, n, K y r.",
-               .prompts = {kPromptA,
-                           {.text = kPromptSample, .emptyLines = 0, .accepts = catalogue::kPositive},
-                           {.text = kPromptK, .emptyLines = 0, .accepts = catalogue::kPositive},
-                           {.text = kPromptLongR, .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1), .alsoUpper = catalogue::upToEarlier(2)}}},
-               .solve = population},
-              {.intro = "  Calcularemos r, dados A, n, N y K.",
-               .prompts = {kPromptA, dialogue::parameterPrompt(catalogue::kHypergeometricSample),
-                           dialogue::parameterPrompt(catalogue::kHypergeometricPopulation),
-                           dialogue::parameterPrompt(catalogue::kHypergeometricSuccesses)},
-               .solve = sampleSuccesses},
+              solveDialogue<successes>(
+                  "  Calcularemos K, dados A, N, n y r.",
+                  {kPromptA,
+                   {.text = kPromptPopulation, .emptyLines = 0, .accepts = catalogue::kPositive},
+                   {.text = kPromptSample,
+                    .emptyLines = 0,
+                    .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::upToEarlier(1)}},
+                   {.text = "Número dado de éxitos r = ",
+                    .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1)}}}),
+              solveDialogue<sampleSize>(
+                  "  Calcularemos n, dados A, N, K y r.",
+                  {kPromptA,
+                   {.text = kPromptPopulation, .emptyLines = 0, .accepts = catalogue::kPositive},
+                   {.text = kPromptK,
+                    .emptyLines = 0,
+                    .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::upToEarlier(1)}},
+                   {.text = kPromptLongR,
+                    .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1)}}}),
+              solveDialogue<population>("  Calcularemos N, dados A, n, K y r.",
+                                        {kPromptA,
+                                         {.text = kPromptSample, .emptyLines = 0, .accepts = catalogue::kPositive},
+                                         {.text = kPromptK, .emptyLines = 0, .accepts = catalogue::kPositive},
+                                         {.text = kPromptLongR,
+                                          .accepts = {.lower = catalogue::from(0.0),
+                                                      .upper = catalogue::upToEarlier(1),
+                                                      .alsoUpper = catalogue::upToEarlier(2)}}}),
+              solveDialogue<sampleSuccesses>("  Calcularemos r, dados A, n, N y K.",
+                                             {kPromptA, dialogue::parameterPrompt(catalogue::kHypergeometricSample),
+                                              dialogue::parameterPrompt(catalogue::kHypergeometricPopulation),
+                                              dialogue::parameterPrompt(catalogue::kHypergeometricSuccesses)}),
           },
   };
   return kSection;

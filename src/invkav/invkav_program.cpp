@@ -1,13 +1,15 @@
 #include "invkav/invkav_program.h"
 
-#include "invkav/section_table.h"
 #include "dialogue/handoff.h"
+#include "invkav/section_table.h"
 
 namespace invkav {
 
 void runInvkav(dialogue::Session& session) {
   dialogue::startSequence(session);
-  if (const SectionRecord* section = findSection(session.code)) runSection(session, *section);
+  if (const FoundSection found = findSection(session.code); found.section != nullptr) {
+    runSection(session, *found.distribution, *found.section);
+  }
   dialogue::returnToMenu(session, "1");
 }
 

@@ -4,16 +4,23 @@
 #include <cmath>
 #include <string>
 
-#include "invkav/normal_family.h"
-#include "invkav/wide_quantity.h"
-#include "numlib/log_normal.h"
 #include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "dialogue/wide_quantity.h"
+#include "invkav/normal_family.h"
+#include "invkav/typed_dialogues.h"
+#include "numlib/log_normal.h"
+#include "numlib/models.h"
+#include "numlib/single_precision_limits.h"
 
 namespace invkav {
 
 namespace {
+
+using dialogue::freeFormatFromLog;
+using dialogue::freeFormatQuantity;
+using numlib::singleOrWide;
 
 // The mean and deviation of the distribution as the header prints them. The mean is held
 // in single precision, and the deviation is formed from that value; where either lies
@@ -23,8 +30,9 @@ struct LogNormalMoments {
   std::string sigmaText;
 };
 
-LogNormalMoments momentsOf(float muStar, float sigmaStar) {
-  const double lnMean = numlib::logNormalLogMean(muStar, sigmaStar);
+LogNormalMoments momentsOf(const model::LogNormal<float>& d) {
+  const float sigmaStar = d.sigma;
+  const double lnMean = numlib::logMean(d);
   const double mean = singleOrWide(std::exp(lnMean));
   LogNormalMoments out;
   out.meanText =
@@ -41,8 +49,8 @@ LogNormalMoments momentsOf(float muStar, float sigmaStar) {
 
 // x = exp(µ* + σ*·z) through the value template; beyond the double range the picture's
 // overflow mark stands before the value's exponent form.
-std::string xText(float muStar, float sigmaStar, float z, const std::string& picture) {
-  const double lnX = numlib::logNormalLogFractile(muStar, sigmaStar, z);
+std::string xText(const model::LogNormal<float>& d, float z, const std::string& picture) {
+  const double lnX = numlib::logQuantileAt(d, z);
   const double x = std::exp(lnX);
   if (std::isfinite(x)) return dialogue::formatPicture(picture, singleOrWide(x));
   std::string wide = freeFormatFromLog(lnX);
@@ -50,22 +58,20 @@ std::string xText(float muStar, float sigmaStar, float z, const std::string& pic
   return "%" + wide;
 }
 
-dialogue::FractileTable table(const Values& v, SectionState&) {
-  const float muStar = v[0], sigmaStar = v[1];
-  const LogNormalMoments moments = momentsOf(muStar, sigmaStar);
+dialogue::FractileTable table(const model::LogNormal<float>& d, SectionState&) {
+  const LogNormalMoments moments = momentsOf(d);
   return {
       .countPrompt = "Cantidad de valores=",
-      .title = "DISTRIBUCION LOG-NORMAL",
-      .parameterHeader = {"µ* = " + dialogue::freeFormat(muStar) + "     σ* = " + dialogue::freeFormat(sigmaStar) +
+      .parameterHeader = {"µ* = " + dialogue::freeFormat(d.mu) + "     σ* = " + dialogue::freeFormat(d.sigma) +
                               "    µ = " + moments.meanText + "    σ = " + moments.sigmaText,
                           ""},
-      .reference = withoutBlanks(moments.meanText),
+      .reference = dialogue::withoutBlanks(moments.meanText),
       .headings = {{"z", dialogue::kZColumn}, {"x", dialogue::kXColumn}},
       .row =
-          [muStar, sigmaStar](float A, const dialogue::ColumnTemplates& templates) {
+          [d](float A, const dialogue::ColumnTemplates& templates) {
             const std::optional<float> z = standardFractile(A);
             if (!z) return dialogue::TableRow{{}, kNoFractileReason};
-            return dialogue::TableRow{{zCell(*z), xText(muStar, sigmaStar, *z, templates.value)}, {}};
+            return dialogue::TableRow{{zCell(*z), xText(d, *z, templates.value)}, {}};
           },
   };
 }
@@ -74,10 +80,13 @@ dialogue::FractileTable table(const Values& v, SectionState&) {
 
 const SectionRecord& logNormalSection() {
   static const SectionRecord kSection{
-      .title = "        DISTRIBUCION LOG-NORMAL",
+      .titleIndent = 8,
       .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"},
-      .heading = "DISTRIBUCION LOG-NORMAL\n\nCalcularemos valores de x para distintos valores de área\n\n",
-      .dialogues = {{.prompts = {dialogue::parameterPrompt(catalogue::kLogNormalMean), dialogue::parameterPrompt(catalogue::kLogNormalDeviation, catalogue::kAnyValue)}, .table = table}},
+      .heading = kNormalFamilyHeading,
+      .dialogues = {tableDialogue<table>(
+          "Calcularemos valores de x para distintos valores de área",
+          {dialogue::parameterPrompt(catalogue::kLogNormalMean),
+           dialogue::parameterPrompt(catalogue::kLogNormalDeviation, catalogue::kAnyValue)})},
   };
   return kSection;
 }

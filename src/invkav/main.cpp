@@ -1,9 +1,9 @@
 // INVKAV: the inverse calculator.
-#include "invkav/invkav_program.h"
-#include "terminal/terminal_console.h"
 #include "dialogue/program_main.h"
 #include "dialogue/session.h"
 #include "dialogue/table_file.h"
+#include "invkav/invkav_program.h"
+#include "terminal/terminal_console.h"
 
 int main() {
   platform::TerminalConsole console;

@@ -1,35 +1,23 @@
 #include "invkav/noncentral_chi_square_section.h"
 
-#include <array>
-#include <string_view>
-
 #include "invkav/parameter_line_table.h"
-#include "invkav/result_lines.h"
-#include "numlib/noncentral_quantiles.h"
-#include "catalogue/distributions.h"
+#include "invkav/typed_dialogues.h"
 
 namespace invkav {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kLabels = {"NU = ", "   Θ = "};
-
-float quantile(const Values& p, float A) { return numlib::noncentralChiSquareQuantile(p[0], p[1], A); }
-
-dialogue::FractileTable table(const Values& v, SectionState&) {
-  return parameterLineTable("DISTRIBUCION CHI-CUADRADO EXCENTRICA", kLabels, v, quantile, true);
+dialogue::FractileTable table(const model::NoncentralChiSquare<float>& d, SectionState&) {
+  return parameterLineTable(d, true);
 }
 
 }  // namespace
 
 const SectionRecord& noncentralChiSquareSection() {
   static const SectionRecord kSection{
-      .title = "  DISTRIBUCION CHI-CUADRADO EXCENTRICA",
+      .titleIndent = 2,
       .options = {"    1 - Tabla de funciones F(y) y G(y)", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"},
-      .heading = "DISTRIBUCION CHI-CUADRADO EXCENTRICA.",
-      .dialogues = {{.intro = "  Calcularemos y, dados A, NU y Θ.",
-                     .prompts = parameterPrompts(catalogue::byCode(20)),
-                     .table = table}},
+      .dialogues = {tableDialogue<table>("  Calcularemos y, dados A, NU y Θ.")},
   };
   return kSection;
 }

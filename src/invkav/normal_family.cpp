@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "numlib/normal_quantile.h"
 #include "dialogue/picture_format.h"
+#include "numlib/normal_quantile.h"
 
 namespace invkav {
 

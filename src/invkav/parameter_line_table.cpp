@@ -3,28 +3,25 @@
 #include <cmath>
 #include <string>
 
-#include "invkav/wide_quantity.h"
 #include "dialogue/free_format.h"
+#include "dialogue/wide_quantity.h"
+#include "numlib/single_precision_limits.h"
 
 namespace invkav {
 
-dialogue::FractileTable parameterLineTable(std::string_view title, std::span<const std::string_view> labels,
-                                        const Values& values, float (*quantile)(const Values& p, float A),
-                                        bool positiveSupport) {
-  std::string header;
-  for (std::size_t i = 0; i < labels.size(); ++i) header += std::string(labels[i]) + dialogue::freeFormat(values[i]);
-  return {
-      .title = std::string(title),
-      .parameterHeader = {header, ""},
-      .headings = {{"y"}},
-      .row =
-          [values, quantile, positiveSupport](float A, const dialogue::ColumnTemplates&) {
-            const float y = quantile(values, A);
-            if (!std::isfinite(y)) return dialogue::TableRow{};
-            if (belowSingleFractile(y, positiveSupport)) return dialogue::TableRow{{belowSingleText()}, {}};
-            return dialogue::TableRow{{dialogue::freeFormat(y)}, {}};
-          },
-  };
+std::string parameterLine(std::span<const catalogue::Parameter> parameters, std::span<const float> values) {
+  std::string line;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (i > 0) line += "   ";
+    line += std::string(parameters[i].symbol) + " = " + dialogue::freeFormat(values[i]);
+  }
+  return line;
+}
+
+dialogue::TableRow fractileRow(float y, bool positiveSupport) {
+  if (!std::isfinite(y)) return {};
+  if (numlib::belowSingleFractile(y, positiveSupport)) return {{dialogue::belowSingleText()}, {}};
+  return {{dialogue::freeFormat(y)}, {}};
 }
 
 }  // namespace invkav

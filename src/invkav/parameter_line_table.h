@@ -1,18 +1,36 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+#include <string>
 
+#include "catalogue/distributions.h"
 #include "invkav/section_record.h"
+#include "invkav/typed_dialogues.h"
+#include "numlib/models.h"
 
 namespace invkav {
 
 // The fractile table of y that the Fisher-Snedecor and the noncentral chi-square, Student
-// and Snedecor sections share: the parameter line gives each label followed by its value in
-// free format, and the row's y comes from the quantile at the parameters in their order. On
-// the positive half-line (`positiveSupport`) a fractile is never 0.
-dialogue::FractileTable parameterLineTable(std::string_view title, std::span<const std::string_view> labels,
-                                        const Values& values, float (*quantile)(const Values& p, float A),
-                                        bool positiveSupport);
+// and Snedecor sections share: the parameter line gives each parameter's symbol and value
+// ("N1 = " value "   N2 = " value), and the row's y comes from the family's quantile.
+
+// The parameter line: each symbol, " = " and the value in free format, three blanks
+// before every symbol but the first.
+std::string parameterLine(std::span<const catalogue::Parameter> parameters, std::span<const float> values);
+
+// The row of a fractile y in single precision. On the positive half-line (`positiveSupport`)
+// a fractile is never 0.
+dialogue::TableRow fractileRow(float y, bool positiveSupport);
+
+template <class Model>
+dialogue::FractileTable parameterLineTable(const Model& d, bool positiveSupport) {
+  return {
+      .parameterHeader = {parameterLine(catalogue::byCode(Model::kCode).parameterList(), parameterValues(d)), ""},
+      .headings = {{"y"}},
+      .row = [d, positiveSupport](
+                 float A,
+                 const dialogue::ColumnTemplates&) { return fractileRow(numlib::quantile(d, A), positiveSupport); },
+  };
+}
 
 }  // namespace invkav

@@ -4,31 +4,48 @@
 #include <optional>
 #include <string>
 
-#include "invkav/closed_form_answer.h"
-#include "invkav/result_lines.h"
-#include "invkav/wide_quantity.h"
-#include "numlib/pareto.h"
 #include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
+#include "dialogue/wide_quantity.h"
+#include "invkav/closed_form_answer.h"
+#include "invkav/result_lines.h"
+#include "invkav/typed_dialogues.h"
+#include "numlib/models.h"
+#include "numlib/pareto.h"
+#include "numlib/single_precision_limits.h"
 
 namespace invkav {
 
 namespace {
 
 using dialogue::freeFormat;
+using dialogue::freeFormatFromLog;
+using dialogue::freeFormatQuantity;
+using dialogue::printableFromLog;
+using numlib::heldBySingle;
+using numlib::singleOrWide;
+
+// The values each dialogue reads, in the order of its prompts.
+struct MinimumGiven {
+  float A, x, b;
+};
+struct ShapeGiven {
+  float A, x, theta;
+};
 
 // The fractile in free format, from its logarithm where it leaves the double range.
-std::string fractileText(float A, float theta, float b) {
-  const double value = numlib::paretoFractile(A, theta, b);
+std::string fractileText(const model::Pareto<float>& d, float A) {
+  const double value = numlib::quantile(d, A);
   if (std::isfinite(value) && value != 0) return freeFormatQuantity(value);
-  return freeFormatFromLog(numlib::paretoLogFractile(A, theta, b));
+  return freeFormatFromLog(numlib::logQuantile(d, A));
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ",
+                             .accepts = catalogue::kOpenUnit};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
 
-ResultLines minimum(const Values& v) {
-  const float A = v[0], x = v[1], b = v[2];
+ResultLines minimum(const MinimumGiven& v) {
+  const float A = v.A, x = v.x, b = v.b;
   // Θ = x·(1 − A)^(1/b); (Θ/x)^b is then 1 − A.
   const double e = numlib::paretoMinimumLogRatio(A, b);
   const double theta = singleOrWide(numlib::paretoMinimum(x, e));
@@ -54,8 +71,8 @@ ResultLines minimum(const Values& v) {
 // Θ must lie below x, and be positive like the minimum of the table: ln(Θ/x) has no value
 // otherwise.
 
-ResultLines shape(const Values& v) {
-  const float A = v[0], x = v[1], theta = v[2];
+ResultLines shape(const ShapeGiven& v) {
+  const float A = v.A, x = v.x, theta = v.theta;
   // b = ln(1 − A)/ln(Θ/x): both logarithms are negative.
   const double b = singleOrWide(numlib::paretoShape(A, x, theta));
   return closedFormLines(
@@ -69,28 +86,28 @@ ResultLines shape(const Values& v) {
 
 // The mean exists for b > 1 and the deviation for b > 2; the header shows only those. The
 // table's reference value keeps the last mean computed, as b ≤ 1 computes none.
-dialogue::FractileTable table(const Values& v, SectionState& state) {
-  const float theta = v[0], b = v[1];
+dialogue::FractileTable table(const model::Pareto<float>& d, SectionState& state) {
+  const float theta = d.theta, b = d.b;
   double mean = 0;
   double sigma = 0;
   if (b > 1) {
-    mean = singleOrWide(numlib::paretoMean(theta, b));
+    mean = singleOrWide(numlib::mean(d));
     if (heldBySingle(mean)) state.mean = static_cast<float>(mean);
-    if (b > 2) sigma = singleOrWide(numlib::paretoDeviation(theta, b));
+    if (b > 2) sigma = singleOrWide(numlib::deviation(d));
   }
   std::string line = "Θ = " + freeFormat(theta) + "     b = " + freeFormat(b);
   if (b > 1) line += "    µ = " + freeFormatQuantity(mean);
   if (b > 2) line += "    σ = " + freeFormatQuantity(sigma);
   dialogue::FractileTable out{
-      .title = "DISTRIBUCION DE PARETO",
       .parameterHeader = {line},
       // The value template is not printed here; a mean beyond the single range is measured
       // on its text like any other.
-      .reference = withoutBlanks(b > 1 && !heldBySingle(mean) ? freeFormatQuantity(mean) : freeFormat(state.mean)),
+      .reference =
+          dialogue::withoutBlanks(b > 1 && !heldBySingle(mean) ? freeFormatQuantity(mean) : freeFormat(state.mean)),
       .headings = {{"x"}},
       .row =
-          [theta, b](float A, const dialogue::ColumnTemplates&) {
-            return dialogue::TableRow{{fractileText(A, theta, b)}, {}};
+          [d](float A, const dialogue::ColumnTemplates&) {
+            return dialogue::TableRow{{fractileText(d, A)}, {}};
           },
   };
   if (b > 2) out.parameterHeader.emplace_back();
@@ -101,25 +118,26 @@ dialogue::FractileTable table(const Values& v, SectionState& state) {
 
 const SectionRecord& paretoSection() {
   static const SectionRecord kSection{
-      .title = "         DISTRIBUCION DE PARETO",
+      .titleIndent = 9,
       .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
                   "    2 - Dada A = F(x/Θ,b) calcular Θ dados A, x y b",
                   "    3 - Dada A = F(x/Θ,b) calcular b dados A, x y Θ",
                   "    4 - Dada A = F(x/Θ,b) calcular x dados A, Θ y b"},
-      .heading = "\nDISTRIBUCION DE PARETO.",
+      .heading = {.emptyLinesBefore = 1},
       .dialogues =
           {
-              {.intro = "  Calcularemos Θ, dados A, x y b.",
-               .prompts = {kPromptA,
-                           kPromptX,
-                           {.text = "Parámetro de forma b = ", .emptyLines = 2, .accepts = catalogue::kPositive}},
-               .solve = minimum},
-              {.intro = "  Calcularemos b, dados A, x y Θ.",
-               .prompts = {kPromptA, kPromptX, {.text = "Valor mínimo de la variable, Θ = ", .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::belowEarlier(1)}}},
-               .solve = shape},
-              {.intro = "  Calcularemos x, dados A, Θ y b.",
-               .prompts = parameterPrompts(catalogue::byCode(13)),
-               .table = table},
+              solveDialogue<minimum>(
+                  "  Calcularemos Θ, dados A, x y b.",
+                  {kPromptA,
+                   kPromptX,
+                   {.text = "Parámetro de forma b = ", .emptyLines = 2, .accepts = catalogue::kPositive}}),
+              solveDialogue<shape>(
+                  "  Calcularemos b, dados A, x y Θ.",
+                  {kPromptA,
+                   kPromptX,
+                   {.text = "Valor mínimo de la variable, Θ = ",
+                    .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::belowEarlier(1)}}}),
+              tableDialogue<table>("  Calcularemos x, dados A, Θ y b."),
           },
   };
   return kSection;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "numlib/search_outcome.h"
+#include "solvers/walk_facts.h"
 
 namespace invkav {
 
@@ -60,6 +61,11 @@ struct OutcomeLine {
   std::optional<numlib::SearchOutcome> outcome;
   std::string_view text;
 };
+
+// The facts of a search's walk.
+inline OutcomeFacts walkFacts(const solvers::WalkFacts& walk) {
+  return {.walkStart = walk.start, .walkEnd = walk.end, .stayedAbove = walk.stayedAbove};
+}
 
 // The one table of the lines that say why a search gave no value.
 std::span<const OutcomeLine> outcomeLines();

@@ -1,21 +1,26 @@
+#include <array>
 #include <string>
 #include <vector>
 
-#include "catalogue/distributions.h"
-#include "invkav/section_record.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/prompt.h"
-#include "dialogue/table_file.h"
+#include "invkav/section_record.h"
 
 namespace invkav {
 
 namespace {
 
-void printHeading(platform::Console& console, std::string_view heading) {
-  for (std::size_t end; (end = heading.find('\n')) != std::string_view::npos; heading.remove_prefix(end + 1)) {
-    dialogue::printLine(console, heading.substr(0, end));
+// The heading after the option key: its empty lines, the catalogue's words, and what follows
+// them (each '\n' ends a line; the text after the last one is continued by the dialogue's
+// first line).
+void printHeading(platform::Console& console, std::string_view words, const HeadingLayout& layout) {
+  for (int i = 0; i < layout.emptyLinesBefore; ++i) dialogue::printLine(console);
+  std::string heading = std::string(words) + std::string(layout.after);
+  std::string_view rest = heading;
+  for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+    dialogue::printLine(console, rest.substr(0, end));
   }
-  if (!heading.empty()) dialogue::printText(console, heading);
+  if (!rest.empty()) dialogue::printText(console, rest);
 }
 
 void runDialogue(dialogue::Session& session, const Dialogue& dialogue, SectionState& state) {
@@ -24,27 +29,24 @@ void runDialogue(dialogue::Session& session, const Dialogue& dialogue, SectionSt
     dialogue::printLine(console, dialogue.intro);
     dialogue::printLine(console);
   }
-  Values values{};
+  std::array<float, 4> values{};
   if (!dialogue::readPrompts(console, dialogue.prompts, values)) return;
+  const std::span<const float> read = std::span<const float>(values).first(dialogue.prompts.size());
   if (dialogue.table != nullptr) {
-    dialogue::FractileTable table = dialogue.table(values, state);
-    // A table's dialogue asks for the distribution's parameters and nothing else, in the
-    // order of the catalogue's symbols.
-    if (const catalogue::Distribution* d = catalogue::find(session.code)) {
-      table.parameters = dialogue::typedParameters(d->parameterList(), std::span(values).first(dialogue.prompts.size()));
-    }
-    dialogue::runFractileTable(session, table);
+    dialogue::runFractileTable(session, dialogue.table(read, state));
     return;
   }
-  for (const std::string& line : dialogue.solve(values)) dialogue::printLine(console, line);
+  for (const std::string& line : dialogue.solve(read)) dialogue::printLine(console, line);
   dialogue::waitKey(console);
 }
 
 }  // namespace
 
-std::vector<std::string> menuLines(const SectionRecord& section) {
-  if (section.layout == MenuLayout::Indented) return dialogue::standardMenuLines(section.title, section.options);
-  std::vector<std::string> lines = {std::string(section.title), "", "DIGITA LA OPCION", ""};
+std::vector<std::string> menuLines(const catalogue::Distribution& distribution, const SectionRecord& section) {
+  const std::string title =
+      std::string(static_cast<std::size_t>(section.titleIndent), ' ') + std::string(distribution.heading);
+  if (section.layout == MenuLayout::Indented) return dialogue::standardMenuLines(title, section.options);
+  std::vector<std::string> lines = {title, "", "DIGITA LA OPCION", ""};
   for (std::string_view option : section.options) {
     lines.emplace_back(option);
     lines.emplace_back();
@@ -53,14 +55,14 @@ std::vector<std::string> menuLines(const SectionRecord& section) {
   return lines;
 }
 
-void runSection(dialogue::Session& session, const SectionRecord& section) {
-  const std::vector<std::string> menu = menuLines(section);
+void runSection(dialogue::Session& session, const catalogue::Distribution& distribution, const SectionRecord& section) {
+  const std::vector<std::string> menu = menuLines(distribution, section);
   const int lastOption = static_cast<int>(section.options.size());
   SectionState state;
   for (;;) {
     const int option = dialogue::optionMenu(session, menu, lastOption);
     session.console.clear();
-    printHeading(session.console, section.heading);
+    printHeading(session.console, distribution.heading, section.heading);
     runDialogue(session, section.dialogues[static_cast<std::size_t>(option - 2)], state);
   }
 }

@@ -53,11 +53,13 @@ static_assert(catalogue::matchesActivity(
 
 std::span<const SectionEntry> sectionTable() { return kSections; }
 
-const SectionRecord* findSection(float code) {
+FoundSection findSection(float code) {
+  const catalogue::Distribution* distribution = catalogue::find(code);
+  if (distribution == nullptr) return {};
   for (const SectionEntry& entry : kSections) {
-    if (code == static_cast<float>(entry.code)) return &entry.section();
+    if (entry.code == distribution->code) return {distribution, &entry.section()};
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace invkav

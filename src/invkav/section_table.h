@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "catalogue/distribution.h"
 #include "invkav/section_record.h"
 
 namespace invkav {
@@ -15,8 +16,14 @@ struct SectionEntry {
 // The sections, in the order of the suite's catalogue.
 std::span<const SectionEntry> sectionTable();
 
-// The section whose code equals the single-precision code exactly (6.5 selects none), or
-// nullptr.
-const SectionRecord* findSection(float code);
+// The catalogue's entry for a code and the calculator's section of it.
+struct FoundSection {
+  const catalogue::Distribution* distribution = nullptr;
+  const SectionRecord* section = nullptr;
+};
+
+// The entry catalogue::find gives for the code (6.5 names none) and its section; both
+// nullptr where the catalogue has no such code or the calculator no section for it.
+FoundSection findSection(float code);
 
 }  // namespace invkav

@@ -1,14 +1,14 @@
 #include "invkav/standard_normal_section.h"
 
 #include "invkav/normal_family.h"
+#include "invkav/typed_dialogues.h"
 
 namespace invkav {
 
 namespace {
 
-dialogue::FractileTable table(const Values&, SectionState&) {
+dialogue::FractileTable table(const model::StandardNormal<float>&, SectionState&) {
   return {
-      .title = "DISTRIBUCION NORMAL ESTANDAR",
       .headings = {{"z", dialogue::kZColumn}},
       .row =
           [](float A, const dialogue::ColumnTemplates&) {
@@ -23,10 +23,10 @@ dialogue::FractileTable table(const Values&, SectionState&) {
 
 const SectionRecord& standardNormalSection() {
   static const SectionRecord kSection{
-      .title = "      DISTRIBUCION NORMAL ESTANDAR",
+      .titleIndent = 6,
       .options = {"    1 - Tabla de funciones F(z), G(z), H(z), J(z)", "    2 - Tabla de fractiles z dadas A = F(z)"},
-      .heading = "DISTRIBUCION NORMAL ESTANDAR\n\nCalcularemos valores de z para distintos valores de área\n\n",
-      .dialogues = {{.table = table}},
+      .heading = kNormalFamilyHeading,
+      .dialogues = {tableDialogue<table>("Calcularemos valores de z para distintos valores de área")},
   };
   return kSection;
 }

@@ -1,50 +1,66 @@
 #include "invkav/student_section.h"
 
 #include <cmath>
+#include <string>
 
+#include "dialogue/free_format.h"
 #include "invkav/degrees_of_freedom_dialogues.h"
 #include "invkav/result_lines.h"
-#include "invkav/student_nu_search.h"
+#include "invkav/typed_dialogues.h"
+#include "numlib/models.h"
 #include "numlib/student_cdf.h"
-#include "numlib/student_quantile.h"
-#include "dialogue/free_format.h"
+#include "solvers/student_nu_search.h"
 
 namespace invkav {
 
 namespace {
 
+// The values the dialogue for Nu reads, in the order of its prompts.
+struct DegreesGiven {
+  float A, t;
+};
+
 double studentCdfOf(float t, float Nu) { return numlib::studentCdf(t, Nu); }
 
-ResultLines degreesOfFreedom(const Values& v) {
-  const float A = v[0], t = v[1];
-  return degreesOfFreedomLines(searchStudentNu(A, t), t, "F(t/Nu)", studentCdfOf);
+ResultLines degreesOfFreedom(const DegreesGiven& v) {
+  const solvers::DegreesOfFreedomResult result = solvers::searchStudentNu(v.A, v.t);
+  return degreesOfFreedomLines(result, studentNuFacts(result, v.t), v.t, "F(t/Nu)", studentCdfOf);
 }
 
 dialogue::TableRow fractileRow(float Nu, float A) {
-  const float t = numlib::studentQuantile(Nu, A);
+  const float t = numlib::quantile(model::Student<float>{.nu = Nu}, A);
   if (!std::isfinite(t)) return {};
   return {{dialogue::freeFormat(t)}, {}};
 }
 
-dialogue::FractileTable table(const Values& v, SectionState&) {
-  return degreesOfFreedomTable("DISTRIBUCION DE STUDENT", "t", v[0], fractileRow);
+dialogue::FractileTable table(const model::Student<float>& d, SectionState&) {
+  return degreesOfFreedomTable("t", d.nu, fractileRow);
 }
 
 }  // namespace
 
+OutcomeFacts studentNuFacts(const solvers::DegreesOfFreedomResult& result, float t) {
+  OutcomeFacts facts = degreesOfFreedomFacts(result);
+  facts.constant = "F(0/Nu) = .5";
+  const std::string phiText = "Φ(t) = " + dialogue::freeFormatText(static_cast<float>(result.limit));
+  facts.rangeLow = t > 0.0f ? ".5" : phiText;
+  facts.rangeHigh = t > 0.0f ? phiText : ".5";
+  if (result.startNearLimit) facts.noStartWhy = "A está demasiado cerca de Φ(t)";
+  return facts;
+}
+
 const SectionRecord& studentSection() {
   static const SectionRecord kSection{
-      .title = "        DISTRIBUCION DE STUDENT",
+      .titleIndent = 8,
       .options = {"    1 - Tabla de funciones F(t) y G(t)", "    2 - Dada A = F(t/Nu), calcular Nu dados A y t",
                   "    3 - Dada A = F(t/Nu), calcular t dados A y Nu"},
-      .heading = "DISTRIBUCION DE STUDENT.",
       .dialogues =
           {
-              {.intro = "  Calcularemos Nu, dados A y t.",
-               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(t/Nu) = ", .accepts = catalogue::kOpenUnit},
-                           {.text = "Valor de la variable t = "}},
-               .solve = degreesOfFreedom},
-              {.intro = "  Calcularemos t, dados A y Nu.", .prompts = {kDegreesOfFreedomPrompt}, .table = table},
+              solveDialogue<degreesOfFreedom>(
+                  "  Calcularemos Nu, dados A y t.",
+                  {{.text = "Probabilidad acumulada izquierda A = F(t/Nu) = ", .accepts = catalogue::kOpenUnit},
+                   {.text = "Valor de la variable t = "}}),
+              tableDialogue<table>("  Calcularemos t, dados A y Nu."),
           },
   };
   return kSection;

@@ -7,30 +7,45 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/distributions.h"
+#include "dialogue/free_format.h"
+#include "dialogue/wide_quantity.h"
 #include "invkav/closed_form_answer.h"
 #include "invkav/result_lines.h"
-#include "invkav/wide_quantity.h"
+#include "invkav/typed_dialogues.h"
+#include "numlib/models.h"
+#include "numlib/single_precision_limits.h"
 #include "numlib/weibull.h"
-#include "catalogue/distributions.h"
 #include "system/utf8.h"
-#include "dialogue/free_format.h"
 
 namespace invkav {
 
 namespace {
 
 using dialogue::freeFormat;
+using dialogue::freeFormatFromLog;
+using dialogue::freeFormatQuantity;
+using dialogue::printableFromLog;
+using numlib::singleOrWide;
+
+// The values each dialogue reads, in the order of its prompts.
+struct ScaleGiven {
+  float A, x, w;
+};
+struct ShapeGiven {
+  float A, x, beta;
+};
 
 // The fractile in free format, from its logarithm where it leaves the range of normal
 // doubles (a subnormal double would not hold its seven digits).
-std::string fractileText(float A, float w, float beta) {
-  const double value = numlib::weibullFractile(A, w, beta);
+std::string fractileText(const model::Weibull<float>& d, float A) {
+  const double value = numlib::quantile(d, A);
   if (std::isfinite(value) && std::fabs(value) >= DBL_MIN) return freeFormatQuantity(value);
-  return freeFormatFromLog(numlib::weibullLogFractile(A, w, beta));
+  return freeFormatFromLog(numlib::logQuantile(d, A));
 }
 
-ResultLines scale(const Values& v) {
-  const float A = v[0], x = v[1], w = v[2];
+ResultLines scale(const ScaleGiven& v) {
+  const float A = v.A, x = v.x, w = v.w;
   const double beta = singleOrWide(numlib::weibullScale(A, x, w));
   if (std::isfinite(beta) && beta != 0) {
     return closedFormLines(
@@ -53,8 +68,8 @@ ResultLines scale(const Values& v) {
   return lines;
 }
 
-ResultLines shape(const Values& v) {
-  const float A = v[0], x = v[1], beta = v[2];
+ResultLines shape(const ShapeGiven& v) {
+  const float A = v.A, x = v.x, beta = v.beta;
   // At x = ß, F(ß) = 1 − 1/e for every w, so no shape gives any other A there (and the
   // single A next to 1 − 1/e still differs from it).
   const double w = numlib::weibullShape(A, x, beta);
@@ -86,24 +101,23 @@ std::vector<std::string> headerLines(const std::string& parameters, const std::s
   return {parameters, moments, ""};
 }
 
-dialogue::FractileTable table(const Values& v, SectionState&) {
-  const float w = v[0], beta = v[1];
-  const numlib::WeibullMoments moments = numlib::weibullMoments(w, beta);
+dialogue::FractileTable table(const model::Weibull<float>& d, SectionState&) {
+  const numlib::WeibullMoments moments = numlib::moments(d);
   const std::string mean = meanText(moments);
   return {
-      .title = "DISTRIBUCION DE WEIBULL",
-      .parameterHeader = headerLines("w = " + freeFormat(w) + "     ß = " + freeFormat(beta),
+      .parameterHeader = headerLines("w = " + freeFormat(d.w) + "     ß = " + freeFormat(d.beta),
                                      "µ = " + mean + "    σ = " + deviationText(moments)),
-      .reference = withoutBlanks(mean),
+      .reference = dialogue::withoutBlanks(mean),
       .headings = {{"x"}},
       .row =
-          [w, beta](float A, const dialogue::ColumnTemplates&) {
-            return dialogue::TableRow{{fractileText(A, w, beta)}, {}};
+          [d](float A, const dialogue::ColumnTemplates&) {
+            return dialogue::TableRow{{fractileText(d, A)}, {}};
           },
   };
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/w,ß) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/w,ß) = ",
+                             .accepts = catalogue::kOpenUnit};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
 constexpr std::string_view kPromptW = catalogue::kWeibullShape.prompt;
 constexpr std::string_view kPromptBeta = catalogue::kScaleBeta.prompt;
@@ -112,23 +126,20 @@ constexpr std::string_view kPromptBeta = catalogue::kScaleBeta.prompt;
 
 const SectionRecord& weibullSection() {
   static const SectionRecord kSection{
-      .title = "        DISTRIBUCION DE WEIBULL",
+      .titleIndent = 8,
       .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)",
                   "    2 - Dada A = Fw(x/w,ß) calcular ß dados A, x y w",
                   "    3 - Dada A = Fw(x/w,ß) calcular w dados A, x y ß",
                   "    4 - Dada A = Fw(x/w,ß) calcular x dados A, ß y w"},
-      .heading = "\nDISTRIBUCION DE WEIBULL.",
+      .heading = {.emptyLinesBefore = 1},
       .dialogues =
           {
-              {.intro = "  Calcularemos ß, dados A, x y w.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptW, .emptyLines = 2, .accepts = catalogue::kPositive}},
-               .solve = scale},
-              {.intro = "  Calcularemos w, dados A, x y ß.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .accepts = catalogue::kPositive}},
-               .solve = shape},
-              {.intro = "  Calcularemos x, dados A, w y ß.",
-               .prompts = parameterPrompts(catalogue::byCode(10)),
-               .table = table},
+              solveDialogue<scale>(
+                  "  Calcularemos ß, dados A, x y w.",
+                  {kPromptA, kPromptX, {.text = kPromptW, .emptyLines = 2, .accepts = catalogue::kPositive}}),
+              solveDialogue<shape>("  Calcularemos w, dados A, x y ß.",
+                                   {kPromptA, kPromptX, {.text = kPromptBeta, .accepts = catalogue::kPositive}}),
+              tableDialogue<table>("  Calcularemos x, dados A, w y ß."),
           },
   };
   return kSection;

@@ -7,6 +7,7 @@
 // them as they are).
 
 #include "catalogue/models.h"
+#include "numlib/beta_moments.h"
 #include "numlib/beta_quantile.h"
 #include "numlib/binomial_cdf.h"
 #include "numlib/chi_square_cdf.h"
@@ -15,11 +16,13 @@
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_density.h"
 #include "numlib/gamma_moments.h"
+#include "numlib/gumbel_deviation.h"
 #include "numlib/gumbel_maximum.h"
 #include "numlib/gumbel_minimum.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/incomplete_beta.h"
 #include "numlib/inverted_gamma_density.h"
+#include "numlib/log_normal.h"
 #include "numlib/noncentral_chi_square_cdf.h"
 #include "numlib/noncentral_quantiles.h"
 #include "numlib/noncentral_snedecor_cdf.h"
@@ -71,9 +74,7 @@ inline double cdf(const model::NoncentralChiSquare<float>& d, float y) {
   return noncentralChiSquareCdf(y, d.nu, d.theta);
 }
 // noncentralStudentCdf(t, NU, δ).
-inline double cdf(const model::NoncentralStudent<float>& d, float t) {
-  return noncentralStudentCdf(t, d.nu, d.delta);
-}
+inline double cdf(const model::NoncentralStudent<float>& d, float t) { return noncentralStudentCdf(t, d.nu, d.delta); }
 // noncentralSnedecorCdf(y, N1, N2, Θ).
 inline double cdf(const model::NoncentralSnedecor<float>& d, float y) {
   return noncentralSnedecorCdf(y, d.n1, d.n2, d.theta);
@@ -106,6 +107,27 @@ inline float quantile(const model::NoncentralSnedecor<float>& d, float A) {
   return noncentralSnedecorQuantile(d.n1, d.n2, d.theta, A);
 }
 
+// The closed-form fractiles, in double (a value beyond the single range keeps its digits),
+// and their logarithms where they leave the double range.
+
+// weibullFractile(A, w, ß) and weibullLogFractile(A, w, ß).
+inline double quantile(const model::Weibull<float>& d, float A) { return weibullFractile(A, d.w, d.beta); }
+inline double logQuantile(const model::Weibull<float>& d, float A) { return weibullLogFractile(A, d.w, d.beta); }
+// gumbelMinimumFractile(Θ, ß, levelTerm(A)) and gumbelMaximumFractile(Θ, ß, levelTerm(A)).
+inline double quantile(const model::GumbelMinimum<float>& d, float A) {
+  return gumbelMinimumFractile(d.theta, d.beta, gumbelMinimumLevelTerm(A));
+}
+inline double quantile(const model::GumbelMaximum<float>& d, float A) {
+  return gumbelMaximumFractile(d.theta, d.beta, gumbelMaximumLevelTerm(A));
+}
+// paretoFractile(A, Θ, b) and paretoLogFractile(A, Θ, b).
+inline double quantile(const model::Pareto<float>& d, float A) { return paretoFractile(A, d.theta, d.b); }
+inline double logQuantile(const model::Pareto<float>& d, float A) { return paretoLogFractile(A, d.theta, d.b); }
+// logNormalLogFractile(µ*, σ*, z): ln x at the standard normal fractile z.
+inline double logQuantileAt(const model::LogNormal<float>& d, float z) {
+  return logNormalLogFractile(d.mu, d.sigma, z);
+}
+
 // Densities f(x), in double.
 
 // gammaDensity(x, r, λ).
@@ -113,8 +135,12 @@ inline double density(const model::Gamma<float>& d, float x) { return gammaDensi
 // weibullDensity(x, ß, w): the operation takes the scale first.
 inline double density(const model::Weibull<float>& d, float x) { return weibullDensity(x, d.beta, d.w); }
 // gumbelMinimumDensity(x, Θ, ß) and gumbelMaximumDensity(x, Θ, ß).
-inline double density(const model::GumbelMinimum<float>& d, float x) { return gumbelMinimumDensity(x, d.theta, d.beta); }
-inline double density(const model::GumbelMaximum<float>& d, float x) { return gumbelMaximumDensity(x, d.theta, d.beta); }
+inline double density(const model::GumbelMinimum<float>& d, float x) {
+  return gumbelMinimumDensity(x, d.theta, d.beta);
+}
+inline double density(const model::GumbelMaximum<float>& d, float x) {
+  return gumbelMaximumDensity(x, d.theta, d.beta);
+}
 // paretoDensity(x, Θ, b).
 inline double density(const model::Pareto<float>& d, float x) { return paretoDensity(x, d.theta, d.b); }
 // chiSquareDensity(x, Nu).
@@ -127,6 +153,17 @@ inline double density(const model::InvertedGamma<float>& d, float x) { return in
 // gammaMean(r, L) and gammaDeviation(r, L).
 inline double mean(const model::Gamma<float>& d) { return gammaMean(d.r, d.L); }
 inline double deviation(const model::Gamma<float>& d) { return gammaDeviation(d.r, d.L); }
+// weibullMoments(w, ß).
+inline WeibullMoments moments(const model::Weibull<float>& d) { return weibullMoments(d.w, d.beta); }
+// gumbelMinimumMean(Θ, ß), gumbelMaximumMean(Θ, ß) and gumbelDeviation(ß).
+inline double mean(const model::GumbelMinimum<float>& d) { return gumbelMinimumMean(d.theta, d.beta); }
+inline double mean(const model::GumbelMaximum<float>& d) { return gumbelMaximumMean(d.theta, d.beta); }
+inline double deviation(const model::GumbelMinimum<float>& d) { return gumbelDeviation(d.beta); }
+inline double deviation(const model::GumbelMaximum<float>& d) { return gumbelDeviation(d.beta); }
+// betaMoments(a, b).
+inline BetaMoments moments(const model::Beta<float>& d) { return betaMoments(d.a, d.b); }
+// logNormalLogMean(µ*, σ*): ln of the mean.
+inline double logMean(const model::LogNormal<float>& d) { return logNormalLogMean(d.mu, d.sigma); }
 // paretoMean(Θ, b) and paretoDeviation(Θ, b).
 inline double mean(const model::Pareto<float>& d) { return paretoMean(d.theta, d.b); }
 inline double deviation(const model::Pareto<float>& d) { return paretoDeviation(d.theta, d.b); }

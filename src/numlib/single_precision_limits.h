@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 // Limits of single precision: of the values a float holds, and of whole-number counters
@@ -12,6 +13,23 @@ inline constexpr double kSingleOverflow = 0x1.ffffffp127;
 
 // True when v rounds to a finite single-precision value.
 inline bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) < kSingleOverflow; }
+
+// True when a float holds v with its digits: v rounds to a finite float and is 0 or at
+// least the smallest normal float in magnitude.
+inline bool heldBySingle(double v) { return fitsSingle(v) && (v == 0 || std::fabs(v) >= static_cast<double>(FLT_MIN)); }
+
+// The value as a single-precision variable holds it, or v itself where a float would not
+// hold its digits (so that a picture or a later formula still has them): quantities held
+// in single precision are computed in double, and may lie outside the single range.
+inline double singleOrWide(double v) { return heldBySingle(v) ? static_cast<double>(static_cast<float>(v)) : v; }
+
+// True when a fractile found in single precision lies below the smallest normal float,
+// where a single holds no digits of it: for a distribution on the positive half-line 0
+// counts too (its fractiles are never 0); otherwise only a non-zero value does.
+inline bool belowSingleFractile(double v, bool positiveSupport) {
+  if (positiveSupport && v == 0) return true;
+  return v != 0 && std::fabs(v) < static_cast<double>(FLT_MIN);
+}
 
 // 2^24: the first whole number above which not every whole number is a float; a float
 // counter that has reached it can stop growing when one is added.

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "catalogue/distributions.h"
+#include "doublelib/table_catalogue.h"
 #include "grafkav/density_catalogue.h"
 #include "invkav/section_table.h"
-#include "doublelib/table_catalogue.h"
 #include "tabkav/table_section.h"
 
 namespace catalogue {
@@ -59,10 +59,12 @@ TEST(Catalogue, CalculatorSectionsAreTheCalculatorCodes) {
 
 TEST(Catalogue, ASectionIsFoundByExactSinglePrecisionEquality) {
   for (const invkav::SectionEntry& s : invkav::sectionTable()) {
-    EXPECT_EQ(invkav::findSection(static_cast<float>(s.code)), &s.section()) << s.code;
+    const invkav::FoundSection found = invkav::findSection(static_cast<float>(s.code));
+    EXPECT_EQ(found.section, &s.section()) << s.code;
+    EXPECT_EQ(found.distribution, find(static_cast<float>(s.code))) << s.code;
   }
   for (float code : {6.5f, 0.0f, -6.0f, 5.9999995f, 2.0f, 15.0f, 6.0000005f}) {
-    EXPECT_EQ(invkav::findSection(code), nullptr) << code;
+    EXPECT_EQ(invkav::findSection(code).section, nullptr) << code;
   }
 }
 

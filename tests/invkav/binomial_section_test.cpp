@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "calculator_script.h"
-#include "invkav/discrete_starts.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 #include "numlib/binomial_cdf.h"
 #include "numlib/normal_quantile.h"
 #include "section_menus.h"
-#include "dialogue/free_format.h"
-#include "dialogue/picture_format.h"
+#include "solvers/discrete_starts.h"
 
 namespace invkav {
 namespace {
+
+using solvers::binomialSampleSizeStart;
+using solvers::binomialSuccessesStart;
 
 using invkav_test::expectScreen;
 using invkav_test::nonEmptyRows;
@@ -168,7 +171,8 @@ TEST(BinomialSection, IntegerSearchesGiveTheStepByStepPair) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " A " << c.A << " given " << c.given << " p " << c.p);
     const std::vector<std::string> rows =
-        run(c.key, {dialogue::freeFormatText(c.A), dialogue::freeFormatText(c.given), dialogue::freeFormatText(c.p)}).rows();
+        run(c.key, {dialogue::freeFormatText(c.A), dialogue::freeFormatText(c.given), dialogue::freeFormatText(c.p)})
+            .rows();
     EXPECT_EQ(rows[10], "La solución es");
     EXPECT_EQ((std::vector<std::string>{rows[12], rows[13]}), walkedPair(c.key == '3', c.A, c.given, c.p));
   }

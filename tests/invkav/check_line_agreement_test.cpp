@@ -1,4 +1,4 @@
-#include "invkav/check_line_agreement.h"
+#include "solvers/check_line_agreement.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,23 @@
 #include <vector>
 
 #include "calculator_script.h"
-#include "invkav/chi_square_nu_search.h"
-#include "invkav/degrees_of_freedom_dialogues.h"
-#include "invkav/degrees_of_freedom_search.h"
-#include "invkav/gamma_shape_search.h"
-#include "invkav/student_nu_search.h"
 #include "dialogue/free_format.h"
+#include "invkav/degrees_of_freedom_dialogues.h"
+#include "solvers/chi_square_nu_search.h"
+#include "solvers/degrees_of_freedom_search.h"
+#include "solvers/gamma_shape_search.h"
+#include "solvers/student_nu_search.h"
 
 namespace invkav {
 namespace {
+
+using solvers::DegreesOfFreedomResult;
+using solvers::findGammaShape;
+using solvers::searchChiSquareNu;
+using solvers::searchFromEstimate;
+using solvers::searchStudentNu;
+using solvers::SingleAnswer;
+using solvers::singleAnswer;
 
 using invkav_test::SectionScript;
 
@@ -108,7 +116,7 @@ TEST(CheckLineAgreement, DegreesOfFreedomWithoutASingleValueSaySo) {
   ASSERT_TRUE(r.value.has_value());
   EXPECT_EQ(*r.value, std::nextafter(0.5f, 0.0f));
   EXPECT_TRUE(r.betweenFloats);
-  EXPECT_EQ(degreesOfFreedomLines(r, 1.0f, "F(x/Nu)", nullptr),
+  EXPECT_EQ(degreesOfFreedomLines(r, degreesOfFreedomFacts(r), 1.0f, "F(x/Nu)", nullptr),
             (ResultLines{"No se puede dar Nu: ningún valor de simple precisión da F(x/Nu) = A.",
                          "La raíz está entre los valores vecinos Nu = .49999997 y Nu = .5."}));
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calculator_script.h"
-#include "invkav/count_text.h"
+#include "dialogue/count_text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(CountText, WholeNumbersUpToTwoToTheTwentyFourthKeepEveryDigit) {
       {2.25f, " 2.25 "},
       {-0.5f, "-.5 "},
   };
-  for (const Case& c : cases) EXPECT_EQ(invkav::countText(c.v), c.text) << c.v;
+  for (const Case& c : cases) EXPECT_EQ(dialogue::countText(c.v), c.text) << c.v;
 }
 
 std::vector<std::string> screenOf(int code, const char* key, std::initializer_list<const char*> lines) {

@@ -3,20 +3,31 @@
 #include <cmath>
 #include <string>
 
-#include "invkav/chi_square_nu_search.h"
-#include "invkav/student_nu_search.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
+#include "invkav/degrees_of_freedom_dialogues.h"
+#include "invkav/student_section.h"
 #include "numlib/chi_square_cdf.h"
 #include "numlib/normal_cdf.h"
 #include "numlib/student_cdf.h"
-#include "dialogue/free_format.h"
-#include "dialogue/picture_format.h"
+#include "solvers/chi_square_nu_search.h"
+#include "solvers/student_nu_search.h"
 
 namespace invkav {
 namespace {
 
+using solvers::DegreesOfFreedomResult;
+using solvers::kDegreesOfFreedomEvaluationBound;
+using solvers::searchChiSquareNu;
+using solvers::searchStudentNu;
+
 // The line a result without a value gives, as each section names its search.
-std::string chiSquareLine(const DegreesOfFreedomResult& r) { return outcomeLine(r, "Nu", "F(x/Nu)"); }
-std::string studentLine(const DegreesOfFreedomResult& r) { return outcomeLine(r, "Nu", "F(t/Nu)"); }
+std::string chiSquareLine(const DegreesOfFreedomResult& r) {
+  return degreesOfFreedomLine(r, degreesOfFreedomFacts(r), "F(x/Nu)");
+}
+std::string studentLine(const DegreesOfFreedomResult& r, float t) {
+  return degreesOfFreedomLine(r, studentNuFacts(r, t), "F(t/Nu)");
+}
 
 // A search whose work stays within the evaluation bound, a restart included.
 constexpr long kWorkBound = 2 * kDegreesOfFreedomEvaluationBound + 2;
@@ -57,7 +68,7 @@ TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << studentLine(r);
+    ASSERT_TRUE(r.value.has_value()) << studentLine(r, c.variable);
     EXPECT_EQ(dialogue::freeFormatText(*r.value), c.value);
     const double F = numlib::studentCdf(c.variable, *r.value);
     EXPECT_EQ(dialogue::formatPicture("#.####", F), c.check);
@@ -105,7 +116,7 @@ TEST(StudentNuSearch, RootBelowTheStartIsFoundFromZero) {
   for (const RootBelowStartCase& c : cases) {
     SCOPED_TRACE(c.A);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << studentLine(r);
+    ASSERT_TRUE(r.value.has_value()) << studentLine(r, c.variable);
     EXPECT_LE(*r.value, c.root);
     EXPECT_LT(c.root - *r.value, 0.002);
   }
@@ -119,7 +130,7 @@ TEST(DegreesOfFreedomSearches, RootBetweenZeroAndTheResolutionIsReported) {
   EXPECT_EQ(chiSquareLine(chi), expected);
   const DegreesOfFreedomResult student = searchStudentNu(0.5001f, 1.0f);
   EXPECT_FALSE(student.value.has_value());
-  EXPECT_EQ(studentLine(student), expected);
+  EXPECT_EQ(studentLine(student, 1.0f), expected);
 }
 
 struct NoSolutionCase {
@@ -143,7 +154,7 @@ TEST(StudentNuSearch, LevelsTheDistributionFunctionNeverTakes) {
     SCOPED_TRACE(c.reason);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.t);
     EXPECT_FALSE(r.value.has_value());
-    EXPECT_EQ(studentLine(r), c.reason);
+    EXPECT_EQ(studentLine(r, c.t), c.reason);
     EXPECT_EQ(r.evaluations, 0);
   }
 }
@@ -155,7 +166,7 @@ TEST(StudentNuSearch, LevelNextToPhiOfTGivesNoStartEstimate) {
   while (!(A > numlib::normalCdf(-2.0f))) A = std::nextafter(A, 1.0f);
   const DegreesOfFreedomResult r = searchStudentNu(A, -2.0f);
   EXPECT_FALSE(r.value.has_value());
-  EXPECT_EQ(studentLine(r), "No se encontró solución: A está demasiado cerca de Φ(t).");
+  EXPECT_EQ(studentLine(r, -2.0f), "No se encontró solución: A está demasiado cerca de Φ(t).");
 }
 
 TEST(ChiSquareNuSearch, UncomputableFunctionIsReported) {

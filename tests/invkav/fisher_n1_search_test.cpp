@@ -1,4 +1,4 @@
-#include "invkav/fisher_n1_search.h"
+#include "solvers/fisher_n1_search.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "exact_snedecor.h"
-#include "invkav/degrees_of_freedom_search.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "exact_snedecor.h"
+#include "invkav/fisher_snedecor_section.h"
+#include "solvers/degrees_of_freedom_search.h"
 
 namespace invkav {
 namespace {
 
 using invkav_test::exactFisherCdf;
 using invkav_test::exactSnedecorCdf;
+using solvers::findEveryN1;
+using solvers::fisherCdf;
+using solvers::fisherN1RangeEnd;
+using solvers::fisherN1RangeStart;
+using solvers::FisherN1Result;
+using solvers::kDegreesOfFreedomEvaluationBound;
+using solvers::searchFisherN1;
 
 double limitFor(float y) { return y > 1.0f ? 1.0 : (y < 1.0f ? 0.0 : 0.5); }
 

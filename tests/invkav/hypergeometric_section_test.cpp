@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "calculator_script.h"
-#include "invkav/discrete_starts.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/normal_quantile.h"
 #include "section_menus.h"
-#include "dialogue/free_format.h"
-#include "dialogue/picture_format.h"
+#include "solvers/discrete_starts.h"
 
 namespace invkav {
 namespace {
+
+using solvers::hypergeometricFraction;
+using solvers::hypergeometricPopulationStart;
+using solvers::hypergeometricSuccessesInSampleStart;
+using solvers::hypergeometricSuccessesStart;
 
 using invkav_test::expectScreen;
 using invkav_test::SectionScript;

@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "calculator_script.h"
-#include "invkav/discrete_starts.h"
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 #include "numlib/chi_square_quantile.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/normal_quantile.h"
 #include "section_menus.h"
-#include "dialogue/free_format.h"
-#include "dialogue/picture_format.h"
+#include "solvers/discrete_starts.h"
 
 namespace invkav {
 namespace {
+
+using solvers::poissonCountStart;
 
 using invkav_test::expectScreen;
 using invkav_test::SectionScript;
@@ -92,7 +94,8 @@ TEST(PoissonSection, CountSearchGivesTheStepByStepPair) {
       return "Fpo(" + dialogue::freeFormat(x) + "/" + dialogue::freeFormat(c.m) +
              ") = " + dialogue::formatPicture("#.####", poisson(x, c.m));
     };
-    const std::vector<std::string> rows = run('3', {dialogue::freeFormatText(c.A), dialogue::freeFormatText(c.m)}).rows();
+    const std::vector<std::string> rows =
+        run('3', {dialogue::freeFormatText(c.A), dialogue::freeFormatText(c.m)}).rows();
     EXPECT_EQ(rows[8], line(r + step));
     EXPECT_EQ(rows[9], line(r));
   }

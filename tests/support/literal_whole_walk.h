@@ -11,15 +11,15 @@
 #include <functional>
 #include <optional>
 
-#include "invkav/whole_number_search.h"
+#include "solvers/whole_number_search.h"
 
 namespace literal {
 
 // The result of the walk, or nothing where it would take more than maxSteps steps.
-inline std::optional<invkav::WholeSearchResult> wholeWalk(const std::function<double(float)>& F, double A,
-                                                          numlib::Trend trend, float start,
-                                                          invkav::WholeSearchLimits limits, long maxSteps) {
-  invkav::WholeSearchResult r;
+inline std::optional<solvers::WholeSearchResult> wholeWalk(const std::function<double(float)>& F, double A,
+                                                           numlib::Trend trend, float start,
+                                                           solvers::WholeSearchLimits limits, long maxSteps) {
+  solvers::WholeSearchResult r;
   if (std::isnan(start)) {
     r.start = r.value = start;
     return r;

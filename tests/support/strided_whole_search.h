@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "invkav/single_precision_walk.h"
-#include "invkav/whole_number_search.h"
+#include "solvers/single_precision_walk.h"
+#include "solvers/whole_number_search.h"
 
 namespace reference {
 
@@ -24,11 +24,11 @@ enum class Side { Start, Other, NoValue };
 
 }  // namespace strided_detail
 
-inline invkav::WholeSearchResult stridedWholeSearch(const std::function<double(float)>& F, double A,
-                                                    numlib::Trend trend, float start,
-                                                    invkav::WholeSearchLimits limits = {}) {
-  using invkav::walkPosition;
-  invkav::WholeSearchResult result;
+inline solvers::WholeSearchResult stridedWholeSearch(const std::function<double(float)>& F, double A,
+                                                     numlib::Trend trend, float start,
+                                                     solvers::WholeSearchLimits limits = {}) {
+  using solvers::walkPosition;
+  solvers::WholeSearchResult result;
   if (std::isnan(start)) {
     result.start = result.value = start;
     return result;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+namespace solvers {
+
+// The check line "es decir F(...) = #.####" contradicts A where the function at the answer
+// differs from A by more than two units of the line's last decimal.
+inline constexpr double kCheckLineContradiction = 0.0002;
+
+bool checkLineContradicts(double F, float A);
+
+// The searches for a gamma shape, chi-square Nu and Student Nu stop at an absolute
+// tolerance: their answer lies below the root by less than 0.002, and F there is A or
+// slightly above it, a few units of the check line's last decimal for an ordinary answer.
+// Below 1 that tolerance is coarse next to the answer and F of these parameters steep, and
+// the check line can contradict A outright (0.9947 for A = .99): only there do the searches
+// go on below their tolerance.
+inline constexpr float kCoarseToleranceBelow = 1.0f;
+
+// True when a search answer below kCoarseToleranceBelow leaves A − F beyond two units of the
+// check line's last decimal.
+bool refinesAnswer(float answer, double difference);
+
+// What a formula's single-precision answer becomes once its check line is weighed.
+struct SingleAnswer {
+  // The answer to show: the formula's own, or a neighbouring float whose check line agrees
+  // with A where the formula's does not.
+  float value = 0;
+  // No float gives A: the root lies between `value` and `above`.
+  bool betweenFloats = false;
+  float above = 0;
+};
+
+// The answer of a closed form for a parameter, `value` rounded to single precision, with
+// `F` the function of the check line at a parameter value. Where the check line agrees
+// with A the value is kept to its last bit. Otherwise a neighbouring float whose check line
+// agrees is taken, the nearer to A; where none does, the pair of floats at which A − F
+// changes sign is given instead: the value and a neighbour, or, F being monotone in the
+// parameter, a pair further on towards the neighbour closer to A. That walk looks at no
+// more than 64 floats and, should it find neither, keeps the formula's value.
+SingleAnswer singleAnswer(float value, const std::function<double(float)>& F, float A);
+
+}  // namespace solvers

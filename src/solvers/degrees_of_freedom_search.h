@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "numlib/step_halving_refinement.h"
+#include "numlib/step_halving_search.h"
+#include "solvers/check_line_agreement.h"
+#include "solvers/walk_facts.h"
+
+namespace solvers {
+
+// What one of the calculator's searches for a degree-of-freedom parameter (chi-square Nu,
+// Student Nu) gives: its outcome, the value found, and what the line of an outcome without
+// a value names. The number of evaluations of the distribution function is kept so that the
+// work of a search can be bounded and checked. Where no single-precision Nu gives A (F
+// jumps over it between two neighbouring floats), betweenFloats is set: the root lies
+// between the value and the next float above it.
+struct DegreesOfFreedomResult {
+  numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
+  std::optional<float> value{};
+  bool betweenFloats = false;
+  // A walk that met no crossing: where it ran.
+  WalkFacts walk{};
+  // Constant: A is the value F takes for every Nu.
+  bool levelIsConstant = false;
+  // NoStart: A lies so close to F's limit as Nu grows that the estimate has no value.
+  bool startNearLimit = false;
+  // The limit of F as Nu grows (Φ(t) for the Student), where the search names it.
+  double limit = 0.0;
+  long evaluations = 0;
+};
+
+// These searches stop once the step falls below 0.001, tested at the top of the loop.
+inline constexpr float kDegreesOfFreedomTolerance = 0.001f;
+
+// A walk that has met no crossing after this many evaluations is given up: the walks of
+// ordinary inputs take a few dozen.
+inline constexpr long kDegreesOfFreedomEvaluationBound = 20000;
+
+// The normal fractile of A used by the start estimates. A level below the smallest one the
+// normal quantile reaches (about 6.7E-16) takes its lower end, −8: this only moves the
+// start, and the search still compares with the distribution function itself.
+float startFractile(float A);
+
+// The settings of the calculator's parameter searches: start, first step, tolerance tested
+// at the top of the loop (`while (s >= tolerance)`), the answer below the change of sign,
+// double differences.
+numlib::SearchSettings topOfLoopSettings(float start, float step, float tolerance, numlib::Trend trend);
+
+// The settings of a search for Nu: the tolerance 0.001 and the evaluation bound.
+numlib::SearchSettings degreesOfFreedomSettings(float start, float step, numlib::Trend trend);
+
+// The search of a parameter whose distribution function F is monotone with the given trend
+// and takes a known limit at 0 (F(0) must give it): from `start` with first step `step`.
+// When the value at the start already lies beyond A, the root lies between 0 and the
+// start, and the search is run again from 0 with the start as its first step; an answer
+// of 0 there means the root lies below the resolution.
+//
+// Where the answer is small next to the tolerance (below kCoarseToleranceBelow) and F so
+// steep there that its check line ("#.####") would differ from A by more than two units of
+// its last decimal, the search goes on halving below the tolerance until the check line
+// agrees with A or single precision cannot step further (numlib::refineBelowTolerance):
+// at most about two hundred more evaluations. Every other answer is the search's own, to
+// the last bit. Where the float below the root still contradicts A, the float above it is
+// taken if its check line agrees; otherwise no float gives A and betweenFloats says so.
+template <class F>
+DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, float step, numlib::Trend trend) {
+  DegreesOfFreedomResult out;
+  numlib::SearchResult r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(start, step, trend));
+  out.evaluations = r.evaluations;
+  out.walk.start = start;
+  if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
+    out.walk.start = 0.0f;
+    r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(0.0f, start, trend));
+    out.evaluations += r.evaluations;
+    if (r.usable() && r.position == 0.0f) {
+      out.outcome = numlib::SearchOutcome::BelowResolution;
+      return out;
+    }
+  }
+  const bool refined = r.usable() && refinesAnswer(r.position, r.difference);
+  if (refined) {
+    // The search ends right after the halving that takes the step below the tolerance:
+    // the root lies within twice the final step above the answer.
+    const long before = r.evaluations;
+    numlib::refineBelowTolerance(function, A, r, 2.0f * r.step, kCheckLineContradiction);
+    out.evaluations += r.evaluations - before;
+  }
+  if (r.usable()) {
+    out.outcome = numlib::SearchOutcome::Found;
+    out.value = r.position;
+    if (refined && std::fabs(r.difference) > kCheckLineContradiction) {
+      // The float just above the root may still show A on the check line.
+      const float above = std::nextafter(r.position, std::numeric_limits<float>::infinity());
+      ++out.evaluations;
+      if (std::fabs(static_cast<double>(A) - function(above)) <= kCheckLineContradiction) {
+        out.value = above;
+      } else {
+        out.betweenFloats = true;
+      }
+    }
+  } else {
+    out.outcome = r.outcome;
+    out.walk.end = r.position;
+    out.walk.stayedAbove = r.difference < 0;
+  }
+  return out;
+}
+
+}  // namespace solvers
