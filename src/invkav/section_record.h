@@ -40,8 +40,8 @@ struct Dialogue {
 // leading empty line and no indentation.
 enum class MenuLayout { Indented, Plain };
 
-// How the heading (the catalogue's, "DISTRIBUCION GAMMA") stands on the screen that an
-// option key clears: the empty lines before it, and what follows its words: "." or nothing,
+// How the catalogue's heading of the distribution stands on the screen that an option key
+// clears: the empty lines before it, and what follows its words: "." or nothing,
 // continued on the same line by the dialogue's first line, or "\n\n", the line ended and an
 // empty line after it.
 struct HeadingLayout {
