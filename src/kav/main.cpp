@@ -13,7 +13,13 @@ int main() {
     const auto choice = kav::runSuiteMenu(console, "TRANS");
     console.releaseTerminal();
     if (!choice) return 0;
-    const std::string program = platform::executableFolder() + "/" + kav::programName(choice->activity);
+    const std::string name = kav::programName(choice->activity);
+    const std::string program = platform::programBeside(name);
+    if (program.empty()) {
+      std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: no se encontró la carpeta del programa\n",
+                   name.c_str());
+      return 1;
+    }
     const std::string reason = platform::replaceProcess(program);
     std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: %s\n", program.c_str(), reason.c_str());
     return 1;
