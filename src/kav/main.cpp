@@ -2,12 +2,15 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line/command_line_answer.h"
+#include "command_line/suite_programs.h"
 #include "kav/suite_menu.h"
 #include "system/program_start.h"
 #include "terminal/terminal_console.h"
 #include "dialogue/session.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = command_line::answerCommandLine(command_line::kKav, argc, argv)) return *status;
   platform::TerminalConsole console;
   try {
     const auto choice = kav::runSuiteMenu(console, "TRANS");
