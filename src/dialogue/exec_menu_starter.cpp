@@ -16,12 +16,11 @@ void ExecMenuStarter::startMenu(platform::Console& console) {
                          "\": KAV_PROGRAM debe dar una ruta completa, que empiece por /");
     }
   } else {
-    const std::string folder = platform::executableFolder();
-    if (folder.empty()) {
+    path = platform::programBeside("KAV");
+    if (path.empty()) {
       console.releaseTerminal();
       throw HandoffError("no se pudo iniciar el programa del menú KAV: no se encontró la carpeta del programa");
     }
-    path = folder + "/KAV";
   }
   console.releaseTerminal();
   const std::string reason = platform::replaceProcess(path);

@@ -2,18 +2,27 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line/command_line_answer.h"
+#include "command_line/suite_programs.h"
 #include "kav/suite_menu.h"
 #include "system/program_start.h"
 #include "terminal/terminal_console.h"
 #include "dialogue/session.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = command_line::answerCommandLine(command_line::kKav, argc, argv)) return *status;
   platform::TerminalConsole console;
   try {
     const auto choice = kav::runSuiteMenu(console, "TRANS");
     console.releaseTerminal();
     if (!choice) return 0;
-    const std::string program = platform::executableFolder() + "/" + kav::programName(choice->activity);
+    const std::string name = kav::programName(choice->activity);
+    const std::string program = platform::programBeside(name);
+    if (program.empty()) {
+      std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: no se encontró la carpeta del programa\n",
+                   name.c_str());
+      return 1;
+    }
     const std::string reason = platform::replaceProcess(program);
     std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: %s\n", program.c_str(), reason.c_str());
     return 1;

@@ -20,6 +20,12 @@ std::string executableFolder() {
   return path.substr(0, slash);
 }
 
+std::string programBeside(const std::string& name) {
+  const std::string folder = executableFolder();
+  if (folder.empty()) return {};
+  return folder + "/" + name;
+}
+
 std::string replaceProcess(const std::string& path) {
   const auto slash = path.rfind('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -1,11 +1,14 @@
 // TABKAV: the function tables.
+#include "command_line/command_line_answer.h"
+#include "command_line/suite_programs.h"
 #include "terminal/terminal_console.h"
 #include "dialogue/program_main.h"
 #include "dialogue/session.h"
 #include "dialogue/table_file.h"
 #include "tabkav/tabkav_program.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = command_line::answerCommandLine(command_line::kTabkav, argc, argv)) return *status;
   platform::TerminalConsole console;
   dialogue::ExecMenuStarter menu;
   dialogue::Session session{console, menu};

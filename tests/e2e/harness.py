@@ -212,9 +212,10 @@ class Terminal:
     def pane_pid(self):
         return int(self._tmux("display-message", "-p", "-t", "main", "#{pane_pid}").stdout.strip())
 
-    def program_pid(self, name, timeout=10):
-        """The pid of the suite's program `name` running under this pane (at any depth)."""
-        path = program(name)
+    def program_pid(self, name, timeout=10, path=None):
+        """The pid of the suite's program `name` running under this pane (at any depth): the
+        one in the build's bin folder, or the executable at `path`."""
+        path = path or program(name)
         deadline = time.monotonic() + timeout
         while True:
             pending = [self.pane_pid()]
