@@ -2,6 +2,7 @@
 #include "terminal/terminal_console.h"
 #include "dialogue/program_main.h"
 #include "dialogue/session.h"
+#include "dialogue/suite_handoff.h"
 #include "dialogue/table_file.h"
 #include "tabkav/tabkav_program.h"
 
@@ -9,6 +10,7 @@ int main() {
   platform::TerminalConsole console;
   dialogue::ExecMenuStarter menu;
   dialogue::Session session{console, menu};
+  session.suiteHandoffPath = dialogue::suiteHandoffPath(session.handoffPath);
   session.tableFolder = dialogue::tableFolderFromEnvironment();
   return dialogue::runProgram(session, tabkav::runTabkav);
 }

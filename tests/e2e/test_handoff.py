@@ -5,6 +5,7 @@ import signal
 import subprocess
 import tempfile
 import shutil
+import threading
 import time
 import unittest
 
@@ -177,6 +178,80 @@ class EndOfInput(SuiteTestMixin, unittest.TestCase):
         result = self.run_with_null_input("KAV", None)
         self.assertEqual(result.returncode, 0)
         self.assertIsNone(self.ws.trans())
+
+
+class Remover:
+    """Another suite's menu program, or a script, deleting TRANS over and over in the folder."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen(["sh", "-c", "while :; do rm -f TRANS; done"], cwd=folder)
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+class TwoSuitesInOneFolder(SuiteTestMixin, unittest.TestCase):
+    """Two suites in one folder (two terminals in a shared home folder): each hand-off reaches
+    the program of its own suite, and TRANS deleted underneath ends no suite."""
+
+    ROUNDS = 25
+
+    def run_suites(self, codes_and_headings, remover):
+        env = dict(os.environ)
+        env.pop("KAV_PROGRAM", None)
+        env.pop("KAV_SUITE", None)
+        stop = Remover(self.ws.path) if remover else None
+        try:
+            suites = [subprocess.Popen([program("KAV")], cwd=self.ws.path, env=env, stdin=subprocess.PIPE,
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                      for _ in codes_and_headings]
+            # Both suites' keys are in their pipes before either reads: they run side by side.
+            for suite, (code, _) in zip(suites, codes_and_headings):
+                suite.stdin.write(((code + "\n1c") * self.ROUNDS + "ss").encode())
+                suite.stdin.close()
+            results = [None] * len(suites)
+
+            def collect(i):
+                out = suites[i].stdout.read()
+                err = suites[i].stderr.read()
+                results[i] = (suites[i].wait(timeout=60), out.decode(), err.decode())
+
+            readers = [threading.Thread(target=collect, args=(i,)) for i in range(len(suites))]
+            for reader in readers:
+                reader.start()
+            for reader in readers:
+                reader.join(timeout=120)
+        finally:
+            if stop:
+                stop.stop()
+        return results
+
+    def test_each_hand_off_reaches_its_own_suite(self):
+        suites = [("7", "DISTRIBUCION NORMAL"), ("9", "DISTRIBUCION GAMMA")]
+        for remover in (False, True):
+            with self.subTest(record_removed_underneath=remover):
+                results = self.run_suites(suites, remover)
+                for (code, heading), (status, out, err) in zip(suites, results):
+                    self.assertEqual((status, err), (0, ""), "suite of code %s" % code)
+                    # The calculator's option menu of its own distribution, once a round, and
+                    # never the other suite's.
+                    self.assertEqual(out.count(heading), self.ROUNDS, "suite of code %s" % code)
+                    for _, other in suites:
+                        if other != heading:
+                            self.assertEqual(out.count(other), 0, "suite of code %s" % code)
+                self.assertEqual(sorted(os.listdir(self.ws.path)), [".recorder.sh", ".records"], "a file was left behind")
+
+    def test_a_record_removed_while_a_program_starts_is_a_missing_record(self):
+        stop = Remover(self.ws.path)
+        try:
+            env = dict(os.environ, KAV_PROGRAM="/bin/true")
+            for _ in range(300):
+                result = subprocess.run([program("INVKAV")], cwd=self.ws.path, env=env, stdin=subprocess.DEVNULL,
+                                        capture_output=True, timeout=30)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+        finally:
+            stop.stop()
 
 
 class HostileHandoffNames(SuiteTestMixin, unittest.TestCase):
