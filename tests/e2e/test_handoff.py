@@ -362,6 +362,48 @@ class RecordBackOnSignals(SuiteTestMixin, unittest.TestCase):
             self.tearDown()
             self.setUp()
 
+    def test_ctrl_backslash_leaves_the_record_too(self):
+        # Core dumps off in the pane: QUIT ends the program by its default action.
+        self.ws.write_trans(record(" 6"))
+        t = self.start("INVKAV", before="ulimit -c 0")
+        t.wait_for("C - Cancelar")
+        t.send_keys("C-\\")
+        t.wait_exit()
+        self.assertEqual(self.ws.trans(), record(" 6"))
+        self.assertEqual(self.ws.recorded(), [], "the menu program was started")
+        self.assertTrue(t.tty_cooked())
+
+    def test_the_menu_program_leaves_its_mark(self):
+        # The highlight moved from Pareto (13) to Beta (14): the signal leaves 14, which the next
+        # menu program highlights.
+        for sig in ("INT", "QUIT", "TERM", "HUP"):
+            with self.subTest(signal=sig):
+                self.ws.write_trans(record(" 13"))
+                t = self.start("KAV", recorder=False, before="ulimit -c 0")
+                t.wait_for("SUITE KAV")
+                t.send_keys("Down")
+                t.wait_until(lambda screen: any(" 14  Beta (0;1)" in line for line in screen), what="Beta shown")
+                time.sleep(0.2)
+                if sig == "INT":
+                    t.send_keys("C-c")
+                elif sig == "QUIT":
+                    t.send_keys("C-\\")
+                else:
+                    os.kill(t.program_pid("KAV"), getattr(signal, "SIG" + sig))
+                t.wait_exit()
+                self.assertEqual(self.ws.trans(), record(" 14"))
+                self.assertTrue(t.tty_cooked())
+                again = self.start("KAV", recorder=False)
+                again.wait_for("SUITE KAV")
+                marked = again.screen_with_colours()
+                again.send_text("ss")
+                self.assertEqual(again.wait_exit(), 0)
+                line = [row for row in marked.split("\n") if "Beta (0;1)" in row][0]
+                # The highlight is the list's colours swapped: blue on grey.
+                self.assertRegex(line, r"\x1b\[[0-9;]*47[0-9;]*m 14  Beta")
+            self.tearDown()
+            self.setUp()
+
     def test_ctrl_c_in_the_plotter(self):
         self.ws.write_trans(record(" 15"))
         t = self.start("GRAFKAV")
