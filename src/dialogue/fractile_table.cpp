@@ -11,6 +11,7 @@ namespace dialogue {
 namespace {
 
 constexpr int kRowsPerPage = 15;
+constexpr const char* kNothingSaved = "La tabla no tiene filas: no se guardó ningún archivo.";
 
 void stopLine(platform::Console& console, float A, const std::string& reason) {
   if (console.screen().col() > 1) console.newline();
@@ -101,7 +102,11 @@ void runFractileTable(Session& session, const FractileTable& table) {
     }
   }
   if (!session.tableFolder.empty()) {
-    if (const std::string failure = saveTableFile(session.tableFolder, saved); !failure.empty()) {
+    // A table without rows has nothing to save: a file of column names alone would not even
+    // hold the parameters, which every saved row carries.
+    if (saved.rows.empty()) {
+      printWrappedLine(console, kNothingSaved);
+    } else if (const std::string failure = saveTableFile(session.tableFolder, saved); !failure.empty()) {
       printWrappedLine(console, failure);
     }
   }
