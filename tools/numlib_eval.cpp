@@ -135,7 +135,7 @@ void printCatalogue() {
     std::string symbols;
     for (std::size_t i = 0; i < d.parameterCount(); ++i) {
       if (i > 0) symbols += ' ';
-      symbols += d.parameters[i];
+      symbols += d.parameters[i].symbol;
     }
     std::printf("%d\t%s\t%s\t%.*s\n", d.code, activities.c_str(), symbols.c_str(), static_cast<int>(d.name.size()),
                 d.name.data());

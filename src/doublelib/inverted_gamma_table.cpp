@@ -48,12 +48,9 @@ RawMoments moments(const ParameterValues& p) {
   return {.mean = fullMoment(shape(p), scale(p), 1), .meanSquare = fullMoment(shape(p), scale(p), 2)};
 }
 
-// The plotter asks again for a shape below 0.3 and takes any λ; a λ of 0 or below makes no
-// distribution (Boost refuses it).
-bool shapeAccepted(double r, const ParameterValues&) { return r >= 0.3f; }
-
+// A shape or a λ of 0 or below makes no distribution (Boost refuses it).
 constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "r", .accepts = shapeAccepted},
+    {.symbol = "r", .accepts = positive},
     {.symbol = "lambda", .accepts = positive},
 }};
 

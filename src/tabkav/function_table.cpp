@@ -1,25 +1,25 @@
 #include "tabkav/function_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "catalogue/distributions.h"
-#include "system/utf8.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/free_format.h"
+#include "dialogue/shortest_text.h"
 #include "dialogue/table_file.h"
+#include "system/utf8.h"
 #include "tabkav/table_layout.h"
 #include "tabkav/table_number.h"
+#include "terminal/key.h"
+#include "terminal/text_screen.h"
 
 namespace tabkav {
 
 namespace {
 
-constexpr int kRowsPerPage = 15;
 constexpr const char* kNoValueCell = "sin valor";
 constexpr const char* kNoValueRow = "sin valor: las funciones no se pueden calcular aquí";
+constexpr const char* kPauseLine = "Enter: página siguiente     Esc o C: terminar la tabla aquí";
 
 // Prints the texts right-aligned in their columns along the current line, one blank at least
 // between two of them (a text too wide for its column pushes the rest on), and ends the line.
@@ -38,12 +38,12 @@ void printColumns(platform::Console& console, const std::vector<std::string>& te
   console.newline();
 }
 
-// The parameters as the fractile tables show them: "n = 10     p = .3".
-std::string parameterLine(const std::vector<dialogue::TableParameter>& named, std::span<const float> parameters) {
+// The parameters as typed: "n = 10     p = 0.3".
+std::string parameterLine(const std::vector<dialogue::TableParameter>& named) {
   std::string line;
-  for (std::size_t i = 0; i < named.size(); ++i) {
-    if (!line.empty()) line += "    ";
-    line += named[i].symbol + " =" + dialogue::freeFormat(parameters[i]);
+  for (const dialogue::TableParameter& parameter : named) {
+    if (!line.empty()) line += "     ";
+    line += parameter.symbol + " = " + parameter.value;
   }
   return line;
 }
@@ -57,11 +57,13 @@ std::vector<doublelib::Value> valuesOf(const doublelib::Row& row, bool moments) 
   return values;
 }
 
-void printHeader(platform::Console& console, const TableSection& section, const TableLayout& layout,
+// Clears the screen and prints the page's header; the cursor then stands where the first row
+// goes.
+void printHeader(platform::Console& console, const catalogue::Distribution& d, const TableLayout& layout,
                  const std::string& parameters) {
   console.clear();
   console.locate(2, 15);
-  dialogue::printLine(console, section.name);
+  dialogue::printLine(console, d.heading);
   dialogue::printLine(console);
   if (!parameters.empty()) {
     dialogue::printLine(console, parameters);
@@ -73,33 +75,53 @@ void printHeader(platform::Console& console, const TableSection& section, const 
   dialogue::printLine(console);
 }
 
+// The pause at the foot of a full page: its keys on the last row; true when the table goes on.
+bool nextPage(platform::Console& console) {
+  console.locate(platform::TextScreen::kRows, 1);
+  dialogue::printText(console, kPauseLine);
+  const platform::Key key = console.readKey();
+  const bool ends = key.kind == platform::KeyKind::Escape || platform::isLetterKey(key, 'C');
+  if (ends) console.newline();
+  return !ends;
+}
+
 }  // namespace
 
-void showFunctionTable(dialogue::Session& session, const TableSection& section, std::span<const float> parameters,
+void showFunctionTable(dialogue::Session& session, const TableSection& section, std::span<const double> parameters,
                        const TableRun& run) {
   platform::Console& console = session.console;
-  const doublelib::TableEntry& entry = section.values();
-  const TableLayout layout = tableLayout(entry.kind, section.variable);
+  const catalogue::Distribution& d = *section.distribution;
+  const doublelib::TableEntry& entry = *section.values;
+  const TableLayout layout = tableLayout(entry.kind, d.variable);
   const bool moments = entry.kind != doublelib::TableKind::TwoFunctions;
   doublelib::ParameterValues p{};
   std::copy_n(parameters.begin(), std::min(parameters.size(), p.size()), p.begin());
 
-  const catalogue::Distribution* d = catalogue::find(static_cast<float>(section.code));
   std::vector<dialogue::TableParameter> named;
-  if (d != nullptr) named = dialogue::typedParameters(d->parameters, parameters);
-  printHeader(console, section, layout, parameterLine(named, parameters));
+  for (std::size_t i = 0; i < parameters.size() && i < d.parameterCount(); ++i) {
+    named.push_back({.symbol = std::string(d.parameters[i].symbol), .value = dialogue::shortestText(parameters[i])});
+  }
+  const std::string parameterText = parameterLine(named);
+  printHeader(console, d, layout, parameterText);
+  // The rows of a page: those that fit between the header and the pause on the last row.
+  const int rowsPerPage = std::max(1, platform::TextScreen::kRows - console.screen().row());
   dialogue::TableFile saved{.columns = layout.columns, .parameters = named, .rows = {}};
 
-  int page = 0;
+  int onPage = 0;
   for (std::int64_t i = 0; i < run.count; ++i) {
-    const double x = run.at(i);
-    if (!std::isfinite(x)) {
-      dialogue::printLine(console, "El valor siguiente de " + std::string(section.variable) +
-                                    " sale de la simple precisión: la tabla termina aquí.");
+    if (onPage == rowsPerPage) {
+      if (!nextPage(console)) break;
+      printHeader(console, d, layout, parameterText);
+      onPage = 0;
+    }
+    const std::optional<RunValue> x = runValue(run, i);
+    if (!x) {
+      dialogue::printLine(console, "El valor siguiente de " + std::string(d.variable) +
+                                       " no cabe en la doble precisión: la tabla termina aquí.");
       break;
     }
-    const std::vector<doublelib::Value> values = valuesOf(doublelib::tableRow(entry, p, x), moments);
-    std::vector<std::string> cells = {variableText(x, run.whole)};
+    const std::vector<doublelib::Value> values = valuesOf(doublelib::tableRow(entry, p, x->value), moments);
+    std::vector<std::string> cells = {x->text};
     std::vector<std::string> savedCells = cells;
     const bool none = std::none_of(values.begin(), values.end(), [](const doublelib::Value& v) { return v.has_value(); });
     for (const doublelib::Value& value : values) {
@@ -109,10 +131,7 @@ void showFunctionTable(dialogue::Session& session, const TableSection& section, 
     if (none) cells = {cells[0], kNoValueRow};
     printColumns(console, cells, none ? std::vector<int>{layout.widths[0], 2} : layout.widths);
     saved.rows.push_back(savedCells);
-    if (++page == kRowsPerPage) {
-      page = 0;
-      console.readLine();
-    }
+    ++onPage;
   }
   dialogue::printLine(console);
   dialogue::printLine(console, momentsLine(layout, doublelib::tableMoments(entry, p)));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "catalogue/distributions.h"
 #include "support/temp_folder.h"
 
 namespace dialogue {
@@ -59,9 +60,9 @@ TEST(TableFile, NumbersWithAPointAndAnExponentLetterThatReadersTake) {
 }
 
 TEST(TableFile, TypedParametersByTheirSymbols) {
-  const std::array<std::string_view, 3> symbols = {"r", "L", ""};
+  const std::array<catalogue::Parameter, 2> parameters = {catalogue::kGammaShape, catalogue::kGammaRate};
   const float typed[] = {2.0f, 0.5f, 7.0f};
-  const std::vector<TableParameter> named = typedParameters(symbols, typed);
+  const std::vector<TableParameter> named = typedParameters(parameters, typed);
   ASSERT_EQ(named.size(), 2u);
   EXPECT_EQ(named[0].symbol, "r");
   EXPECT_EQ(named[0].value, "2");
