@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFifteenRows = 15;
 constexpr const char* kPauseLine = "Enter: página siguiente     Esc o C: terminar la tabla aquí";
+constexpr const char* kNothingSaved = "La tabla no tiene filas: no se guardó ningún archivo.";
 
 void printHeader(platform::Console& console, const PagedTable& table) {
   console.clear();
@@ -63,7 +64,11 @@ void runPagedTable(Session& session, const PagedTable& table) {
     for (const std::string& line : table.footer()) printLine(console, line);
   }
   if (!session.tableFolder.empty()) {
-    if (const std::string failure = saveTableFile(session.tableFolder, saved); !failure.empty()) {
+    // A table without rows has nothing to save: a file of column names alone would not even
+    // hold the parameters, which every saved row carries.
+    if (saved.rows.empty()) {
+      printWrappedLine(console, kNothingSaved);
+    } else if (const std::string failure = saveTableFile(session.tableFolder, saved); !failure.empty()) {
       printWrappedLine(console, failure);
     }
   }

@@ -5,6 +5,7 @@
 #include "terminal/terminal_console.h"
 #include "dialogue/program_main.h"
 #include "dialogue/session.h"
+#include "dialogue/suite_handoff.h"
 #include "dialogue/table_file.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   platform::TerminalConsole console;
   dialogue::ExecMenuStarter menu;
   dialogue::Session session{console, menu};
+  session.suiteHandoffPath = dialogue::suiteHandoffPath(session.handoffPath);
   session.tableFolder = dialogue::tableFolderFromEnvironment();
   return dialogue::runProgram(session, invkav::runInvkav);
 }

@@ -143,7 +143,7 @@ class Terminal:
         # ends: after the program a shell writes its exit status to a file and sleeps.
         command = command if isinstance(command, str) else " ".join(command)
         self._status_file = self._config.name + ".status"
-        args.append("sh -c 'trap true INT; %s; echo $? > %s; exec sleep 100000'" % (command, self._status_file))
+        args.append("sh -c 'trap true INT QUIT; %s; echo $? > %s; exec sleep 100000'" % (command, self._status_file))
         self._tmux(*args)
 
     def _tmux(self, *args, check=True):
