@@ -10,6 +10,7 @@
 #include "invkav/degrees_of_freedom_dialogues.h"
 #include "invkav/result_lines.h"
 #include "invkav/typed_dialogues.h"
+#include "invkav/variable_prompts.h"
 #include "numlib/chi_square_cdf.h"
 #include "solvers/chi_square_fractile.h"
 #include "solvers/chi_square_nu_search.h"
@@ -55,7 +56,7 @@ const SectionRecord& chiSquareSection() {
               solveDialogue<degreesOfFreedom>(
                   "  Calcularemos Nu, dados A y x.",
                   {{.text = "Probabilidad acumulada izquierda A = F(x/Nu) = ", .accepts = catalogue::kOpenUnit},
-                   {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive}}),
+                   kPositiveXPrompt}),
               tableDialogue<table>("  Calcularemos X, dados A y Nu."),
           },
   };

@@ -11,6 +11,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/search_outcome_lines.h"
 #include "invkav/typed_dialogues.h"
+#include "invkav/variable_prompts.h"
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_leading_term.h"
 #include "numlib/models.h"
@@ -38,7 +39,7 @@ struct ShapeGiven {
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fg(x/r,L) = ",
                              .accepts = catalogue::kOpenUnit};
-constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
+constexpr const Prompt& kPromptX = kPositiveXPrompt;
 constexpr std::string_view kPromptR = catalogue::kGammaShape.prompt;
 constexpr std::string_view kPromptL = catalogue::kGammaRate.prompt;
 

@@ -10,6 +10,7 @@
 #include "invkav/closed_form_answer.h"
 #include "invkav/result_lines.h"
 #include "invkav/typed_dialogues.h"
+#include "invkav/variable_prompts.h"
 #include "numlib/gumbel_maximum.h"
 #include "numlib/gumbel_minimum.h"
 #include "numlib/models.h"
@@ -109,7 +110,7 @@ dialogue::FractileTable table(const Model& d, SectionState&) {
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ",
                              .accepts = catalogue::kOpenUnit};
-constexpr Prompt kPromptX = {.text = "Valor de la variable x = "};
+constexpr const Prompt& kPromptX = kAnyXPrompt;
 constexpr std::string_view kPromptTheta = catalogue::kGumbelMode.prompt;
 constexpr std::string_view kPromptBeta = catalogue::kScaleBeta.prompt;
 

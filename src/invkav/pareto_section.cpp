@@ -10,6 +10,7 @@
 #include "invkav/closed_form_answer.h"
 #include "invkav/result_lines.h"
 #include "invkav/typed_dialogues.h"
+#include "invkav/variable_prompts.h"
 #include "numlib/models.h"
 #include "numlib/pareto.h"
 #include "numlib/single_precision_limits.h"
@@ -42,7 +43,7 @@ std::string fractileText(const model::Pareto<float>& d, float A) {
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ",
                              .accepts = catalogue::kOpenUnit};
-constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
+constexpr const Prompt& kPromptX = kPositiveXPrompt;
 
 ResultLines minimum(const MinimumGiven& v) {
   const float A = v.A, x = v.x, b = v.b;

@@ -13,6 +13,7 @@
 #include "invkav/closed_form_answer.h"
 #include "invkav/result_lines.h"
 #include "invkav/typed_dialogues.h"
+#include "invkav/variable_prompts.h"
 #include "numlib/models.h"
 #include "numlib/single_precision_limits.h"
 #include "numlib/weibull.h"
@@ -118,7 +119,7 @@ dialogue::FractileTable table(const model::Weibull<float>& d, SectionState&) {
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/w,ß) = ",
                              .accepts = catalogue::kOpenUnit};
-constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
+constexpr const Prompt& kPromptX = kPositiveXPrompt;
 constexpr std::string_view kPromptW = catalogue::kWeibullShape.prompt;
 constexpr std::string_view kPromptBeta = catalogue::kScaleBeta.prompt;
 
