@@ -221,6 +221,17 @@ Counted<double> evaluate(const PreparedNoncentralStudentCdf& p, float t) {
   if (p.delta == 0.0f) return evaluate(p.central, t);
   if (t == 0.0f) return {p.positive.base, 0};
   if (std::isinf(t)) return {t > 0.0f ? 1.0 : 0.0, 0};
+  if (!(p.lambda < kLargestPoissonMean)) {
+    // Beyond δ²/2 = 2^23 the mixtures' indices no longer count in single precision: the
+    // whole distribution function comes from the integral, which needs no index.
+    // The integral keeps its precision in a lower tail; above the median the value is 1
+    // less the lower tail of −T, whose noncentrality is −δ.
+    if (!(p.NU >= kSmallestTailDegrees && p.NU < kLargestTailDegrees)) return {kNaN, 0};
+    const double lower = noncentralStudentLowerTail(t, p.NU, p.delta);
+    if (std::isfinite(lower) && lower <= 0.5) return {std::max(lower, 0.0), 0};
+    const double upper = noncentralStudentLowerTail(-t, p.NU, -p.delta);
+    return {std::isfinite(upper) ? std::clamp(1.0 - upper, 0.0, 1.0) : kNaN, 0};
+  }
   Counted<double> F =
       fromUpperSide(t, [&p](float u, bool mirrored) { return upperSide(u, p, mirrored ? p.negative : p.positive); });
   if (F.value < kLowerTail && p.NU >= kSmallestTailDegrees && p.NU < kLargestTailDegrees) {

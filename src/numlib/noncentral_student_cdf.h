@@ -16,8 +16,10 @@ namespace numlib {
 // at the double 1 − x where x > 0.5, with log-gamma constants and weights to the precision
 // of the C library: a few 1E−14 absolute. Where that gives less than 1E−3 the value is
 // taken from the integral E[Φ(t·S − δ)] (noncentralStudentLowerTail), to about 1E−13
-// relative however far the lower tail; the upper tail is 1 − F to a few 1E−14. NaN for a
-// NaN or infinite parameter, NU not positive, or δ²/2 of 2^23 or more.
+// relative however far the lower tail; the upper tail is 1 − F to a few 1E−14. From
+// δ²/2 = 2^23 on, where the mixtures' single-precision indices could no longer count, the
+// whole value comes from the integral (for NU from 0.1 up to 1E12). NaN for a NaN or
+// infinite parameter, NU not positive, and beyond those limits.
 double noncentralStudentCdf(float t, float NU, float delta);
 
 Counted<double> noncentralStudentCdfCounted(float t, float NU, float delta);

@@ -208,7 +208,17 @@ TEST(NoncentralQuantiles, NoValueOutsideTheDomain) {
   EXPECT_TRUE(std::isnan(numlib::noncentralStudentQuantile(3, kInf, 0.5f)));
   // Poisson means of 2^23 and more: the single-precision index could no longer count.
   EXPECT_TRUE(std::isnan(numlib::noncentralChiSquareCdf(1e7f, 3, 2e7f)));
-  EXPECT_TRUE(std::isnan(numlib::noncentralStudentCdf(1, 3, 5000)));
+}
+
+// From δ²/2 = 2^23 on (|δ| from about 4096) the Student's mixtures could not count their
+// indices: the function comes from the integral instead, on both sides of the median. The
+// median of NU = 10, δ = 5000 is 5173.1409 (mpmath 1.3, 50 digits: Φ(−δ) plus the integral
+// over z of φ(z)·P(χ²_10 ≥ 10((z + δ)/t)²)).
+TEST(NoncentralStudentCdf, FarNoncentralitiesFromTheIntegral) {
+  EXPECT_NEAR(numlib::noncentralStudentCdf(5173.1409f, 10, 5000), 0.5, 2e-7);
+  EXPECT_NEAR(numlib::noncentralStudentQuantile(10, 5000, 0.5f), 5173.1409, 0.01);
+  EXPECT_EQ(numlib::noncentralStudentCdf(1, 3, 5000), 0.0);
+  EXPECT_EQ(numlib::noncentralStudentCdf(-1, 3, -5000), 1.0);
 }
 
 }  // namespace
