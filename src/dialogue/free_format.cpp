@@ -10,10 +10,12 @@ namespace dialogue {
 
 namespace {
 
-// The signed text without the surrounding blanks: "-3", ".5", "1.234568E+07".
-std::string freeFormatBody(double v, int significant, char exponentLetter) {
+// The signed text without the surrounding blanks: "-3", ".5", "1.234568E+07", with `digits`
+// significant digits at most, in fixed notation when that needs at most `significant`
+// digits before and after the point.
+std::string freeFormatBody(double v, int digits, int significant, char exponentLetter) {
   if (!std::isfinite(v)) return "***";
-  const DecimalDigits r = roundToSignificant(exactDecimal(v), significant);
+  const DecimalDigits r = roundToSignificant(exactDecimal(v), digits);
   if (r.digits.empty()) return "0";  // -0 included: no sign
 
   const std::string& d = r.digits;
@@ -59,15 +61,19 @@ std::string withBlanks(double v, const std::string& body) {
 
 }  // namespace
 
-std::string freeFormat(float v) { return withBlanks(v, freeFormatBody(v, 7, 'E')); }
+std::string freeFormat(float v) { return withBlanks(v, freeFormatBody(v, 7, 7, 'E')); }
 
-std::string freeFormatDouble(double v) { return withBlanks(v, freeFormatBody(v, 16, 'D')); }
+std::string freeFormatDouble(double v) { return withBlanks(v, freeFormatBody(v, 16, 16, 'D')); }
 
 std::string freeFormatWide(double v) {
   if (numlib::fitsSingle(v)) return freeFormat(static_cast<float>(v));
-  return withBlanks(v, freeFormatBody(v, 7, 'E'));
+  return withBlanks(v, freeFormatBody(v, 7, 7, 'E'));
 }
 
-std::string freeFormatText(float v) { return freeFormatBody(v, 7, 'E'); }
+std::string freeFormatText(float v) { return freeFormatBody(v, 7, 7, 'E'); }
+
+std::string freeFormatDigits(float v, int digits) { return freeFormatDigits(static_cast<double>(v), digits); }
+
+std::string freeFormatDigits(double v, int digits) { return withBlanks(v, freeFormatBody(v, digits, 7, 'E')); }
 
 }  // namespace dialogue

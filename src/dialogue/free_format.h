@@ -41,4 +41,11 @@ std::string freeFormatWide(double v);
 // blank: ".05", "-3", "1.648721", "1.234568E+07".
 std::string freeFormatText(float v);
 
+// The free format with at most `digits` significant digits (1 to 7 for a single-precision
+// value, up to 16 for a double), laid out as the free format lays out a single-precision
+// value: fixed notation where that needs at most 7 digits before and after the point.
+// freeFormatDigits(v, 7) is freeFormat(v); 1.050782 with 4 digits is " 1.051 ".
+std::string freeFormatDigits(float v, int digits);
+std::string freeFormatDigits(double v, int digits);
+
 }  // namespace dialogue
