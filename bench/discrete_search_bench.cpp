@@ -147,15 +147,14 @@ void addProbabilitySearch(const char* name, volatile float* nValue, volatile flo
   benchmark::RegisterBenchmark(name, [nValue, rValue](benchmark::State& state) {
     auto search = [nValue, rValue] {
       const float A = vHalf, n = *nValue, r = *rValue;
-      const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(r, n);
-      return solvers::searchBinomialProbability(Fb, A);
+      return solvers::searchBinomialProbability(r, n, A);
     };
-    const numlib::SearchResult first = search();
+    const solvers::BinomialProbabilityResult first = search();
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "p=%.9g evaluations=%ld", first.position, first.evaluations);
+    std::snprintf(buffer, sizeof buffer, "p=%.9g evaluations=%ld", first.root.answer(), first.search.evaluations);
     state.SetLabel(buffer);
     for (auto _ : state) {
-      float p = search().position;
+      float p = search().root.answer();
       benchmark::DoNotOptimize(p);
     }
   });

@@ -1,19 +1,26 @@
 #include "invkav/beta_section.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
+#include "invkav/answer_text.h"
 #include "invkav/result_lines.h"
 #include "invkav/typed_dialogues.h"
 #include "numlib/models.h"
+#include "solvers/float_root.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 
 namespace {
 
 using dialogue::freeFormat;
+
+// The absolute tolerance of the beta quantile's search.
+constexpr float kTolerance = 1e-6f;
 
 dialogue::FractileTable table(const model::Beta<float>& d, SectionState&) {
   const numlib::BetaMoments moments = numlib::moments(d);
@@ -28,16 +35,17 @@ dialogue::FractileTable table(const model::Beta<float>& d, SectionState&) {
       .headings = {{"x"}},
       .row =
           [d](float A, const dialogue::ColumnTemplates&) {
-            // The quantile is a single-precision value held in a double, printed as a double.
+            // The quantile is a single-precision value held in a double, good to its
+            // search's absolute tolerance 1E−6 (a fractile below its first bracket comes out
+            // as 0): the row shows the root narrowed to floats with its true digits.
             const double x = numlib::quantile(d, A);
             if (std::isnan(x)) {
               return dialogue::TableRow{
                   {}, "No se pudo calcular el fractil x para el área A = " + dialogue::freeFormatText(A) + "."};
             }
-            // The search has the absolute tolerance 1E−6 from 0: a fractile below its first
-            // bracket comes out as 0, which it is not.
-            if (x == 0) return dialogue::TableRow{{" menor que .000001, la precisión de la búsqueda"}, {}};
-            return dialogue::TableRow{{dialogue::freeFormatDouble(x)}, {}};
+            const std::optional<solvers::FloatRoot> root = solvers::narrowQuantile(
+                [&d](float u) { return solvers::trueBetaCdf(u, d.a, d.b); }, A, static_cast<float>(x), kTolerance);
+            return dialogue::TableRow{{fractileText(root, static_cast<float>(x), kTolerance)}, {}};
           },
   };
 }

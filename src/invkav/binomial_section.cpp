@@ -9,6 +9,7 @@
 #include "dialogue/count_text.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "invkav/answer_text.h"
 #include "invkav/discrete_search_lines.h"
 #include "invkav/result_lines.h"
 #include "invkav/search_outcome_lines.h"
@@ -16,10 +17,10 @@
 #include "numlib/binomial_cdf.h"
 #include "numlib/models.h"
 #include "numlib/noise_bounds.h"
-#include "numlib/normal_quantile.h"
 #include "numlib/step_halving_search.h"
 #include "solvers/binomial_probability_search.h"
 #include "solvers/discrete_starts.h"
+#include "solvers/true_cdfs.h"
 #include "solvers/whole_number_search.h"
 
 namespace invkav {
@@ -49,8 +50,8 @@ std::string fbText(float r, float n, float p) {
   return "Fb(" + countText(r) + "/" + countText(n) + ";" + dialogue::freeFormat(p) + ") = ";
 }
 
-std::string fbLine(float r, const model::Binomial<float>& b) {
-  return fbText(r, b.n, b.p) + dialogue::formatPicture("#.####", numlib::cdf(b, r));
+std::string fbLine(float r, float n, float p) {
+  return fbText(r, n, p) + dialogue::formatPicture("#.####", solvers::searchedBinomialCdf(r, n, p));
 }
 
 // The line of a p search without a value.
@@ -64,43 +65,37 @@ ResultLines probabilityOutcomeLines(numlib::SearchOutcome outcome) {
 ResultLines probability(const ProbabilityGiven& v) {
   if (v.r == v.n) return probabilityOutcomeLines(numlib::SearchOutcome::Constant);
 
-  // r and n stay fixed during the scan: what depends on them alone is computed once.
-  const numlib::PreparedBinomialCdf Fb = numlib::prepareBinomialCdf(v.r, v.n);
-  const numlib::SearchResult found = solvers::searchBinomialProbability(Fb, v.A);
-  if (!found.usable()) return probabilityOutcomeLines(found.outcome);
+  const solvers::BinomialProbabilityResult found = solvers::searchBinomialProbability(v.r, v.n, v.A);
+  if (!found.found()) return probabilityOutcomeLines(found.search.outcome);
+  if (found.root.betweenFloats()) return noSingleValueLines("p", kFb.function, found.root.below, found.root.above);
 
-  const float p = found.position;
-  const double F = numlib::evaluate(Fb, p).value;
-  if (solvers::contradictsCheckLine(F, v.A)) {
-    return noSingleValueLines("p", kFb.function, p, std::nextafter(p, 2.0f));
-  }
-  return {"La solución es p = " + dialogue::freeFormat(p), "",
-          "es decir " + fbText(v.r, v.n, p) + dialogue::formatPicture("#.#####", F)};
+  const ShownAnswer p = shownAnswer(found.root);
+  const double F = solvers::trueBinomialCdf(v.r, v.n, p.value);
+  return {"La solución es p = " + p.text, "",
+          "es decir Fb(" + countText(v.r) + "/" + countText(v.n) + ";" + p.text +
+              ") = " + dialogue::formatPicture("#.#####", F)};
 }
 
 // Fb falls as n grows: from the start the walk goes down while A > Fb, else up while A ≤ Fb.
 ResultLines sampleSize(const SampleSizeGiven& v) {
-  const float z = numlib::normalQuantile(v.A);
-  if (std::isnan(z)) return {noNormalStartLine()};
+  const float z = solvers::normalStart(v.A);
   const WholeSearchLimits limits;
   const WholeSearchResult result = solvers::wholeNumberSearch(
-      [&](float n) { return numlib::cdf(model::Binomial<float>{.n = n, .p = v.p}, v.r); }, v.A, numlib::Trend::Falling,
+      [&](float n) { return solvers::searchedBinomialCdf(v.r, n, v.p); }, v.A, numlib::Trend::Falling,
       solvers::binomialSampleSizeStart(z, v.r, v.p), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "n", limits, kFb)};
-  return solutionPairLines(result, [&](float n) { return fbLine(v.r, {.n = n, .p = v.p}); });
+  return solutionPairLines(result, [&](float n) { return fbLine(v.r, n, v.p); });
 }
 
 // Fb rises with r: from the start the walk goes up while A > Fb, else down while A ≤ Fb.
 ResultLines successes(const SuccessesGiven& v) {
-  const float z = numlib::normalQuantile(v.A);
-  if (std::isnan(z)) return {noNormalStartLine()};
-  const model::Binomial<float> b{.n = v.n, .p = v.p};
+  const float z = solvers::normalStart(v.A);
   const WholeSearchLimits limits;
-  const WholeSearchResult result =
-      solvers::wholeNumberSearch([&](float r) { return numlib::cdf(b, r); }, v.A, numlib::Trend::Rising,
-                                 solvers::binomialSuccessesStart(z, v.n, v.p), limits, numlib::kCountNoise);
+  const WholeSearchResult result = solvers::wholeNumberSearch(
+      [&](float r) { return solvers::searchedBinomialCdf(r, v.n, v.p); }, v.A, numlib::Trend::Rising,
+      solvers::binomialSuccessesStart(z, v.n, v.p), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kFb)};
-  return solutionPairLines(result, [&](float r) { return fbLine(r, b); });
+  return solutionPairLines(result, [&](float r) { return fbLine(r, v.n, v.p); });
 }
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fb(r/n,p) = ",

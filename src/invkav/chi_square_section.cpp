@@ -7,13 +7,14 @@
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 #include "dialogue/wide_quantity.h"
+#include "invkav/answer_text.h"
 #include "invkav/degrees_of_freedom_dialogues.h"
 #include "invkav/result_lines.h"
 #include "invkav/typed_dialogues.h"
 #include "invkav/variable_prompts.h"
-#include "numlib/chi_square_cdf.h"
 #include "solvers/chi_square_fractile.h"
 #include "solvers/chi_square_nu_search.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 
@@ -26,7 +27,7 @@ struct DegreesGiven {
 
 ResultLines degreesOfFreedom(const DegreesGiven& v) {
   const solvers::DegreesOfFreedomResult result = solvers::searchChiSquareNu(v.A, v.x);
-  return degreesOfFreedomLines(result, degreesOfFreedomFacts(result), v.x, "F(x/Nu)", numlib::chiSquareCdf);
+  return degreesOfFreedomLines(result, degreesOfFreedomFacts(result), v.x, "F(x/Nu)", solvers::trueChiSquareCdf);
 }
 
 // Above 100 degrees of freedom the quantile is the Wilson–Hilferty value itself, shown
@@ -36,7 +37,8 @@ dialogue::TableRow fractileRow(float Nu, float A) {
   const std::optional<solvers::ChiSquareFractile> X = solvers::chiSquareFractile(Nu, A);
   if (!X || !std::isfinite(X->value)) return {};
   if (X->belowSingle) return {{dialogue::freeFormatFromLog(X->logValue)}, {}};
-  return {{Nu > 100 ? dialogue::formatPicture("####.###", X->value) : dialogue::freeFormat(X->value)}, {}};
+  if (Nu > 100) return {{dialogue::formatPicture("####.###", X->value)}, {}};
+  return {{fractileText(X->root, X->value, solvers::kQuantileTolerance<model::ChiSquare<float>>)}, {}};
 }
 
 dialogue::FractileTable table(const model::ChiSquare<float>& d, SectionState&) {

@@ -6,6 +6,7 @@
 
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "invkav/answer_text.h"
 #include "invkav/result_lines.h"
 
 namespace invkav {
@@ -24,13 +25,11 @@ std::string degreesOfFreedomLine(const solvers::DegreesOfFreedomResult& result, 
 ResultLines degreesOfFreedomLines(const solvers::DegreesOfFreedomResult& result, const OutcomeFacts& facts, float value,
                                   std::string_view function, double (*cdf)(float value, float Nu)) {
   if (!result.value) return {degreesOfFreedomLine(result, facts, function)};
-  const float Nu = *result.value;
-  if (result.betweenFloats) {
-    return noSingleValueLines("Nu", function, Nu, std::nextafter(Nu, std::numeric_limits<float>::infinity()));
-  }
-  return {"La solución es Nu = " + dialogue::freeFormat(Nu), "",
-          "es decir F(" + dialogue::freeFormat(value) + "/" + dialogue::freeFormat(Nu) +
-              ") = " + dialogue::formatPicture("#.####", cdf(value, Nu))};
+  if (result.betweenFloats) return noSingleValueLines("Nu", function, result.root.below, result.root.above);
+  const ShownAnswer Nu = shownAnswer(result.root);
+  return {"La solución es Nu = " + Nu.text, "",
+          "es decir F(" + dialogue::freeFormat(value) + "/" + Nu.text +
+              ") = " + dialogue::formatPicture("#.####", cdf(value, Nu.value))};
 }
 
 dialogue::FractileTable degreesOfFreedomTable(std::string_view heading, float Nu,

@@ -12,8 +12,4 @@ std::string wholeSearchLine(const solvers::WholeSearchResult& result, std::strin
   return outcomeLine(OutcomeSearch::WholeNumber, result.outcome, facts, name, texts.function);
 }
 
-std::string noNormalStartLine() {
-  return outcomeLine(OutcomeSearch::WholeNumber, numlib::SearchOutcome::NoStart, {}, {}, {});
-}
-
 }  // namespace invkav

@@ -22,10 +22,6 @@ struct WholeSearchTexts {
 std::string wholeSearchLine(const solvers::WholeSearchResult& result, std::string_view name,
                             const solvers::WholeSearchLimits& limits, const WholeSearchTexts& texts);
 
-// The line shown when A is so small that the normal fractile of A, from which the
-// whole-number searches start, has no value.
-std::string noNormalStartLine();
-
 // The solution pair of an integer search: "La solución es", an empty line, then one line
 // per value of the pair, each made by `line` (which computes the function afresh for that
 // value).

@@ -1,5 +1,6 @@
 #include "invkav/fisher_snedecor_section.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -8,11 +9,14 @@
 #include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "dialogue/true_digits.h"
+#include "invkav/answer_text.h"
 #include "invkav/parameter_line_table.h"
 #include "invkav/result_lines.h"
 #include "invkav/search_outcome_lines.h"
 #include "invkav/typed_dialogues.h"
 #include "numlib/models.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 
@@ -27,12 +31,21 @@ struct NumeratorGiven {
 
 // The solution line, an empty line and the check line; N1 and N2 stand side by side, with
 // only the blanks of the free format between them.
-void addSolution(ResultLines& lines, std::string_view literal, float y, float alpha, float N1) {
-  const model::FisherSnedecor<float> d{.n1 = N1, .n2 = alpha * N1};
-  lines.push_back(std::string(literal) + freeFormat(N1));
+void addSolution(ResultLines& lines, std::string_view literal, float y, float alpha, const solvers::FloatRoot& root) {
+  if (root.betweenFloats()) {
+    for (const std::string& line : noSingleValueLines("N1", "F(y/N1,N2)", root.below, root.above)) {
+      lines.push_back(line);
+    }
+    return;
+  }
+  const ShownAnswer N1 = shownAnswer(root);
+  // N2 = α·N1, true to as many digits as α times the root's interval allows.
+  const double N2 = static_cast<double>(alpha) * N1.value;
+  const int digits = dialogue::trueSignificantDigits(N2, alpha * root.low, alpha * root.high);
+  lines.push_back(std::string(literal) + N1.text);
   lines.emplace_back();
-  lines.push_back("es decir F(" + freeFormat(y) + "/" + freeFormat(d.n1) + freeFormat(d.n2) +
-                  ") = " + dialogue::formatPicture("#.####", numlib::cdf(d, y)));
+  lines.push_back("es decir F(" + freeFormat(y) + "/" + N1.text + dialogue::freeFormatDigits(N2, std::max(1, digits)) +
+                  ") = " + dialogue::formatPicture("#.####", solvers::trueSnedecorCdf(y, N1.value, N2)));
 }
 
 ResultLines numeratorDegrees(const NumeratorGiven& v) {
@@ -40,7 +53,7 @@ ResultLines numeratorDegrees(const NumeratorGiven& v) {
   ResultLines lines;
   for (std::size_t k = 0; k < result.solutions.size(); ++k) {
     if (k > 0) lines.emplace_back();
-    addSolution(lines, k == 0 ? "La solución es N1 = " : "Otra solución es N1 = ", v.y, v.alpha, result.solutions[k]);
+    addSolution(lines, k == 0 ? "La solución es N1 = " : "Otra solución es N1 = ", v.y, v.alpha, result.roots[k]);
   }
   if (const std::string line = fisherN1Line(result); !line.empty()) {
     if (!result.solutions.empty()) lines.emplace_back();

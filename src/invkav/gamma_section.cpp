@@ -8,6 +8,7 @@
 #include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/wide_quantity.h"
+#include "invkav/answer_text.h"
 #include "invkav/result_lines.h"
 #include "invkav/search_outcome_lines.h"
 #include "invkav/typed_dialogues.h"
@@ -18,6 +19,7 @@
 #include "numlib/single_precision_limits.h"
 #include "solvers/chi_square_fractile.h"
 #include "solvers/gamma_shape_search.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 
@@ -51,11 +53,14 @@ std::optional<ChiSquareFractile> chiSquareFractileOfShape(float r, float A) {
   return solvers::chiSquareFractile(static_cast<float>(nu), A);
 }
 
-// The text of Q/(2·v) for the fractile Q: from the float and v in double, or from the
-// logarithms where Q lies below the single range.
+// The text of Q/(2·v) for the fractile Q: from the float and v in double, with the digits
+// true of the root where the fractile was narrowed to floats, or from the logarithms where
+// Q lies below the single range.
 std::string halfFractileOver(const ChiSquareFractile& q, float v) {
   if (q.belowSingle) return freeFormatFromLog(q.logValue - std::log(2.0 * v));
-  return freeFormatQuantity(q.value / (2.0 * v));
+  const double twice = 2.0 * v;
+  if (q.root) return quantityText(q.value / twice, q.root->low / twice, q.root->high / twice);
+  return freeFormatQuantity(q.value / twice);
 }
 
 // Fg(x/r,L) is the chi-square distribution with 2r degrees of freedom at 2·L·x.
@@ -77,7 +82,7 @@ ResultLines rate(const RateGiven& v) {
     check = numlib::heldBySingle(L)
                 ? numlib::cdf(model::Gamma<float>{.r = r, .L = static_cast<float>(L)}, x)
                 : numlib::cdf(model::Gamma<float>{.r = r, .L = static_cast<float>(q->value / 2.0)}, 1.0f);
-    rateText = freeFormatQuantity(L);
+    rateText = halfFractileOver(*q, x);
   }
   if (std::isnan(check)) {
     lines.push_back("No se puede calcular Fg(x/r,L) para comprobar la solución.");
@@ -93,13 +98,10 @@ ResultLines shape(const ShapeGiven& v) {
   if (found.outcome != numlib::SearchOutcome::Found) {
     return {outcomeLine(OutcomeSearch::GammaShape, found.outcome, {}, "r", "Fg(x/r,L)")};
   }
-  if (found.betweenFloats) {
-    return noSingleValueLines("r", "Fg(x/r,L)", found.r,
-                              std::nextafter(found.r, std::numeric_limits<float>::infinity()));
-  }
-  return {"La solución es R = " + freeFormat(found.r), "",
-          checkLine("es decir Fg(", freeFormat(x), freeFormat(found.r), freeFormat(L),
-                    numlib::cdf(model::Gamma<float>{.r = found.r, .L = L}, x))};
+  if (found.betweenFloats) return noSingleValueLines("r", "Fg(x/r,L)", found.root.below, found.root.above);
+  const ShownAnswer r = shownAnswer(found.root);
+  return {"La solución es R = " + r.text, "",
+          checkLine("es decir Fg(", freeFormat(x), r.text, freeFormat(L), solvers::trueGammaCdf(x, r.value, L))};
 }
 
 dialogue::FractileTable table(const model::Gamma<float>& g, SectionState&) {

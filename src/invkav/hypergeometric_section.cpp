@@ -16,7 +16,6 @@
 #include "invkav/typed_dialogues.h"
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/noise_bounds.h"
-#include "numlib/normal_quantile.h"
 #include "solvers/discrete_starts.h"
 #include "solvers/whole_number_search.h"
 
@@ -93,17 +92,10 @@ ResultLines searchLines(Counts& v, float& searched, std::string_view name, numli
   });
 }
 
-// The searches start from the normal fractile of A.
-bool hasNormalStart(float A, float& z) {
-  z = numlib::normalQuantile(A);
-  return !std::isnan(z);
-}
-
 // Fh falls as K grows.
 ResultLines successes(const SuccessesGiven& typed) {
   Counts v{.A = typed.A, .N = typed.N, .n = typed.n, .r = typed.r};
-  float z = 0;
-  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
+  const float z = solvers::normalStart(v.A);
   const float start = solvers::hypergeometricSuccessesStart(v.N, solvers::hypergeometricFraction(z, v.r, v.n));
   return searchLines(v, v.K, "K", numlib::Trend::Falling, start);
 }
@@ -111,16 +103,14 @@ ResultLines successes(const SuccessesGiven& typed) {
 // Fh falls as n grows.
 ResultLines sampleSize(const SampleSizeGiven& typed) {
   Counts v{.A = typed.A, .N = typed.N, .K = typed.K, .r = typed.r};
-  float z = 0;
-  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
+  const float z = solvers::normalStart(v.A);
   return searchLines(v, v.n, "n", numlib::Trend::Falling, solvers::hypergeometricSampleSizeStart(z, v.r, v.N, v.K));
 }
 
 // Fh rises with N over positive populations.
 ResultLines population(const PopulationGiven& typed) {
   Counts v{.A = typed.A, .n = typed.n, .K = typed.K, .r = typed.r};
-  float z = 0;
-  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
+  const float z = solvers::normalStart(v.A);
   const float start = solvers::hypergeometricPopulationStart(v.K, solvers::hypergeometricFraction(z, v.r, v.n), v.n);
   return searchLines(v, v.N, "N", numlib::Trend::Rising, start, kPopulationLimits);
 }
@@ -128,8 +118,7 @@ ResultLines population(const PopulationGiven& typed) {
 // Fh rises with r.
 ResultLines sampleSuccesses(const SampleSuccessesGiven& typed) {
   Counts v{.A = typed.A, .N = typed.N, .n = typed.n, .K = typed.K};
-  float z = 0;
-  if (!hasNormalStart(v.A, z)) return {noNormalStartLine()};
+  const float z = solvers::normalStart(v.A);
   return searchLines(v, v.r, "r", numlib::Trend::Rising,
                      solvers::hypergeometricSuccessesInSampleStart(z, v.n, v.N, v.K));
 }

@@ -5,6 +5,7 @@
 
 #include "dialogue/free_format.h"
 #include "dialogue/wide_quantity.h"
+#include "invkav/answer_text.h"
 #include "numlib/single_precision_limits.h"
 
 namespace invkav {
@@ -18,10 +19,11 @@ std::string parameterLine(std::span<const catalogue::Parameter> parameters, std:
   return line;
 }
 
-dialogue::TableRow fractileRow(float y, bool positiveSupport) {
+dialogue::TableRow fractileRow(float y, const std::optional<solvers::FloatRoot>& root, float tolerance,
+                               bool positiveSupport) {
   if (!std::isfinite(y)) return {};
   if (numlib::belowSingleFractile(y, positiveSupport)) return {{dialogue::belowSingleText()}, {}};
-  return {{dialogue::freeFormat(y)}, {}};
+  return {{fractileText(root, y, tolerance)}, {}};
 }
 
 }  // namespace invkav

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -7,6 +9,8 @@
 #include "invkav/section_record.h"
 #include "invkav/typed_dialogues.h"
 #include "numlib/models.h"
+#include "solvers/float_root.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 
@@ -18,18 +22,27 @@ namespace invkav {
 // before every symbol but the first.
 std::string parameterLine(std::span<const catalogue::Parameter> parameters, std::span<const float> values);
 
-// The row of a fractile y in single precision. On the positive half-line (`positiveSupport`)
-// a fractile is never 0.
-dialogue::TableRow fractileRow(float y, bool positiveSupport);
+// The row of a fractile y in single precision, with the root narrowed to floats from it
+// where that could be done; its text shows the true digits. On the positive half-line
+// (`positiveSupport`) a fractile is never 0.
+dialogue::TableRow fractileRow(float y, const std::optional<solvers::FloatRoot>& root, float tolerance,
+                               bool positiveSupport);
 
 template <class Model>
 dialogue::FractileTable parameterLineTable(const Model& d, bool positiveSupport) {
   return {
       .parameterHeader = {parameterLine(catalogue::byCode(Model::kCode).parameterList(), parameterValues(d)), ""},
       .headings = {{"y"}},
-      .row = [d, positiveSupport](
-                 float A,
-                 const dialogue::ColumnTemplates&) { return fractileRow(numlib::quantile(d, A), positiveSupport); },
+      .row =
+          [d, positiveSupport](float A, const dialogue::ColumnTemplates&) {
+            const float y = numlib::quantile(d, A);
+            constexpr float kTolerance = solvers::kQuantileTolerance<Model>;
+            std::optional<solvers::FloatRoot> root;
+            if (std::isfinite(y)) {
+              root = solvers::narrowQuantile([&d](float u) { return solvers::trueCdf(d, u); }, A, y, kTolerance);
+            }
+            return fractileRow(y, root, kTolerance, positiveSupport);
+          },
   };
 }
 

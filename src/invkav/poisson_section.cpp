@@ -15,9 +15,9 @@
 #include "numlib/chi_square_quantile.h"
 #include "numlib/models.h"
 #include "numlib/noise_bounds.h"
-#include "numlib/normal_quantile.h"
 #include "numlib/poisson_cdf.h"
 #include "solvers/discrete_starts.h"
+#include "solvers/true_cdfs.h"
 #include "solvers/whole_number_search.h"
 
 namespace invkav {
@@ -64,16 +64,15 @@ ResultLines mean(const MeanGiven& v) {
 // Fpo rises with r: from the start the walk goes up while Fpo < A, else down while Fpo ≥ A.
 // Its highest count is 2^24 − 1, the last whose r + 1 single precision holds exactly.
 ResultLines count(const CountGiven& v) {
-  const float z = numlib::normalQuantile(v.A);
-  if (std::isnan(z)) return {noNormalStartLine()};
-  const model::Poisson<float> poisson{.m = v.m};
+  const float z = solvers::normalStart(v.A);
   const solvers::WholeSearchLimits limits{.highest = solvers::kLargestExactWhole - 1.0f};
-  const solvers::WholeSearchResult result =
-      solvers::wholeNumberSearch([&](float r) { return numlib::cdf(poisson, r); }, v.A, numlib::Trend::Rising,
-                                 solvers::poissonCountStart(z, v.m), limits, numlib::kCountNoise);
+  const solvers::WholeSearchResult result = solvers::wholeNumberSearch(
+      [&](float r) { return solvers::searchedPoissonCdf(r, v.m); }, v.A, numlib::Trend::Rising,
+      solvers::poissonCountStart(z, v.m), limits, numlib::kCountNoise);
   if (result.outcome != numlib::SearchOutcome::Found) return {wholeSearchLine(result, "r", limits, kFpo)};
-  return solutionPairLines(
-      result, [&](float r) { return fpoText(r, v.m) + dialogue::formatPicture("#.####", numlib::cdf(poisson, r)); });
+  return solutionPairLines(result, [&](float r) {
+    return fpoText(r, v.m) + dialogue::formatPicture("#.####", solvers::searchedPoissonCdf(r, v.m));
+  });
 }
 
 constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fpo(r/m) = ",

@@ -47,8 +47,6 @@ constexpr OutcomeLine kLines[] = {
     {Search::BinomialProbability, SearchOutcome::Undefined, kNoValue},
     {Search::BinomialProbability, std::nullopt, "No hay solución: {function} no llega a A para ningún {name}."},
 
-    {Search::WholeNumber, SearchOutcome::NoStart,
-     "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
     {Search::WholeNumber, SearchOutcome::OutOfRange,
      "No se puede resolver: {name} {passes} {limit} (límite de la simple precisión)."},
     {Search::WholeNumber, SearchOutcome::Constant, kThroughout},

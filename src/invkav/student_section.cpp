@@ -1,15 +1,17 @@
 #include "invkav/student_section.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "dialogue/free_format.h"
+#include "invkav/answer_text.h"
 #include "invkav/degrees_of_freedom_dialogues.h"
 #include "invkav/result_lines.h"
 #include "invkav/typed_dialogues.h"
 #include "numlib/models.h"
-#include "numlib/student_cdf.h"
 #include "solvers/student_nu_search.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 
@@ -20,7 +22,7 @@ struct DegreesGiven {
   float A, t;
 };
 
-double studentCdfOf(float t, float Nu) { return numlib::studentCdf(t, Nu); }
+double studentCdfOf(float t, float Nu) { return solvers::trueStudentCdf(t, Nu); }
 
 ResultLines degreesOfFreedom(const DegreesGiven& v) {
   const solvers::DegreesOfFreedomResult result = solvers::searchStudentNu(v.A, v.t);
@@ -28,9 +30,13 @@ ResultLines degreesOfFreedom(const DegreesGiven& v) {
 }
 
 dialogue::TableRow fractileRow(float Nu, float A) {
-  const float t = numlib::quantile(model::Student<float>{.nu = Nu}, A);
+  const model::Student<float> d{.nu = Nu};
+  const float t = numlib::quantile(d, A);
   if (!std::isfinite(t)) return {};
-  return {{dialogue::freeFormat(t)}, {}};
+  constexpr float kTolerance = solvers::kQuantileTolerance<model::Student<float>>;
+  const std::optional<solvers::FloatRoot> root =
+      solvers::narrowQuantile([&d](float u) { return solvers::trueCdf(d, u); }, A, t, kTolerance);
+  return {{fractileText(root, t, kTolerance)}, {}};
 }
 
 dialogue::FractileTable table(const model::Student<float>& d, SectionState&) {

@@ -1,20 +1,11 @@
 #include "solvers/binomial_probability_search.h"
 
-#include <cmath>
-
-#include "numlib/step_halving_refinement.h"
+#include "numlib/binomial_cdf.h"
+#include "solvers/true_cdfs.h"
 
 namespace solvers {
 
-namespace {
-
-constexpr double kCheckContradiction = 0.00002;
-
-}  // namespace
-
-bool contradictsCheckLine(double F, float A) { return std::fabs(F - static_cast<double>(A)) > kCheckContradiction; }
-
-numlib::SearchResult searchBinomialProbability(const numlib::PreparedBinomialCdf& Fb, float A) {
+BinomialProbabilityResult searchBinomialProbability(float r, float n, float A) {
   numlib::SearchSettings settings;
   settings.start = 0.0f;
   settings.step = 0.1f;
@@ -23,14 +14,23 @@ numlib::SearchResult searchBinomialProbability(const numlib::PreparedBinomialCdf
   settings.stopRule = numlib::StopRule::Below;
   settings.differences = numlib::Differences::Double;
   settings.trend = numlib::Trend::Falling;
-  auto F = [&](float p) { return numlib::evaluate(Fb, p).value; };
-  numlib::SearchResult r = numlib::stepHalvingSearch(F, A, settings);
-  if (r.outcome != numlib::SearchOutcome::Found || !(std::fabs(r.difference) > kCheckContradiction)) return r;
-
-  // The root lies in [p, p + h]: halve on, moving up wherever the lower half holds no
-  // crossing (A − Fb keeps its negative sign there), down to the spacing of floats at p.
-  numlib::refineBelowTolerance(F, A, r, r.step);
-  return r;
+  const numlib::PreparedBinomialCdf prepared = numlib::prepareBinomialCdf(r, n);
+  auto specified = [&prepared](float p) { return numlib::evaluate(prepared, p).value; };
+  auto exact = [r, n](float p) { return trueBinomialCdf(r, n, p); };
+  BinomialProbabilityResult out;
+  out.search = numlib::stepHalvingSearch(specified, A, settings);
+  if (!out.search.usable()) out.search = numlib::stepHalvingSearch(exact, A, settings);
+  if (!out.search.usable()) return out;
+  // The root lies in [p, p + h] for the specified function; the true one may place it
+  // further on, as in a far lower tail.
+  const std::optional<FloatRoot> root =
+      narrowSearchRoot(specified, exact, A, out.search, out.search.step, false, kProbabilityCheckAgreement);
+  if (root) {
+    out.root = *root;
+  } else {
+    out.search.outcome = numlib::SearchOutcome::Undefined;
+  }
+  return out;
 }
 
 }  // namespace solvers

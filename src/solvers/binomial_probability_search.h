@@ -1,26 +1,34 @@
 #pragma once
 
-#include "numlib/binomial_cdf.h"
 #include "numlib/step_halving_search.h"
+#include "solvers/float_root.h"
 
 namespace solvers {
+
+// The check line of the binomial p ("#.#####") shows A where Fb at the answer differs from
+// A by at most two units of its last decimal.
+inline constexpr double kProbabilityCheckAgreement = 0.00002;
+
+// What the search for p gives: the scan's outcome, and where it found one, the root
+// between two neighbouring floats.
+struct BinomialProbabilityResult {
+  numlib::SearchResult search{};
+  FloatRoot root{};
+
+  bool found() const { return search.usable(); }
+};
 
 // The success probability p with Fb(r/n,p) = A: the step-halving scan from p = 0 in steps
 // of 0.1, halving at each crossing until the step is below 1E−6 (the p dialogue of the
 // binomial section). Fb falls as p grows from Fb(r/n,0) = 1.
 //
-// For a large n, Fb falls so steeply that the last bracket, narrower than 1E−6, still spans
-// a large part of its range: its lower end can be 0 itself, and the check line then shows
-// 1.00000 for A = .5. Where Fb at the answer differs from A by more than two units of the
-// check line's last decimal ("#.#####"), the scan goes on halving below 1E−6 until single
-// precision cannot step any further: the answer is then the float just below the root, and
-// the check line shows A. Elsewhere the answer is the scan's own, to the last digit.
-numlib::SearchResult searchBinomialProbability(const numlib::PreparedBinomialCdf& Fb, float A);
-
-// True when Fb at an answer contradicts A on the check line: it differs from A by more than
-// two units of the line's last decimal. After the search this is left only where Fb jumps
-// over A between two neighbouring floats (a very large n with p near 1, or near 1/2 with n
-// near 2^24), so that no single-precision p gives A.
-bool contradictsCheckLine(double F, float A);
+// The scan's answer lies less than 1E−6 below the root: for a root of 1E−5 that is its
+// second digit, for 1E−7 all of it (the answer is 0); and the specified Fb,
+// 1 − I_p(r + 1, n − r), has none of the digits of a far lower tail (1E−12). The root is
+// therefore narrowed from the scan's answer to two neighbouring floats with the true
+// function, trueBinomialCdf (narrowMonotoneRoot), whose check lines say whether any float
+// gives A: for a large n, Fb can fall so steeply that it jumps over A between them. Where
+// the specified scan finds nothing, the scan runs on the true function.
+BinomialProbabilityResult searchBinomialProbability(float r, float n, float A);
 
 }  // namespace solvers

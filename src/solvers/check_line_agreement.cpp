@@ -18,10 +18,6 @@ bool checkLineContradicts(double F, float A) {
   return !(std::fabs(F - static_cast<double>(A)) <= kCheckLineContradiction);
 }
 
-bool refinesAnswer(float answer, double difference) {
-  return answer < kCoarseToleranceBelow && std::fabs(difference) > kCheckLineContradiction;
-}
-
 SingleAnswer singleAnswer(float value, const std::function<double(float)>& F, float A) {
   const double atValue = F(value);
   const double d = static_cast<double>(A) - atValue;

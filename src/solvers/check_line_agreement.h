@@ -10,18 +10,6 @@ inline constexpr double kCheckLineContradiction = 0.0002;
 
 bool checkLineContradicts(double F, float A);
 
-// The searches for a gamma shape, chi-square Nu and Student Nu stop at an absolute
-// tolerance: their answer lies below the root by less than 0.002, and F there is A or
-// slightly above it, a few units of the check line's last decimal for an ordinary answer.
-// Below 1 that tolerance is coarse next to the answer and F of these parameters steep, and
-// the check line can contradict A outright (0.9947 for A = .99): only there do the searches
-// go on below their tolerance.
-inline constexpr float kCoarseToleranceBelow = 1.0f;
-
-// True when a search answer below kCoarseToleranceBelow leaves A − F beyond two units of the
-// check line's last decimal.
-bool refinesAnswer(float answer, double difference);
-
 // What a formula's single-precision answer becomes once its check line is weighed.
 struct SingleAnswer {
   // The answer to show: the formula's own, or a neighbouring float whose check line agrees

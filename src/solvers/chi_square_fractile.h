@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "solvers/float_root.h"
+
 namespace solvers {
 
 // A chi-square fractile as the sections of the calculator use it (the chi-square and gamma
@@ -14,10 +16,13 @@ struct ChiSquareFractile {
   // ln of the fractile, always.
   double logValue = 0.0;
   bool belowSingle = false;
+  // Up to 100 degrees of freedom, the fractile narrowed to neighbouring floats with the
+  // true distribution function (the value is then its answer).
+  std::optional<FloatRoot> root;
 };
 
-// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile's WilsonHilfertyAbove100 variant),
-// or nothing where it has no value.
+// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile's WilsonHilfertyAbove100
+// variant), narrowed up to 100 degrees of freedom, or nothing where it has no value.
 std::optional<ChiSquareFractile> chiSquareFractile(float Nu, float A);
 
 }  // namespace solvers

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numlib/chi_square_cdf.h"
+#include "solvers/true_cdfs.h"
 
 namespace solvers {
 
@@ -13,7 +14,8 @@ DegreesOfFreedomResult searchChiSquareNu(float A, float x) {
   if (!(std::isfinite(Nu0) && Nu0 > 0.0f)) return {.outcome = numlib::SearchOutcome::NoStart};
   // F(0) = gammaCdf(x, 0, 0.5) is 1, the limit the restart from 0 needs.
   auto F = [x](float Nu) { return numlib::chiSquareCdf(x, Nu); };
-  return searchFromEstimate(F, A, Nu0 / 4.0f, Nu0, numlib::Trend::Falling);
+  auto exact = [x](float Nu) { return trueChiSquareCdf(x, Nu); };
+  return searchFromEstimate(F, exact, A, Nu0 / 4.0f, Nu0, numlib::Trend::Falling);
 }
 
 }  // namespace solvers

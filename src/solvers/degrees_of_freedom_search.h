@@ -7,6 +7,7 @@
 #include "numlib/step_halving_refinement.h"
 #include "numlib/step_halving_search.h"
 #include "solvers/check_line_agreement.h"
+#include "solvers/float_root.h"
 #include "solvers/walk_facts.h"
 
 namespace solvers {
@@ -21,6 +22,8 @@ struct DegreesOfFreedomResult {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
   std::optional<float> value{};
   bool betweenFloats = false;
+  // Found: the root between two neighbouring floats.
+  FloatRoot root{};
   // A walk that met no crossing: where it ran.
   WalkFacts walk{};
   // Constant: A is the value F takes for every Nu.
@@ -55,58 +58,67 @@ numlib::SearchSettings degreesOfFreedomSettings(float start, float step, numlib:
 // The search of a parameter whose distribution function F is monotone with the given trend
 // and takes a known limit at 0 (F(0) must give it): from `start` with first step `step`.
 // When the value at the start already lies beyond A, the root lies between 0 and the
-// start, and the search is run again from 0 with the start as its first step; an answer
-// of 0 there means the root lies below the resolution.
+// start, and the search is run again from 0 with the start as its first step.
 //
-// Where the answer is small next to the tolerance (below kCoarseToleranceBelow) and F so
-// steep there that its check line ("#.####") would differ from A by more than two units of
-// its last decimal, the search goes on halving below the tolerance until the check line
-// agrees with A or single precision cannot step further (numlib::refineBelowTolerance):
-// at most about two hundred more evaluations. Every other answer is the search's own, to
-// the last bit. Where the float below the root still contradicts A, the float above it is
-// taken if its check line agrees; otherwise no float gives A and betweenFloats says so.
-template <class F>
-DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, float step, numlib::Trend trend) {
+// The search runs on the specified function and ends at its tolerance, 0.001, less than
+// 0.002 below the root: a few true digits of a small answer, and not seven of a large one.
+// The root is then narrowed to two neighbouring floats with the true function `exact`
+// (narrowMonotoneRoot, from the search's answer), about a dozen more evaluations for an
+// ordinary answer; where the specified function moves the root, as far out where F is flat,
+// the narrowing walks on to the true root. Where the specified search finds nothing, the
+// search runs on the true function. The answer is the float below the root, or the one above
+// it where only that one's check line ("#.####") shows A; where neither does, no float
+// gives A and betweenFloats says so.
+template <class F, class Exact>
+DegreesOfFreedomResult searchFromEstimate(F&& function, Exact&& exact, float A, float start, float step,
+                                          numlib::Trend trend) {
   DegreesOfFreedomResult out;
-  numlib::SearchResult r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(start, step, trend));
-  out.evaluations = r.evaluations;
-  out.walk.start = start;
-  if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
-    out.walk.start = 0.0f;
-    r = numlib::stepHalvingSearch(function, A, degreesOfFreedomSettings(0.0f, start, trend));
+  long extra = 0;
+  auto counted = [&](float u) {
+    ++extra;
+    return exact(u);
+  };
+  auto search = [&](auto&& f) {
+    numlib::SearchResult r = numlib::stepHalvingSearch(f, A, degreesOfFreedomSettings(start, step, trend));
     out.evaluations += r.evaluations;
-    if (r.usable() && r.position == 0.0f) {
-      out.outcome = numlib::SearchOutcome::BelowResolution;
-      return out;
+    out.walk.start = start;
+    if (r.outcome == numlib::SearchOutcome::StartBeyondRoot) {
+      out.walk.start = 0.0f;
+      r = numlib::stepHalvingSearch(f, A, degreesOfFreedomSettings(0.0f, start, trend));
+      out.evaluations += r.evaluations;
     }
-  }
-  const bool refined = r.usable() && refinesAnswer(r.position, r.difference);
-  if (refined) {
+    return r;
+  };
+  numlib::SearchResult r = search(function);
+  if (!r.usable()) r = search(counted);
+  if (r.usable()) {
     // The search ends right after the halving that takes the step below the tolerance:
     // the root lies within twice the final step above the answer.
     const long before = r.evaluations;
-    numlib::refineBelowTolerance(function, A, r, 2.0f * r.step, kCheckLineContradiction);
+    const std::optional<FloatRoot> root = narrowSearchRoot(function, counted, A, r, 2.0f * r.step,
+                                                           trend == numlib::Trend::Rising, kCheckLineContradiction);
     out.evaluations += r.evaluations - before;
-  }
-  if (r.usable()) {
-    out.outcome = numlib::SearchOutcome::Found;
-    out.value = r.position;
-    if (refined && std::fabs(r.difference) > kCheckLineContradiction) {
-      // The float just above the root may still show A on the check line.
-      const float above = std::nextafter(r.position, std::numeric_limits<float>::infinity());
-      ++out.evaluations;
-      if (std::fabs(static_cast<double>(A) - function(above)) <= kCheckLineContradiction) {
-        out.value = above;
-      } else {
-        out.betweenFloats = true;
-      }
+    out.evaluations += extra;
+    if (root) {
+      out.root = *root;
+      out.outcome = numlib::SearchOutcome::Found;
+      out.value = out.root.answer();
+      out.betweenFloats = out.root.betweenFloats();
+      return out;
     }
-  } else {
-    out.outcome = r.outcome;
-    out.walk.end = r.position;
-    out.walk.stayedAbove = r.difference < 0;
+    r.outcome = numlib::SearchOutcome::Undefined;
   }
+  out.evaluations += extra;
+  out.outcome = r.outcome;
+  out.walk.end = r.position;
+  out.walk.stayedAbove = r.difference < 0;
   return out;
+}
+
+// The same where the specified function is the true one.
+template <class F>
+DegreesOfFreedomResult searchFromEstimate(F&& function, float A, float start, float step, numlib::Trend trend) {
+  return searchFromEstimate(function, function, A, start, step, trend);
 }
 
 }  // namespace solvers

@@ -2,6 +2,13 @@
 
 namespace solvers {
 
+// The normal fractile z of A the start estimates use: normalQuantile(A), or, where A lies
+// below the levels its search reaches (about 6.7E−16), z with Φ(z) = A from the complementary
+// error function in double (Newton steps from the asymptotic expansion). Every float A in
+// (0, 1) has one: the start estimates only place the walks, which compare with the
+// distribution function itself.
+float normalStart(float A);
+
 // Start values of the integer searches of the binomial, hypergeometric and Poisson
 // sections: normal approximations of each distribution solved for the searched quantity,
 // floored (INT). z is the normal fractile of A. Each is computed in double precision from

@@ -8,6 +8,8 @@
 
 #include "numlib/snedecor_cdf.h"
 #include "solvers/degrees_of_freedom_search.h"
+#include "solvers/float_root.h"
+#include "solvers/true_cdfs.h"
 #include "solvers/turning_points.h"
 
 namespace solvers {
@@ -23,9 +25,6 @@ constexpr std::size_t kCoarseSteps = kDegreesOfFreedomEvaluationBound - 1;
 // and moves at most once between halvings; going on below the tolerance it takes about two
 // evaluations for each bit of the position.
 constexpr long kWalkBound = 400;
-// The check line ("#.####") contradicts A where F at the answer differs from A by more
-// than two units of its last decimal; the walk then goes on to the spacing of floats.
-constexpr double kCheckContradiction = 0.0002;
 
 // The positions the walk reaches in steps of 20 from the start, each sum formed in single
 // precision from the one before.
@@ -111,10 +110,11 @@ struct Walker {
 
   // The walk from u with the step 20, as the search runs it once it has reached u: a step
   // that holds the piece's root is halved, any other is taken, while the step is at least
-  // the tolerance. Its answer is the last position below the root. Where F is so steep
-  // there that the check line would contradict A, the walk goes on below the tolerance
-  // until single precision cannot step any further, and the check line shows A.
-  std::optional<float> walkFrom(float u, const Piece& p) {
+  // the tolerance; its answer, the last position below the root, lies less than 0.002 below
+  // it. The walk goes on halving to the spacing of floats, and the root is narrowed to two
+  // neighbouring floats with the true function `exact` from there (narrowMonotoneRoot,
+  // within the piece).
+  std::optional<FloatRoot> walkFrom(float u, const Piece& p, const std::function<double(float)>& exact) {
     float s = kCoarseStep;
     double du = difference(u);
     if (std::isnan(du)) return std::nullopt;
@@ -137,14 +137,17 @@ struct Walker {
       }
       return true;
     };
-    while (s >= kDegreesOfFreedomTolerance && advance()) {
-    }
-    if (std::fabs(du) > kCheckContradiction) {
-      while (!failed && advance()) {
-      }
+    // Below the tolerance the walk halves on to the spacing of floats.
+    while (!failed && advance()) {
     }
     if (failed) return std::nullopt;
-    return u;
+    // F rises through A on the piece where A − F is positive at its lower end.
+    auto counted = [&](float v) {
+      ++evaluations;
+      return exact(v);
+    };
+    return narrowMonotoneRoot(counted, A, u, 4.0f * floatSpacing(u), p.dLo > 0.0 || p.dHi < 0.0,
+                              kCheckLineContradiction, p.lo, p.hi);
   }
 };
 
@@ -152,11 +155,18 @@ struct Walker {
 
 double fisherCdf(float y, float N1, float alpha) { return numlib::snedecorCdf(y, N1, alpha * N1); }
 
+double trueFisherCdf(float y, float N1, float alpha) { return trueSnedecorCdf(y, N1, static_cast<double>(alpha) * N1); }
+
 float fisherN1RangeStart() { return kStart; }
 
 float fisherN1RangeEnd() { return coarsePositions().back(); }
 
 FisherN1Result findEveryN1(const std::function<double(float)>& F, float A, double limit) {
+  return findEveryN1(F, F, A, limit);
+}
+
+FisherN1Result findEveryN1(const std::function<double(float)>& F, const std::function<double(float)>& exact, float A,
+                           double limit) {
   FisherN1Result out;
   const std::vector<float> g = coarsePositions();
   const float last = g.back();
@@ -180,13 +190,17 @@ FisherN1Result findEveryN1(const std::function<double(float)>& F, float A, doubl
     if (sameSign(d[j], d[j + 1])) continue;
     const Piece piece{at[j], at[j + 1], d[j], d[j + 1]};
     const std::optional<std::size_t> k = walker.stepHoldingRoot(g, piece);
-    const std::optional<float> root = k ? walker.walkFrom(g[*k], piece) : std::nullopt;
+    const std::optional<FloatRoot> root = k ? walker.walkFrom(g[*k], piece, exact) : std::nullopt;
     if (!root) {
       out.solutions.clear();
+      out.roots.clear();
       return out;
     }
     // A root at a turning point ends two pieces: it is one solution.
-    if (out.solutions.empty() || out.solutions.back() != *root) out.solutions.push_back(*root);
+    if (out.solutions.empty() || out.solutions.back() != root->answer()) {
+      out.solutions.push_back(root->answer());
+      out.roots.push_back(*root);
+    }
   }
 
   // F at the end of the range and its limit on both sides of A: a root lies beyond.
@@ -215,7 +229,16 @@ FisherN1Result searchFisherN1(float A, float y, float alpha) {
   }
   // As N1 grows both degrees of freedom grow and the distribution closes in on 1.
   const double limit = y > 1.0f ? 1.0 : (y < 1.0f ? 0.0 : 0.5);
-  return findEveryN1([y, alpha](float N1) { return fisherCdf(y, N1, alpha); }, A, limit);
+  auto exact = [y, alpha](float N1) { return trueFisherCdf(y, N1, alpha); };
+  FisherN1Result r = findEveryN1([y, alpha](float N1) { return fisherCdf(y, N1, alpha); }, exact, A, limit);
+  // Where the specified function has no value (a denominator beyond its shapes), the walk
+  // runs on the true one.
+  if (r.outcome == numlib::SearchOutcome::Undefined) {
+    const long before = r.evaluations;
+    r = findEveryN1(exact, exact, A, limit);
+    r.evaluations += before;
+  }
+  return r;
 }
 
 }  // namespace solvers

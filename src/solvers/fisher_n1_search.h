@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "numlib/search_outcome.h"
+#include "solvers/float_root.h"
 #include "solvers/walk_facts.h"
 
 namespace solvers {
 
-// F(y/N1,N2) with N2 = α·N1 formed in single precision.
+// F(y/N1,N2) with N2 = α·N1 formed in single precision, as the search walks on it, and the
+// true function (trueSnedecorCdf, N2 in double) its roots are narrowed with.
 double fisherCdf(float y, float N1, float alpha);
+double trueFisherCdf(float y, float N1, float alpha);
 
 // What the search for N1 gives: every solution in the searched range, in increasing
 // order, and the outcome: Found with solutions; without them Undefined, NoCrossing (A lies
@@ -20,6 +23,8 @@ double fisherCdf(float y, float N1, float alpha);
 struct FisherN1Result {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
   std::vector<float> solutions{};
+  // Each solution's root between two neighbouring floats.
+  std::vector<FloatRoot> roots{};
   bool rootBeyondRange = false;
   // The searched range, and whether F stayed above A over it (NoCrossing).
   WalkFacts walk{};
@@ -46,9 +51,9 @@ float fisherN1RangeEnd();
 // sign of the root it holds, where a walk that only compares its two ends would step over
 // both roots. The walk goes straight to the step of 20 that holds the root, which it finds
 // by halving the range of those steps, since F is monotone on the piece; the positions it
-// visits are those of the walk that takes every step. Where F is so steep at the answer
-// that its check line ("#.####") would differ from A by more than two units, as for roots
-// near 0.01, the walk goes on below the tolerance to the spacing of floats.
+// visits are those of the walk that takes every step. Each root is then narrowed to two
+// neighbouring floats (narrowMonotoneRoot): each solution is the float below its root, or
+// the one above it where only that one's check line ("#.####") shows A.
 //
 // Without a solution the outcome says that A lies beyond F over the whole range
 // (NoCrossing) or, where A lies between F at the end of the range and the limit, that N1
@@ -57,6 +62,10 @@ float fisherN1RangeEnd();
 // from the values of F found: every root in the range is found, and one lies beyond the
 // end whenever F there and the limit lie on both sides of A.
 FisherN1Result findEveryN1(const std::function<double(float)>& F, float A, double limit);
+
+// The same, with the roots narrowed to neighbouring floats with `exact` instead of F.
+FisherN1Result findEveryN1(const std::function<double(float)>& F, const std::function<double(float)>& exact, float A,
+                           double limit);
 
 // The search for N1 with F(y/N1,α·N1) = A, for 0 < A < 1, y > 0 and α > 0. As N1 grows, F
 // tends to 1 for y > 1, to 0 for y < 1 and to 0.5 for y = 1; as N1 tends to 0 it tends to

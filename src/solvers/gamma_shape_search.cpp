@@ -5,9 +5,10 @@
 
 #include "numlib/gamma_cdf.h"
 #include "numlib/single_precision_limits.h"
-#include "numlib/step_halving_refinement.h"
 #include "solvers/check_line_agreement.h"
 #include "solvers/degrees_of_freedom_search.h"
+#include "solvers/float_root.h"
+#include "solvers/true_cdfs.h"
 
 namespace solvers {
 
@@ -23,16 +24,53 @@ numlib::SearchSettings upwardSearch(float start, float step, float tolerance) {
 
 }  // namespace
 
+namespace {
+
+// The search from the start estimate, on the distribution function F: the search's answer,
+// or the outcome that says why there is none.
+template <class F>
+numlib::SearchResult searchShape(F&& function, float A, float start, float step, GammaShapeResult& result) {
+  numlib::SearchResult search = numlib::stepHalvingSearch(function, A, upwardSearch(start, step, kTolerance));
+  if (search.outcome != numlib::SearchOutcome::StartBeyondRoot) return search;
+  result.searchedBelowStart = true;
+  float low = start;
+  double d = search.startDifference;
+  int halvings = 0;
+  while (d > 0 && halvings < kMaxHalvings) {
+    const float half = low / 2;
+    if (!(half > 0)) break;
+    low = half;
+    d = A - function(low);
+    if (std::isnan(d)) {
+      search.outcome = numlib::SearchOutcome::Undefined;
+      return search;
+    }
+    ++halvings;
+  }
+  if (d > 0) {
+    search.outcome = numlib::SearchOutcome::StartBeyondRoot;
+    return search;
+  }
+  const float tolerance = std::fmin(kTolerance, low / 1024);
+  return numlib::stepHalvingSearch(function, A, upwardSearch(low, low, tolerance));
+}
+
+}  // namespace
+
 GammaShapeResult findGammaShape(float A, float x, float L) {
   using numlib::SearchOutcome;
   GammaShapeResult result;
-  auto F = [&](float r) {
+  auto specified = [&](float r) {
     ++result.evaluations;
     return numlib::gammaCdf(x, r, L);
   };
+  auto exact = [&](float r) {
+    ++result.evaluations;
+    return trueGammaCdf(x, r, L);
+  };
 
-  // gammaCdf forms L·x in single precision and gives 0 wherever it is not positive.
-  if (!(L * x > 0.0f)) {
+  // Fg is 0 for every r where L·x is not positive.
+  if (!(static_cast<double>(L) * x > 0.0)) {
     result.outcome = SearchOutcome::Constant;
     return result;
   }
@@ -44,45 +82,26 @@ GammaShapeResult findGammaShape(float A, float x, float L) {
   const float step = static_cast<float>(r0);
   const float start = step / 4;
 
-  numlib::SearchResult search = numlib::stepHalvingSearch(F, A, upwardSearch(start, step, kTolerance));
-  if (search.outcome == numlib::SearchOutcome::StartBeyondRoot) {
-    result.searchedBelowStart = true;
-    float low = start;
-    double d = search.startDifference;
-    int halvings = 0;
-    while (d > 0 && halvings < kMaxHalvings) {
-      const float half = low / 2;
-      if (!(half > 0)) break;
-      low = half;
-      d = A - F(low);
-      if (std::isnan(d)) return result;
-      ++halvings;
-    }
-    if (d > 0) {
-      result.outcome = SearchOutcome::StartBeyondRoot;
-      return result;
-    }
-    const float tolerance = std::fmin(kTolerance, low / 1024);
-    search = numlib::stepHalvingSearch(F, A, upwardSearch(low, low, tolerance));
+  // The specified function forms L·x in single precision and has no value for shapes
+  // beyond 2^24: where it finds nothing, the search runs on the true function.
+  numlib::SearchResult search = searchShape(specified, A, start, step, result);
+  if (!search.usable()) {
+    result.searchedBelowStart = false;
+    search = searchShape(exact, A, start, step, result);
   }
-  const bool refined = search.usable() && refinesAnswer(search.position, search.difference);
-  if (refined) {
-    // The search ends right after the halving that takes the step below the tolerance:
-    // the root lies within twice the final step above the answer.
-    numlib::refineBelowTolerance(F, A, search, 2.0f * search.step, kCheckLineContradiction);
+  if (!search.usable()) {
+    result.outcome = search.outcome == SearchOutcome::StartBeyondRoot ? search.outcome : SearchOutcome::Undefined;
+    return result;
   }
-  if (search.usable()) {
+  // The search ends right after the halving that takes the step below the tolerance: the
+  // root lies within twice the final step above the answer.
+  const std::optional<FloatRoot> narrowed =
+      narrowSearchRoot(specified, exact, A, search, 2.0f * search.step, false, kCheckLineContradiction);
+  if (narrowed) {
+    result.root = *narrowed;
     result.outcome = SearchOutcome::Found;
-    result.r = search.position;
-    if (refined && std::fabs(search.difference) > kCheckLineContradiction) {
-      // The float just above the root may still show A on the check line.
-      const float above = std::nextafter(search.position, std::numeric_limits<float>::infinity());
-      if (std::fabs(static_cast<double>(A) - F(above)) <= kCheckLineContradiction) {
-        result.r = above;
-      } else {
-        result.betweenFloats = true;
-      }
-    }
+    result.r = result.root.answer();
+    result.betweenFloats = result.root.betweenFloats();
   }
   return result;
 }

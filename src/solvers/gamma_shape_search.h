@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numlib/step_halving_search.h"
+#include "solvers/float_root.h"
 
 namespace solvers {
 
@@ -17,26 +18,27 @@ namespace solvers {
 // roots keep their relative accuracy. Every path ends after a bounded number of
 // evaluations of Fg.
 //
-// Where the answer is small next to the tolerance (below kCoarseToleranceBelow) and Fg so
-// steep there that its check line ("#.####") would differ from A by more than two units of
-// its last decimal, the search goes on halving below the tolerance until the check line
-// agrees with A or single precision cannot step further; every other answer is the
-// search's own, to the last bit. Where the float below the root still contradicts A, the
-// float above it is taken if its check line agrees; otherwise no float gives A,
-// betweenFloats is set and the root lies between r and the next float above it.
+// The search runs on the specified Fg (L·x in single precision; no value for shapes beyond
+// 2^24), and on the true one (trueGammaCdf) where that finds nothing; the root is then
+// narrowed with the true Fg to two neighbouring floats (narrowMonotoneRoot): root holds
+// them. r is the float below the root, or the one above it where only that one's check line
+// ("#.####") shows A; where neither does, no float gives A and betweenFloats is set.
 //
 // The outcome is one of:
-//   Found            r is the lower end of the last interval, the root lies just above it;
-//   Constant         L·x rounds to 0 in single precision, so Fg(x/r,L) = 0 for every r;
+//   Found            r and root are the answer;
+//   Constant         L·x is not positive, so Fg(x/r,L) = 0 for every r;
 //   StartBeyondRoot  the root lies below the start and halving found no shape at which Fg
 //                    is above A;
-//   Undefined        the search reached shapes for which Fg(x/r,L) has no value.
+//   Undefined        the search reached shapes for which Fg(x/r,L) has no value, or the
+//                    start estimate lies beyond the single range.
+
 struct GammaShapeResult {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
   float r = 0;
   // The root lay below the first start.
   bool searchedBelowStart = false;
   bool betweenFloats = false;
+  FloatRoot root{};
   long evaluations = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "numlib/normal_cdf.h"
 #include "numlib/student_cdf.h"
+#include "solvers/true_cdfs.h"
 
 namespace solvers {
 
@@ -11,6 +12,7 @@ namespace {
 
 // F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins).
 double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdf(t, Nu) : 0.5; }
+double trueStudentNuCdf(float t, float Nu) { return Nu > 0.0f ? trueStudentCdf(t, Nu) : 0.5; }
 
 // Fills in why A is a level F(t/Nu) never takes; false when A lies in its range.
 bool outsideRange(float A, float t, DegreesOfFreedomResult& out) {
@@ -51,7 +53,8 @@ DegreesOfFreedomResult searchStudentNu(float A, float t) {
 
   const numlib::Trend trend = t > 0.0f ? numlib::Trend::Rising : numlib::Trend::Falling;
   auto F = [t](float Nu) { return studentNuCdf(t, Nu); };
-  return searchFromEstimate(F, A, Nu0 / 4.0f, Nu0, trend);
+  auto exact = [t](float Nu) { return trueStudentNuCdf(t, Nu); };
+  return searchFromEstimate(F, exact, A, Nu0 / 4.0f, Nu0, trend);
 }
 
 }  // namespace solvers

@@ -4,7 +4,7 @@
 
 namespace solvers {
 
-// Nu with studentCdf(t, Nu) = A, for 0 < A < 1 and any t: the step-halving search from a
+// Nu with studentCdf(t, Nu) = A (trueStudentCdf), for 0 < A < 1 and any t: the step-halving search from a
 // quarter of the normal-approximation estimate
 //   Nu0 = 0.25 / (z2 + 1 − √((z2 + 1)² − 1 + z2/t²)),  z2 = z² in single precision,
 // (z the normal fractile of A) with first step Nu0, tolerance 0.001 tested at the top of

@@ -37,9 +37,9 @@ class CentralSections(SuiteTestMixin, unittest.TestCase):
             "",
             "Valor de la variable x = 3.841",
             "",
-            "La solución es Nu =  .9996232",
+            "La solución es Nu =  .9998147",
             "",
-            "es decir F( 3.841 / .9996232 ) = 0.9500",
+            "es decir F( 3.841 / .9998147 ) = 0.9500",
         ])
         self.leave(t, 17, "DIGITA LA OPCION")
 
@@ -48,11 +48,11 @@ class CentralSections(SuiteTestMixin, unittest.TestCase):
         t.send_text("3")
         t.wait_for("Calcularemos t")
         self.type_lines(t, "10", ".05", ".9", "2")
-        screen = t.wait_for("1.81246")
+        screen = t.wait_for("1.812461")
         self.assertEqual(screen[1], "              DISTRIBUCION DE STUDENT")
         self.assertEqual(screen[3], "Nu= 10")
         self.assertEqual(screen[5], "  A                   t")
-        self.assertEqual(screen[7:9], [" 0.05               -1.81246", " 0.95                1.81246"])
+        self.assertEqual(screen[7:9], [" 0.05               -1.812461", " 0.95                1.812461"])
         self.leave(t, 18, "DIGITA LA OPCION")
 
     def test_fisher_n1(self):
@@ -61,8 +61,8 @@ class CentralSections(SuiteTestMixin, unittest.TestCase):
         t.wait_for("Calcularemos N1")
         self.type_lines(t, ".95", "2", "1")
         screen = t.wait_for("es decir F(")
-        self.assertEqual(screen[8], "La solución es N1 =  23.45971")
-        self.assertEqual(screen[10], "es decir F( 2 / 23.45971  23.45971 ) = 0.9500")
+        self.assertEqual(screen[8], "La solución es N1 =  23.46023")
+        self.assertEqual(screen[10], "es decir F( 2 / 23.46023  23.46023 ) = 0.9500")
         self.leave(t, 19, "DIGITA LA OPCION")
 
     def test_fisher_without_a_crossing_ends_with_a_line(self):
@@ -79,9 +79,9 @@ class CentralSections(SuiteTestMixin, unittest.TestCase):
         t.send_text("5")
         t.wait_for("Calcularemos y")
         self.type_lines(t, "5", "4", ".05", ".45", "2")
-        screen = t.wait_for("8.122108")
+        screen = t.wait_for("8.122167")
         self.assertEqual(screen[3], "NU =  5    Θ =  4")
-        self.assertEqual(screen[7:9], [" 0.05                2.375954", " 0.50                8.122108"])
+        self.assertEqual(screen[7:9], [" 0.05                2.375996", " 0.50                8.122167"])
         self.leave(t, 20, "DIGITA LA OPCION")
 
     def test_noncentral_student_table(self):
@@ -92,10 +92,9 @@ class CentralSections(SuiteTestMixin, unittest.TestCase):
         screen = t.wait_for("NU =  10")
         screen = t.wait_until(lambda s: s[7].strip() != "", what="the row")
         self.assertEqual(screen[7][:20], " 0.5                ")
-        # The true noncentral t median is 1.0257209; the search ends below it by < 1E-4.
-        value = float(screen[7][20:])
-        self.assertLessEqual(value, 1.0257209 + 2e-6)
-        self.assertLess(1.0257209 - value, 1e-4)
+        # The true noncentral t median is 1.0257209 (R's qt(.5, 10, 1)): the row shows it
+        # to its seven digits (the search alone ends below it by up to 1E-4).
+        self.assertEqual(screen[7][20:].strip(), "1.025721")
         self.leave(t, 21, "DIGITA LA OPCION")
 
     def test_noncentral_snedecor_table(self):
@@ -103,9 +102,9 @@ class CentralSections(SuiteTestMixin, unittest.TestCase):
         t.send_text("9")
         t.wait_for("Calcularemos y")
         self.type_lines(t, "5", "12", "4", ".5", "0", "1")
-        screen = t.wait_for("1.71235")
+        screen = t.wait_for("1.712423")
         self.assertEqual(screen[3], "N1 =  5    N2 =  12    Θ =  4")
-        self.assertEqual(screen[7], " 0.5                 1.71235")
+        self.assertEqual(screen[7], " 0.5                 1.712423")
         self.leave(t, 22, "DIGITA LA OPCION")
 
 

@@ -1,7 +1,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "calculator_script.h"
@@ -15,13 +14,12 @@ using invkav_test::SectionRun;
 
 SectionRun beta() { return SectionRun(14); }
 
-// The double in a free-format text with the "D" exponent: " 4.999924078583717D-02 ".
-double doubleIn(std::string text) {
-  std::replace(text.begin(), text.end(), 'D', 'E');
-  return std::stod(text);
-}
+double numberIn(const std::string& text) { return std::stod(text); }
 
-TEST(BetaSection, UniformTableShowsDoublesWithTheDExponent) {
+// The uniform's fractile of a single-precision A is that A itself. The quantile's search is
+// good to 1E−6 (it gives 4.999924E-02 for .05); the row shows the root narrowed to floats,
+// with its true digits only (the search's double would show sixteen).
+TEST(BetaSection, UniformTableShowsTheTrueDigitsOfEachFractile) {
   SectionRun r = beta();
   r.key("2").lines({"1", "1", ".05", ".05", "4"});
   EXPECT_EQ(r.run(), Ending::InputEnded);
@@ -36,18 +34,10 @@ TEST(BetaSection, UniformTableShowsDoublesWithTheDExponent) {
   EXPECT_EQ(rows[4], "");
   EXPECT_EQ(rows[5], placed({{3, "A"}, {23, "x"}}));
   EXPECT_EQ(rows[6], "");
-  // x = A up to the search's 1E-6, printed with 16 digits: the single value 4.999924E-02
-  // needs 17 places after the point, so it takes the exponent form with D.
-  EXPECT_EQ(rows[7], placed({{1, " 0.05"}, {21, " 4.999924078583717D-02"}}));
-  const float areas[] = {0.05f, 0.1f, 0.15f, 0.2f};
-  for (int i = 0; i < 4; ++i) {
-    const std::string row = rows[static_cast<std::size_t>(7 + i)];
-    const double x = doubleIn(row.substr(20));
-    EXPECT_LE(x, areas[i] + 1e-7) << row;
-    EXPECT_GT(x, areas[i] - 2e-6) << row;
-    // The double holds a single-precision value.
-    EXPECT_NEAR(x, static_cast<double>(static_cast<float>(x)), 1e-16) << row;
-  }
+  EXPECT_EQ(rows[7], placed({{1, " 0.05"}, {21, " .05"}}));
+  EXPECT_EQ(rows[8], placed({{1, " 0.10"}, {21, " .1"}}));
+  EXPECT_EQ(rows[9], placed({{1, " 0.15"}, {21, " .15"}}));
+  EXPECT_EQ(rows[10], placed({{1, " 0.20"}, {21, " .2"}}));
   EXPECT_EQ(rows[11], "");
 }
 
@@ -58,15 +48,11 @@ TEST(BetaSection, SymmetricTable) {
   const auto rows = r.rows();
   // µ = .5, σ = √(1/20) = 0.2236068.
   EXPECT_EQ(rows[3], "a =  2      b =  2      µ =  .5      σ =  .2236068");
-  // The fractiles of .3 and .7 lie symmetric about .5 (x²(3 − 2x) = A: 0.3632575); .5 is
-  // met just below.
-  const double low = doubleIn(rows[7].substr(20));
-  const double mid = doubleIn(rows[8].substr(20));
-  const double high = doubleIn(rows[9].substr(20));
-  EXPECT_NEAR(low, 0.3632575, 2e-6);
-  EXPECT_NEAR(mid, 0.5, 2e-6);
-  EXPECT_NEAR(low + high, 1.0, 4e-6);
-  EXPECT_EQ(rows[8], placed({{1, " 0.5"}, {21, " .4999992549419403"}}));
+  // The fractiles of .3 and .7 lie symmetric about .5 (x²(3 − 2x) = A: 0.36325746 and
+  // 0.63674254, mpmath 1.3 at the single-precision areas), and .5 is the median itself.
+  EXPECT_EQ(rows[7], placed({{1, " 0.3"}, {21, " .3632575"}}));
+  EXPECT_EQ(rows[8], placed({{1, " 0.5"}, {21, " .5"}}));
+  EXPECT_NEAR(numberIn(rows[9].substr(20)), 0.63674254, 1e-7);
 }
 
 }  // namespace

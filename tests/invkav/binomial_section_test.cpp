@@ -12,6 +12,7 @@
 #include "numlib/normal_quantile.h"
 #include "section_menus.h"
 #include "solvers/discrete_starts.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 namespace {
@@ -31,17 +32,20 @@ SectionScript run(char key, const std::vector<std::string>& lines, const std::st
 }
 
 TEST(BinomialSection, ProbabilityDialogueScreen) {
-  // The root of Fb(3/10,p) = 0.5 is p = 0.35509997 (mpmath, I_(1−p)(7, 4) = 0.5); the scan
-  // prints the left end of its last bracket, within 1E-6 below it.
+  // The root of Fb(3/10,p) = 0.5 is p = 0.35509997 (mpmath, I_(1−p)(7, 4) = 0.5): .3551000 to
+  // seven digits. The scan's own answer, the left end of its last bracket (.3550995), lies
+  // within 1E-6 below it; the search goes on to the float below the root.
   const SectionScript t = run('2', {"0.5", "10", "3"});
   EXPECT_EQ(t.ending, Ending::InputEnded);
   expectScreen(t.rows(), {"", "", "DISTRIBUCION BINOMIAL.  Calcularemos p, dados A, n y r.", "",
                           "Probabilidad acumulada izquierda A = Fb(r/n,p) = 0.5", "",
                           "Tamaño dado de la muestra n = 10", "", "Número dado de éxitos r = 3", "",
-                          "La solución es p =  .3550995", "", "es decir Fb( 3 / 10 ; .3550995 ) = 0.50000"});
+                          "La solución es p =  .3551", "", "es decir Fb( 3 / 10 ; .3551 ) = 0.50000"});
 }
 
-TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
+// The printed p brackets the root to its digits: Fb at the float it reads as lies within a
+// few units of 1E−7 of A, and the check line shows A.
+TEST(BinomialSection, ProbabilityCheckLineShowsA) {
   struct Case {
     float A, n, r;
   };
@@ -52,13 +56,11 @@ TEST(BinomialSection, ProbabilityIsTheLargestScannedValueAboveTheRoot) {
     const std::vector<std::string> rows = t.rows();
     const std::string prefix = "La solución es p = ";
     ASSERT_EQ(rows[10].rfind(prefix, 0), 0u) << rows[10];
-    const float p = std::stof(rows[10].substr(prefix.size()));
-    // Fb falls with p: the printed p still has Fb above A, and the root lies within 1E-6.
-    EXPECT_GT(numlib::binomialCdf(c.r, c.n, p), c.A);
-    EXPECT_LE(numlib::binomialCdf(c.r, c.n, p + 1e-6f), c.A);
-    EXPECT_EQ(rows[12], "es decir Fb(" + dialogue::freeFormat(c.r) + "/" + dialogue::freeFormat(c.n) + ";" +
-                            dialogue::freeFormat(p) +
-                            ") = " + dialogue::formatPicture("#.#####", numlib::binomialCdf(c.r, c.n, p)));
+    const std::string text = rows[10].substr(prefix.size());
+    const float p = std::stof(text);
+    EXPECT_NEAR(solvers::trueBinomialCdf(c.r, c.n, p), c.A, 1e-6);
+    EXPECT_EQ(rows[12], "es decir Fb(" + dialogue::freeFormat(c.r) + "/" + dialogue::freeFormat(c.n) + ";" + text +
+                            " ) = " + dialogue::formatPicture("#.#####", c.A));
   }
 }
 
@@ -103,11 +105,13 @@ TEST(BinomialSection, ProbabilityBetweenTwoNeighbouringFloatsIsSaid) {
   EXPECT_EQ(rows[11], "La raíz está entre los valores vecinos p = .9999993 y p = .99999934.");
 }
 
-TEST(BinomialSection, ProbabilityForNoSuccessInOneTrialIsJustBelowOneMinusA) {
-  // The scan passes 0.9000001 and evaluates Fb just above 1, where it is 0.
+TEST(BinomialSection, ProbabilityForNoSuccessInOneTrialIsOneMinusA) {
+  // The scan passes 0.9000001 and evaluates Fb just above 1, where it is 0; its answer,
+  // .9499993, lies within 1E−6 below the root 1 − A = .94999999925, which is .95 to seven
+  // digits.
   const std::vector<std::string> rows = run('2', {"0.05", "1", "0"}).rows();
-  EXPECT_EQ(rows[10], "La solución es p =  .9499993");
-  EXPECT_EQ(rows[12], "es decir Fb( 0 / 1 ; .9499993 ) = 0.05000");
+  EXPECT_EQ(rows[10], "La solución es p =  .95");
+  EXPECT_EQ(rows[12], "es decir Fb( 0 / 1 ; .95 ) = 0.05000");
 }
 
 TEST(BinomialSection, AllSuccessesHaveNoProbabilityToSolveFor) {
@@ -178,6 +182,19 @@ TEST(BinomialSection, IntegerSearchesGiveTheStepByStepPair) {
   }
 }
 
+// Below the smallest level the normal quantile reaches (about 6.7E−16) the walks start from
+// the normal fractile in double precision: their pairs are those of mpmath 1.3 (50 digits,
+// the incomplete beta function at the single-precision values).
+TEST(BinomialSection, LevelsBelowTheNormalQuantileStillHaveTheirPair) {
+  const std::vector<std::string> n = run('3', {"1e-17", "3", "0.3"}).rows();
+  EXPECT_EQ(n[10], "La solución es");
+  EXPECT_EQ(n[12], "Fb( 3 / 139 ; .3 ) = 0.0000");
+  EXPECT_EQ(n[13], "Fb( 3 / 140 ; .3 ) = 0.0000");
+  const std::vector<std::string> r = run('4', {"1e-17", "10", "0.3"}).rows();
+  EXPECT_EQ(r[12], "Fb( 0 / 10 ; .3 ) = 0.0282");
+  EXPECT_EQ(r[13], "Fb(-1 / 10 ; .3 ) = 0.0000");
+}
+
 TEST(BinomialSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
   struct Case {
     char key;
@@ -185,9 +202,6 @@ TEST(BinomialSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      // Below the smallest value of the normal distribution function: no start.
-      {'3', {"1e-17", "3", "0.3"}, "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
-      {'4', {"1e-17", "10", "0.3"}, "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
       // n beyond 2^24: r itself is already there.
       {'3', {"0.5", "2e7", "0.5"}, "No se puede resolver: n pasaría de 16777216 (límite de la simple precisión)."},
       // (1 − 1E-9)^n stays above 0.5 up to n = 2^24.
@@ -195,9 +209,6 @@ TEST(BinomialSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
       // The incomplete beta function has no value for n + 1 beyond 2^24.
       {'3', {"0.5", "100", "1e-6"}, "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
       {'4', {"0.5", "2e7", "0.5"}, "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
-      {'2',
-       {"0.5", "16777216", "8000000"},
-       "No se puede calcular Fb(r/n,p): n es demasiado grande para la simple precisión."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[0] + " " + c.lines[1] + " " + c.lines[2]);

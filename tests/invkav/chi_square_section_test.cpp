@@ -16,31 +16,29 @@ using testing_support::ScriptedSession;
 
 constexpr int kCode = 17;
 
-TEST(ChiSquareSection, RootTooCloseToZeroIsSaidAndTheMenuComesBack) {
+// A root below the search's last step, .002 (mpmath 1.3: 8.1069809501E-04), is found to its
+// digits; after the key wait the menu comes back.
+TEST(ChiSquareSection, RootCloseToZeroIsFoundAndTheMenuComesBack) {
   ScriptedSession s;
   script(s, "2", {".999", ".1"});
   s.console.type("x");
   EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-  // After the line, the key wait, then the menu.
   EXPECT_EQ(firstRows(s, invkav_test::menuRows(17).size()), invkav_test::menuRows(17));
   const std::string& t = s.console.transcript();
-  EXPECT_NE(t.find("Valor de la variable x = .1\n\nNo se puede dar Nu: es menor que .002, la precisión de la "
-                   "búsqueda.\n\f"),
+  EXPECT_NE(t.find("Valor de la variable x = .1\n\nLa solución es Nu =  8.106981E-04 \n\n"
+                   "es decir F( .1 / 8.106981E-04 ) = 0.9990\n\f"),
             std::string::npos);
 }
 
 TEST(ChiSquareSection, RootBelowTheSearchStartIsFound) {
-  // x = 0.1 with A = 0.9: the root, 0.0843 (scipy), lies below a quarter of the estimate.
+  // x = 0.1 with A = 0.9: the root, 0.084291537 (mpmath 1.3), lies below a quarter of the
+  // estimate.
   ScriptedSession s;
   script(s, "2", {".9", ".1"});
   runCalculator(s, kCode);
   const auto rows = s.console.screenRows();
-  EXPECT_EQ(rows[6].substr(0, 22), "La solución es Nu =  ");
-  const double Nu = std::stod(rows[6].substr(21));
-  EXPECT_LE(Nu, 0.0842915152798168);
-  EXPECT_GT(Nu, 0.0842915152798168 - 0.002);
-  // F falls with Nu and is steep this close to 0: at the lower end it is A or above.
-  EXPECT_GE(std::stod(rows[8].substr(rows[8].size() - 6)), 0.9);
+  EXPECT_EQ(rows[6], "La solución es Nu =  8.429154E-02");
+  EXPECT_EQ(rows[8], "es decir F( .1 / 8.429154E-02 ) = 0.9000");
 }
 
 TEST(ChiSquareSection, TableAboveOneHundredDegreesShowsThreeDecimals) {

@@ -5,6 +5,7 @@
 
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "invkav/answer_text.h"
 #include "invkav/degrees_of_freedom_dialogues.h"
 #include "invkav/student_section.h"
 #include "numlib/chi_square_cdf.h"
@@ -12,6 +13,7 @@
 #include "numlib/student_cdf.h"
 #include "solvers/chi_square_nu_search.h"
 #include "solvers/student_nu_search.h"
+#include "solvers/true_cdfs.h"
 
 namespace invkav {
 namespace {
@@ -40,51 +42,63 @@ struct FoundCase {
   const char* check;
 };
 
+// The searches' answers with their true digits, as the screen shows them, and the check
+// values. The roots (mpmath 1.3, 50 digits, at the single-precision values of A and of the
+// variable): chi-square .99981466229, 5.6508608079, 18.839640535; Student 5.0005401653,
+// 1.7673458413, .50715944988 (for t = 1 and t = −1 alike). The tolerance 0.001 of the
+// search alone gave .9996232, 5.650393, 18.83947, 5.000365, 1.766987, .5062678 and .5062692.
 TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
   const FoundCase cases[] = {
-      {0.95f, 3.841f, ".9996232", "0.9500"},
-      {0.5f, 5.0f, "5.650393", "0.5001"},
-      {0.05f, 10.0f, "18.83947", "0.0500"},
+      {0.95f, 3.841f, ".9998147", "0.9500"},
+      {0.5f, 5.0f, "5.650861", "0.5000"},
+      {0.05f, 10.0f, "18.83964", "0.0500"},
   };
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchChiSquareNu(c.A, c.variable);
     ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
-    EXPECT_EQ(dialogue::freeFormatText(*r.value), c.value);
-    const double F = numlib::chiSquareCdf(c.variable, *r.value);
-    EXPECT_EQ(dialogue::formatPicture("#.####", F), c.check);
-    // The answer lies just below the root and F falls with Nu: F is A or above it.
-    EXPECT_GE(F, c.A);
+    const ShownAnswer Nu = shownAnswer(r.root);
+    EXPECT_EQ(Nu.text, std::string(" ") + c.value + " ");
+    EXPECT_EQ(dialogue::formatPicture("#.####", solvers::trueChiSquareCdf(c.variable, Nu.value)), c.check);
   }
 }
 
 TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
   const FoundCase cases[] = {
-      {0.95f, 2.015f, "5.000365", "0.9500"},
-      {0.9f, 2.0f, "1.766987", "0.9000"},
-      {0.7f, 1.0f, ".5062678", "0.6999"},
-      {0.3f, -1.0f, ".5062692", "0.3001"},
+      {0.95f, 2.015f, "5.00054", "0.9500"},
+      {0.9f, 2.0f, "1.767346", "0.9000"},
+      {0.7f, 1.0f, ".5071594", "0.7000"},
+      {0.3f, -1.0f, ".5071594", "0.3000"},
   };
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
     ASSERT_TRUE(r.value.has_value()) << studentLine(r, c.variable);
-    EXPECT_EQ(dialogue::freeFormatText(*r.value), c.value);
-    const double F = numlib::studentCdf(c.variable, *r.value);
-    EXPECT_EQ(dialogue::formatPicture("#.####", F), c.check);
-    // Rising for t > 0 (check at or below A), falling for t < 0 (at or above A).
-    if (c.variable > 0) {
-      EXPECT_LE(F, c.A);
-    } else {
-      EXPECT_GE(F, c.A);
-    }
+    const ShownAnswer Nu = shownAnswer(r.root);
+    EXPECT_EQ(Nu.text, std::string(" ") + c.value + " ");
+    EXPECT_EQ(dialogue::formatPicture("#.####", solvers::trueStudentCdf(c.variable, Nu.value)), c.check);
   }
 }
 
+// The root lies between the two floats the search ends with, and the screen's digits are
+// true of it.
+void expectRootBetweenFloats(const DegreesOfFreedomResult& r, double root) {
+  ASSERT_TRUE(r.value.has_value());
+  EXPECT_LE(r.root.below, root * (1 + 1e-12));
+  EXPECT_GE(r.root.above, root * (1 - 1e-12));
+  const std::string text = shownAnswer(r.root).text;
+  const double shown = std::stod(text);
+  const std::size_t e = text.find('E');
+  const std::string mantissa = text.substr(0, e);
+  const int decimals = static_cast<int>(mantissa.size() - mantissa.find('.') - 2);
+  const double unit = std::pow(10.0, (e == std::string::npos ? 0 : std::stoi(text.substr(e + 1))) - decimals);
+  EXPECT_LE(std::fabs(shown - root), 0.5 * unit) << text;
+}
+
 // Roots below the start of the walk: the search starts again from 0 and still finds
-// them. The roots were computed with scipy 1.10 (Debian's python3-scipy), brentq on
-// stats.chi2.cdf(x, Nu) − A and stats.t.cdf(t, Nu) − A with xtol 1e-12. The answer
-// lies below the root by less than the last step tried (under 0.002).
+// them. The roots: mpmath 1.3 (50 digits, bisection on gammainc(Nu/2, 0, x/2) − A and on
+// the Student function from betainc, at the single-precision values). Those below the
+// search's last step, .002, are found too, to their digits.
 struct RootBelowStartCase {
   float A;
   float variable;
@@ -93,44 +107,29 @@ struct RootBelowStartCase {
 
 TEST(ChiSquareNuSearch, RootBelowTheStartIsFoundFromZero) {
   const RootBelowStartCase cases[] = {
-      {0.9f, 0.1f, 0.0842915152798168},
-      {0.99f, 1.0f, 0.03540650877415428},
-      {0.5f, 1e-30f, 0.02003266844727479},
+      {0.9f, 0.1f, 0.084291536683283},
+      {0.99f, 1.0f, 0.035406475303948},
+      {0.5f, 1e-30f, 0.020032668448128},
+      {0.999f, 0.1f, 0.00081069809501},
   };
   for (const RootBelowStartCase& c : cases) {
     SCOPED_TRACE(c.root);
     const DegreesOfFreedomResult r = searchChiSquareNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
-    EXPECT_LE(*r.value, c.root);
-    EXPECT_LT(c.root - *r.value, 0.002);
-    EXPECT_GE(numlib::chiSquareCdf(c.variable, *r.value), c.A);
+    expectRootBetweenFloats(r, c.root);
     EXPECT_LE(r.evaluations, kWorkBound);
   }
 }
 
 TEST(StudentNuSearch, RootBelowTheStartIsFoundFromZero) {
   const RootBelowStartCase cases[] = {
-      {0.55f, 1.0f, 0.047734372764896386},
-      {0.45f, -1.0f, 0.04773437276489648},
+      {0.55f, 1.0f, 0.047734388339177},
+      {0.45f, -1.0f, 0.047734388339177},
+      {0.5001f, 1.0f, 0.000034294407898180},
   };
   for (const RootBelowStartCase& c : cases) {
     SCOPED_TRACE(c.A);
-    const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << studentLine(r, c.variable);
-    EXPECT_LE(*r.value, c.root);
-    EXPECT_LT(c.root - *r.value, 0.002);
+    expectRootBetweenFloats(searchStudentNu(c.A, c.variable), c.root);
   }
-}
-
-TEST(DegreesOfFreedomSearches, RootBetweenZeroAndTheResolutionIsReported) {
-  // Roots 0.00081 (scipy, as above) and 3.4E-05: both below the last step the search tries.
-  const std::string expected = "No se puede dar Nu: es menor que .002, la precisión de la búsqueda.";
-  const DegreesOfFreedomResult chi = searchChiSquareNu(0.999f, 0.1f);
-  EXPECT_FALSE(chi.value.has_value());
-  EXPECT_EQ(chiSquareLine(chi), expected);
-  const DegreesOfFreedomResult student = searchStudentNu(0.5001f, 1.0f);
-  EXPECT_FALSE(student.value.has_value());
-  EXPECT_EQ(studentLine(student, 1.0f), expected);
 }
 
 struct NoSolutionCase {
@@ -169,10 +168,12 @@ TEST(StudentNuSearch, LevelNextToPhiOfTGivesNoStartEstimate) {
   EXPECT_EQ(studentLine(r, -2.0f), "No se encontró solución: A está demasiado cerca de Φ(t).");
 }
 
-TEST(ChiSquareNuSearch, UncomputableFunctionIsReported) {
+// A value of the variable far beyond the body: F(x/Nu) = .5 at Nu = x + 2/3 nearly, and
+// 1E+30 + 2/3 is 1E+30 to seven digits.
+TEST(ChiSquareNuSearch, LargeValueOfTheVariable) {
   const DegreesOfFreedomResult r = searchChiSquareNu(0.5f, 1e30f);
-  EXPECT_FALSE(r.value.has_value());
-  EXPECT_EQ(chiSquareLine(r), "No se encontró solución: F(x/Nu) no se puede calcular con estos valores.");
+  ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
+  EXPECT_EQ(shownAnswer(r.root).text, " 1E+30 ");
 }
 
 // Every search ends, within the evaluation bound, with a value or a line; a value is a

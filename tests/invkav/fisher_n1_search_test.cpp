@@ -9,6 +9,7 @@
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 #include "exact_snedecor.h"
+#include "invkav/answer_text.h"
 #include "invkav/fisher_snedecor_section.h"
 #include "solvers/degrees_of_freedom_search.h"
 
@@ -98,8 +99,9 @@ TEST(FisherN1Search, FindsEveryRootInTheRange) {
   }
 }
 
-// The stated answers of the walk are kept to the last digit: the walk reaches the step of 20
-// that holds the root at the position the walk from .01 reaches.
+// The stated levels, with the true digits of their roots (mpmath 1.3, 50 digits, at the
+// single-precision values: 23.460226717, 6.1755333466, 2.4864004772): the walk's own
+// answers, 23.45971, 6.174551 and 2.485586, lay up to .002 below them.
 TEST(FisherN1Search, StatedSolutionsAndCheckValues) {
   struct Case {
     float A, y, alpha;
@@ -107,16 +109,17 @@ TEST(FisherN1Search, StatedSolutionsAndCheckValues) {
     const char* check;
   };
   const Case cases[] = {
-      {0.95f, 2.0f, 1.0f, "23.45971", "0.9500"},
-      {0.9f, 3.0f, 1.0f, "6.174551", "0.9000"},
-      {0.8f, 2.0f, 3.0f, "2.485586", "0.8000"},
+      {0.95f, 2.0f, 1.0f, " 23.46023 ", "0.9500"},
+      {0.9f, 3.0f, 1.0f, " 6.175533 ", "0.9000"},
+      {0.8f, 2.0f, 3.0f, " 2.4864 ", "0.8000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const FisherN1Result r = searchFisherN1(c.A, c.y, c.alpha);
     ASSERT_EQ(r.solutions.size(), 1u) << fisherN1Line(r);
-    EXPECT_EQ(dialogue::freeFormatText(r.solutions[0]), c.value);
-    EXPECT_EQ(dialogue::formatPicture("#.####", fisherCdf(c.y, r.solutions[0], c.alpha)), c.check);
+    const invkav::ShownAnswer N1 = invkav::shownAnswer(r.roots[0]);
+    EXPECT_EQ(N1.text, c.value);
+    EXPECT_EQ(dialogue::formatPicture("#.####", fisherCdf(c.y, N1.value, c.alpha)), c.check);
   }
 }
 
@@ -165,8 +168,8 @@ TEST(FisherN1Search, LinesOfTheSectionsOwnCases) {
       // Equal degrees of freedom at y = 1: F is .5 for every N1.
       {0.5f, 1.0f, 1.0f, "No hay solución única: F(1/N1,N1) = .5 para todo N1."},
       {0.7f, 1.0f, 1.0f, "No hay solución: F(1/N1,N1) = .5 para todo N1."},
-      // N2 = α·N1 so large that the distribution function has no value.
-      {0.5f, 1.0f, 1e30f, "No se encontró solución: F(y/N1,N2) no se puede calcular con estos valores."},
+      // N2 = α·N1 without bound: F(1/N1,N2) is nearly P(χ²_N1 ≤ N1), above .5 for every N1.
+      {0.5f, 1.0f, 1e30f, "No se encontró solución: F(y/N1,N2) > A desde N1 = .01 hasta N1 = 399980."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

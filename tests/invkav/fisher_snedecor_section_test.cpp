@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calculator_script.h"
-#include "section_menus.h"
 #include "dialogue/free_format.h"
+#include "section_menus.h"
 
 namespace {
 
@@ -83,8 +83,10 @@ TEST(FisherSnedecorSection, FractileTable) {
       "",
       "  A                   y",
       "",
-      " 0.05                .2111871",
-      " 0.95                3.325811",
+      // The fractiles .21119043 and 3.3258342 (mpmath 1.3); the quantile's search, good to
+      // 1E−4, gave .2111871 and 3.325811.
+      " 0.05                .2111904",
+      " 0.95                3.325834",
       "",
   };
   EXPECT_EQ(firstRows(s, expected.size()), expected);

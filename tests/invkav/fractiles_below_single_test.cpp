@@ -20,7 +20,6 @@ using testing_support::Ending;
 using testing_support::ScriptedSession;
 
 const std::string kBelowSingle = " menor que 1.175494E-38 (fuera de rango)";
-const std::string kBelowResolution = " menor que .000001, la precisión de la búsqueda";
 
 std::vector<std::string> runTable(int code, const char* key, const std::vector<std::string>& lines) {
   ScriptedSession s;
@@ -52,8 +51,9 @@ TEST(FractilesBelowSingle, TableRowsShowDigitsOrSayThereAreNone) {
       {19, "3", {".01", "5"}, kBelowSingle, kBelowSingle},
       {20, "2", {".01", ".1"}, kBelowSingle, kBelowSingle},
       {22, "2", {".01", "5", ".1"}, kBelowSingle, kBelowSingle},
-      // The beta search has the absolute tolerance 1E−6 from 0.
-      {14, "2", {".01", "1"}, kBelowResolution, kBelowResolution},
+      // The beta search has the absolute tolerance 1E−6 from 0; narrowed below it, the
+      // fractiles .05^100 and .35^100 lie below the single range too.
+      {14, "2", {".01", "1"}, kBelowSingle, kBelowSingle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -131,7 +131,7 @@ TEST(FractilesBelowSingle, EveryPrintedValueIsHeldBySingleOrComesWithItsDigits) 
           if (rows[row].size() <= 20 || rows[row].rfind("No ", 0) == 0) continue;  // a line that stops the table
           const std::string cell = rows[row].substr(20);
           // Past 10^±10^8 a logarithm in double no longer fixes seven digits.
-          if (cell == kBelowSingle || cell == kBelowResolution || cell == " fuera de rango") continue;
+          if (cell == kBelowSingle || cell == " fuera de rango") continue;
           const double lg = log10OfPrinted(cell);
           ASSERT_FALSE(std::isnan(lg)) << rows[row];
           EXPECT_GT(lg, -INFINITY) << "a fractile printed as 0: " << rows[row];

@@ -50,13 +50,11 @@ TEST(GammaSection, ShapeByTheSearch) {
   const auto rows = r.rows();
   EXPECT_EQ(rows[6], "Tasa dada de fallas L = 1");
   EXPECT_EQ(rows[7], "");  // one empty line after L
-  const double R = valueAfter(rows[8], "La solución es R = ");
-  // The printed r lies below the root by less than 0.002: Fg there is A or a little above.
-  EXPECT_GE(numlib::gammaCdf(2, static_cast<float>(R), 1), 0.5);
-  EXPECT_LT(numlib::gammaCdf(2, static_cast<float>(R) + 0.002f, 1), 0.5);
+  // The root is 2.3234886848 (mpmath 1.3); the search's own answer, 2.322511, lay less than
+  // .002 below it, with the check value 0.5003.
+  EXPECT_EQ(rows[8], "La solución es R =  2.323489");
   EXPECT_EQ(rows[9], "");
-  const std::string Rtext = rows[8].substr(std::string("La solución es R = ").size());
-  EXPECT_EQ(rows[10], "es decir Fg( 2 /" + Rtext + " ; 1 ) = 0.5003");
+  EXPECT_EQ(rows[10], "es decir Fg( 2 / 2.323489 ; 1 ) = 0.5000");
 }
 
 TEST(GammaSection, ShapeWhoseRootLiesBelowTheStart) {
@@ -64,26 +62,26 @@ TEST(GammaSection, ShapeWhoseRootLiesBelowTheStart) {
   r.key("3").lines({".99", "1", ".01"});
   EXPECT_EQ(r.run(), Ending::InputEnded);
   const auto rows = r.rows();
-  const double R = valueAfter(rows[8], "La solución es R = ");
-  EXPECT_GE(numlib::gammaCdf(1, static_cast<float>(R), 0.01f), 0.99);
-  EXPECT_LT(numlib::gammaCdf(1, static_cast<float>(R) * 1.002f, 0.01f), 0.99);
-  EXPECT_EQ(rows[10], "es decir Fg( 1 / 2.486667E-03 ; .01 ) = 0.9900");
+  // The root is 2.4877361962E-03 (mpmath 1.3).
+  EXPECT_EQ(rows[8], "La solución es R =  2.487736E-03");
+  EXPECT_EQ(rows[10], "es decir Fg( 1 / 2.487736E-03 ; .01 ) = 0.9900");
 }
 
-TEST(GammaSection, ShapeWithoutSolutionOrBeyondReach) {
+// L·x below the single range (1E−30 · 1E−30 rounds to 0 in single precision, but not as the
+// calculator holds the two values) and shapes beyond 2^24 have their roots too: 5.0380650E-03
+// and 1E+08 + 1/3 (mpmath 1.3, findroot on gammainc(r, 0, L·x) − .5).
+TEST(GammaSection, ShapeOfAFarLxAndOfAShapeBeyondTwoToTheTwentyFour) {
   struct Case {
     const char* x;
     const char* L;
     const char* line;
   };
   for (const Case& c :
-       {Case{"1E-30", "1E-30", "No hay solución: L·x es tan pequeño que Fg(x/r,L) = 0 para todo r."},
-        Case{"1E+08", "1", "No se puede calcular r: Fg(x/r,L) no tiene valor para formas r tan grandes."}}) {
+       {Case{"1E-30", "1E-30", "La solución es R =  5.038065E-03"}, Case{"1E+08", "1", "La solución es R =  1E+08"}}) {
     SectionRun r = gamma();
     r.key("3").lines({".5", c.x, c.L});
     EXPECT_EQ(r.run(), Ending::InputEnded);  // at the key wait
     EXPECT_EQ(r.rows()[8], c.line) << c.x;
-    EXPECT_EQ(r.rows()[9], "") << c.x;
     SectionRun back = gamma();
     back.key("3").lines({".5", c.x, c.L}).key("k");
     EXPECT_EQ(back.run(), Ending::InputEnded);
@@ -92,13 +90,13 @@ TEST(GammaSection, ShapeWithoutSolutionOrBeyondReach) {
 }
 
 TEST(GammaSection, RateBeyondTheSingleRangeAndWithoutACheckValue) {
-  // x = 1E-40 (held as 9.999946E-41) gives L = 1.386294/(2x) beyond the largest float; the
-  // check uses L·x, which a float holds.
+  // x = 1E-40 (held as 9.999946E-41) gives L = 1.386294/(2x) = ln 2/x = 6.931509E+39, beyond
+  // the largest float; the check uses L·x, which a float holds.
   SectionRun wide = gamma();
   wide.key("2").lines({".5", "1E-40", "1"});
   EXPECT_EQ(wide.run(), Ending::InputEnded);
-  EXPECT_EQ(wide.rows()[9], "La solución es L =  6.931507E+39");
-  EXPECT_EQ(wide.rows()[11], "es decir Fg( 9.999946E-41 / 1 ; 6.931507E+39 ) = 0.5000");
+  EXPECT_EQ(wide.rows()[9], "La solución es L =  6.931509E+39");
+  EXPECT_EQ(wide.rows()[11], "es decir Fg( 9.999946E-41 / 1 ; 6.931509E+39 ) = 0.5000");
 
   // 2r beyond the largest float: no chi-square fractile.
   SectionRun huge = gamma();
@@ -129,10 +127,11 @@ TEST(GammaSection, FractileTableOfTheExponentialCase) {
   EXPECT_EQ(rows[4], "");
   EXPECT_EQ(rows[5], placed({{3, "A"}, {23, "x"}}));
   EXPECT_EQ(rows[6], "");
-  // x = −ln(1 − A)/2 (0.02564665, 0.05268026, 0.08125946), found just below by the search.
-  EXPECT_EQ(rows[7], placed({{1, " 0.05"}, {21, " 2.564645E-02"}}));
-  EXPECT_EQ(rows[8], placed({{1, " 0.10"}, {21, " 5.267877E-02"}}));
-  EXPECT_EQ(rows[9], placed({{1, " 0.15"}, {21, " 8.125927E-02"}}));
+  // x = −ln(1 − A)/2 (0.025646647, 0.052680257, 0.081259468); the quantile's search alone gave
+  // 2.564645E-02, 5.267877E-02 and 8.125927E-02.
+  EXPECT_EQ(rows[7], placed({{1, " 0.05"}, {21, " 2.564665E-02"}}));
+  EXPECT_EQ(rows[8], placed({{1, " 0.10"}, {21, " 5.268026E-02"}}));
+  EXPECT_EQ(rows[9], placed({{1, " 0.15"}, {21, " 8.125947E-02"}}));
   EXPECT_EQ(rows[10], "");
 }
 
@@ -142,7 +141,7 @@ TEST(GammaSection, TableWithAMeanBeyondTheSingleRange) {
   EXPECT_EQ(r.run(), Ending::InputEnded);
   const auto rows = r.rows();
   EXPECT_EQ(rows[3], "r =  1      L =  9.999946E-41     µ =  1.000005E+40     σ =  1.000005E+40");
-  EXPECT_EQ(rows[7], placed({{1, " 0.5"}, {21, " 6.931507E+39"}}));
+  EXPECT_EQ(rows[7], placed({{1, " 0.5"}, {21, " 6.931509E+39"}}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -124,13 +126,37 @@ TEST(HypergeometricSection, PopulationSearchStopsBelowTheLargerCount) {
   EXPECT_EQ(fractional[11], "Fh( 1 / 1 ; 1.5 ; 1 ) = 1.0000");
 }
 
+// Below the smallest level the normal quantile reaches (about 6.7E−16) the walks start from
+// the normal fractile in double precision: the pairs of mpmath 1.3 (exact sums of the
+// terms), each line showing Fh there.
+TEST(HypergeometricSection, LevelsBelowTheNormalQuantileStillHaveTheirPair) {
+  struct Case {
+    char key;
+    std::vector<std::string> lines;
+    std::string first, second;
+  };
+  const std::vector<Case> cases = {
+      {'2', {"1e-17", "100", "10", "2"}, "Fh( 2 / 10 ; 100 ; 93 ) = 0.0000", "Fh( 2 / 10 ; 100 ; 92 ) = 0.0000"},
+      {'3', {"1e-17", "100", "10", "2"}, "Fh( 2 / 92 ; 100 ; 10 ) = 0.0000", "Fh( 2 / 93 ; 100 ; 10 ) = 0.0000"},
+      {'4', {"1e-17", "10", "5", "2"}, "Fh( 2 / 10 ; 13 ; 5 ) = 0.0350", "Fh( 2 / 10 ; 12 ; 5 ) = 0.0000"},
+      {'5', {"1e-17", "10", "100", "20"}, "Fh( 0 / 10 ; 100 ; 20 ) = 0.0951", "Fh(-1 / 10 ; 100 ; 20 ) = 0.0000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::vector<std::string> lines = run(c.key, c.lines).linesSinceClear();
+    const auto solution = std::find(lines.begin(), lines.end(), "La solución es");
+    ASSERT_LE(solution + 4, lines.end());
+    EXPECT_EQ(solution[2], c.first);
+    EXPECT_EQ(solution[3], c.second);
+  }
+}
+
 TEST(HypergeometricSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
   struct Case {
     char key;
     std::vector<std::string> lines;
     std::string message;
   };
-  const std::string noStart = "No se puede calcular: A es tan pequeña que no existe su fractil normal.";
   const std::string noValue = "No se puede calcular Fh(r/n,N,K): N debe ser menor que 16777216.";
   const std::vector<Case> cases = {
       // Fh is 1 for every N, down to 0 and below.
@@ -150,10 +176,6 @@ TEST(HypergeometricSection, SearchesThatCannotEndSaySoAndWaitForTheKey) {
       {'2', {"0.5", "2e7", "10", "2"}, noValue},
       {'3', {"0.5", "2e7", "10", "2"}, noValue},
       {'5', {"0.5", "10", "2e7", "20"}, noValue},
-      {'2', {"1e-17", "100", "10", "2"}, noStart},
-      {'3', {"1e-17", "100", "10", "2"}, noStart},
-      {'4', {"1e-17", "10", "5", "2"}, noStart},
-      {'5', {"1e-17", "10", "100", "20"}, noStart},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " " << c.lines[0] << " " << c.lines[1] << " " << c.lines[2]

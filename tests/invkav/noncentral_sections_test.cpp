@@ -63,8 +63,10 @@ TEST(NoncentralSections, ChiSquareTable) {
       "",
       "  A                   y",
       "",
-      " 0.05                2.375954",
-      " 0.50                8.122108",
+      // 2.3759960 and 8.1221666 (mpmath 1.3: the Poisson mixture of the gamma functions); the
+      // quantile's search, good to 1E−4, gave 2.375954 and 8.122108.
+      " 0.05                2.375996",
+      " 0.50                8.122167",
       "",
   };
   EXPECT_EQ(firstRows(s, expected.size()), expected);
@@ -76,7 +78,8 @@ TEST(NoncentralSections, ChiSquareAcceptsZeroNoncentrality) {
   runCalculator(s, kChiSquare);
   const auto rows = s.console.screenRows();
   EXPECT_EQ(rows[3], "NU =  5    Θ =  0");
-  EXPECT_EQ(rows[7], " 0.5                 4.351433");
+  // The central chi-square median 4.3514602 (mpmath 1.3); the search gave 4.351433.
+  EXPECT_EQ(rows[7], " 0.5                 4.35146");
 }
 
 TEST(NoncentralSections, SnedecorTableAndItsRefusalOfZeroNoncentrality) {
@@ -87,7 +90,9 @@ TEST(NoncentralSections, SnedecorTableAndItsRefusalOfZeroNoncentrality) {
   EXPECT_EQ(rows[1], "              DISTRIBUCION DE SNEDECOR EXCENTRICA");
   EXPECT_EQ(rows[3], "N1 =  5    N2 =  12    Θ =  4");
   EXPECT_EQ(rows[5], "  A                   y");
-  EXPECT_EQ(rows[7], " 0.5                 1.71235");
+  // 1.7124229 (mpmath 1.3: the Poisson mixture of the incomplete beta functions); the
+  // search gave 1.71235.
+  EXPECT_EQ(rows[7], " 0.5                 1.712423");
 
   ScriptedSession zero;
   script(zero, "2", {"5", "12", "0"});
@@ -96,9 +101,8 @@ TEST(NoncentralSections, SnedecorTableAndItsRefusalOfZeroNoncentrality) {
 }
 
 // The rows of the noncentral Student table are fractiles of the noncentral t distribution.
-// References from scipy 1.10 (Debian's python3-scipy), stats.nct.ppf(A, NU, Θ). The
-// search's answer is the lower end of an interval narrower than 1E-4, so each row lies
-// below its reference by less than that (and the 7 printed digits).
+// References from scipy 1.10 (Debian's python3-scipy), stats.nct.ppf(A, NU, Θ). Each row
+// shows the fractile narrowed to floats, true to its digits.
 struct StudentRowCase {
   const char* NU;
   const char* Theta;
@@ -138,10 +142,18 @@ TEST(NoncentralSections, StudentRowsAreTrueNoncentralFractiles) {
     const std::string row = rows[7];
     ASSERT_GE(row.size(), 21u);
     const double value = std::stod(row.substr(20));
-    const double printed = 2e-6 * std::fmax(1.0, std::fabs(c.reference));
-    EXPECT_LE(value, c.reference + printed);
-    EXPECT_LT(c.reference - value, 1e-4 + printed);
+    EXPECT_NEAR(value, c.reference, 5e-7 * std::fabs(c.reference) + 1e-12);
   }
+}
+
+// From δ ≈ 4096 on the noncentral Student rows come from the integral: NU = 10, δ = 5000 has
+// the median 5173.1409 (mpmath 1.3: Φ(−δ) plus the integral over z of
+// φ(z)·P(χ²_10 ≥ 10((z + δ)/t)²)), where the table said it had no value.
+TEST(NoncentralSections, StudentRowsOfAFarNoncentrality) {
+  ScriptedSession s;
+  script(s, "2", {"10", "5000", ".5", "0", "1"});
+  EXPECT_EQ(runCalculator(s, kStudent), Ending::InputEnded);
+  EXPECT_EQ(s.console.screenRows()[7], " 0.5                 5173.141");
 }
 
 TEST(NoncentralSections, RowWithoutAValueStopsTheTableWithALine) {
@@ -151,8 +163,8 @@ TEST(NoncentralSections, RowWithoutAValueStopsTheTableWithALine) {
     const char* line;
   };
   const Case cases[] = {
-      // A noncentrality whose Poisson weights cannot be formed (δ²/2 of 2^23 or more).
-      {kStudent, {"10", "5000", ".5", "0", "2"}, "No hay valor para el área A = .5: la tabla termina aquí."},
+      // The integral that takes over from δ²/2 = 2^23 on has no value below 0.1 degrees.
+      {kStudent, {".05", "5000", ".5", "0", "2"}, "No hay valor para el área A = .5: la tabla termina aquí."},
       // A noncentrality whose Poisson weights cannot be formed.
       {kChiSquare, {"5", "1E30", ".5", "0", "2"}, "No hay valor para el área A = .5: la tabla termina aquí."},
   };

@@ -101,6 +101,22 @@ TEST(PoissonSection, CountSearchGivesTheStepByStepPair) {
   }
 }
 
+// Below the smallest level the normal quantile reaches the walk starts from the normal
+// fractile in double precision; at A = 1E−15 and m = 100 the lower tail comes from the true
+// distribution function (the specified 1 − Fg gave 35/34). Pairs of mpmath 1.3.
+TEST(PoissonSection, FarLowerTailsHaveTheirTruePair) {
+  const std::vector<std::string> small = run('3', {"1e-17", "4"}).rows();
+  EXPECT_EQ(small[8], "Fpo( 0 / 4 ) = 0.0183");
+  EXPECT_EQ(small[9], "Fpo(-1 / 4 ) = 0.0000");
+  const std::vector<std::string> far = run('3', {"1e-15", "100"}).rows();
+  EXPECT_EQ(far[8], "Fpo( 32 / 100 ) = 0.0000");
+  EXPECT_EQ(far[9], "Fpo( 31 / 100 ) = 0.0000");
+  const std::vector<std::string> beyond = run('3', {"1e-20", "100"}).rows();
+  EXPECT_EQ(beyond[6], "La solución es");
+  EXPECT_EQ(beyond[8], "Fpo( 23 / 100 ) = 0.0000");
+  EXPECT_EQ(beyond[9], "Fpo( 22 / 100 ) = 0.0000");
+}
+
 TEST(PoissonSection, ComputationsWithoutAValueSaySoAndWaitForTheKey) {
   struct Case {
     char key;
@@ -110,7 +126,6 @@ TEST(PoissonSection, ComputationsWithoutAValueSaySoAndWaitForTheKey) {
   const std::vector<Case> cases = {
       {'2', {"1e-9", "0"}, "No se puede calcular: A es tan pequeña que 1 - A vale 1 en simple precisión."},
       {'2', {"0.5", "3e38"}, "No se puede calcular: 2r + 2 pasa del mayor número de simple precisión."},
-      {'3', {"1e-17", "4"}, "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
       // The count that solves it lies beyond 2^24 − 1, the end of the walk: the last count
       // whose r + 1 single precision holds exactly (Fpo still has a value there: 0).
       {'3', {"0.5", "1e9"}, "No se puede resolver: r pasaría de 16777215 (límite de la simple precisión)."},

@@ -23,9 +23,9 @@ TEST(SavedFractileTable, TheRowsPrintedAreReadBackFromTheFile) {
   EXPECT_EQ(r.run(), Ending::InputEnded);  // at the key wait
   // The same rows as the screen shows (GammaSection.FractileTableOfTheExponentialCase).
   EXPECT_EQ(readWholeFile(r.s.folder.path() + "/tabla-001.csv"), std::string("A,x,r,L\n"
-                                                                             "0.05,2.564645E-02,1,2\n"
-                                                                             "0.1,5.267877E-02,1,2\n"
-                                                                             "0.15,8.125927E-02,1,2\n"));
+                                                                             "0.05,2.564665E-02,1,2\n"
+                                                                             "0.1,5.268026E-02,1,2\n"
+                                                                             "0.15,8.125947E-02,1,2\n"));
 }
 
 TEST(SavedFractileTable, BothColumnsOfTheNormalTable) {
@@ -47,7 +47,7 @@ TEST(SavedFractileTable, AFileThatCannotBeWrittenIsSaidAndTheTableStands) {
   r.key("4").lines({"1", "2", ".05", ".05", "3"});
   EXPECT_EQ(r.run(), Ending::InputEnded);
   const auto rows = r.rows();
-  EXPECT_EQ(rows[9], invkav_test::placed({{1, " 0.15"}, {21, " 8.125927E-02"}}));
+  EXPECT_EQ(rows[9], invkav_test::placed({{1, " 0.15"}, {21, " 8.125947E-02"}}));
   const std::string notice =
       "No se pudo guardar la tabla en " + r.s.folder.path() + "/gone/tabla-001.csv: no existe el archivo o la carpeta";
   // Longer than a row, it is broken at its blanks.

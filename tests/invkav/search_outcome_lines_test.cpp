@@ -159,12 +159,6 @@ TEST(SearchOutcomeLines, LinesWithTheirFacts) {
        "No hay solución: Fb(r/n,p) no llega a A para ningún p."},
 
       {Search::WholeNumber,
-       SearchOutcome::NoStart,
-       {},
-       "n",
-       "Fb(r/n,p)",
-       "No se puede calcular: A es tan pequeña que no existe su fractil normal."},
-      {Search::WholeNumber,
        SearchOutcome::OutOfRange,
        {.limit = 16777216.0f, .upwards = true},
        "n",

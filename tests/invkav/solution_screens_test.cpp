@@ -49,18 +49,18 @@ ScreenCase fisherN1(const char* A, const char* y, const char* alpha, const char*
 
 TEST(SolutionScreens, ParameterFromAAndTheValueOfTheVariable) {
   const ScreenCase cases[] = {
-      chiSquareNu(".95", "3.841", "La solución es Nu =  .9996232", "es decir F( 3.841 / .9996232 ) = 0.9500"),
-      chiSquareNu(".5", "5", "La solución es Nu =  5.650393", "es decir F( 5 / 5.650393 ) = 0.5001"),
-      chiSquareNu(".05", "10", "La solución es Nu =  18.83947", "es decir F( 10 / 18.83947 ) = 0.0500"),
-      studentNu(".95", "2.015", "La solución es Nu =  5.000365", "es decir F( 2.015 / 5.000365 ) = 0.9500"),
-      studentNu(".9", "2", "La solución es Nu =  1.766987", "es decir F( 2 / 1.766987 ) = 0.9000"),
+      chiSquareNu(".95", "3.841", "La solución es Nu =  .9998147", "es decir F( 3.841 / .9998147 ) = 0.9500"),
+      chiSquareNu(".5", "5", "La solución es Nu =  5.650861", "es decir F( 5 / 5.650861 ) = 0.5000"),
+      chiSquareNu(".05", "10", "La solución es Nu =  18.83964", "es decir F( 10 / 18.83964 ) = 0.0500"),
+      studentNu(".95", "2.015", "La solución es Nu =  5.00054", "es decir F( 2.015 / 5.00054 ) = 0.9500"),
+      studentNu(".9", "2", "La solución es Nu =  1.767346", "es decir F( 2 / 1.767346 ) = 0.9000"),
       // Fractional degrees of freedom are printed as they are.
-      studentNu(".7", "1", "La solución es Nu =  .5062678", "es decir F( 1 / .5062678 ) = 0.6999"),
-      studentNu(".3", "-1", "La solución es Nu =  .5062692", "es decir F(-1 / .5062692 ) = 0.3001"),
+      studentNu(".7", "1", "La solución es Nu =  .5071594", "es decir F( 1 / .5071594 ) = 0.7000"),
+      studentNu(".3", "-1", "La solución es Nu =  .5071594", "es decir F(-1 / .5071594 ) = 0.3000"),
       // N1 and N2 = α·N1 side by side, with only the free format's blanks between them.
-      fisherN1(".95", "2", "1", "La solución es N1 =  23.45971", "es decir F( 2 / 23.45971  23.45971 ) = 0.9500"),
-      fisherN1(".9", "3", "1", "La solución es N1 =  6.174551", "es decir F( 3 / 6.174551  6.174551 ) = 0.9000"),
-      fisherN1(".8", "2", "3", "La solución es N1 =  2.485586", "es decir F( 2 / 2.485586  7.456758 ) = 0.8000"),
+      fisherN1(".95", "2", "1", "La solución es N1 =  23.46023", "es decir F( 2 / 23.46023  23.46023 ) = 0.9500"),
+      fisherN1(".9", "3", "1", "La solución es N1 =  6.175533", "es decir F( 3 / 6.175533  6.175533 ) = 0.9000"),
+      fisherN1(".8", "2", "3", "La solución es N1 =  2.4864", "es decir F( 2 / 2.4864  7.459201 ) = 0.8000"),
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " " << c.rows[c.rows.size() - 4]);

@@ -56,9 +56,11 @@ TEST(StudentSection, FractileTable) {
       "",
       "  A                   t",
       "",
-      " 0.05               -1.81246",
+      // −1.8124611 and 1.8124611 (mpmath 1.3); the quantile's search alone gave −1.81246 and
+      // 1.81246 (−1.8124600 and 1.8124600, their seventh digits false).
+      " 0.05               -1.812461",
       " 0.50                0",
-      " 0.95                1.81246",
+      " 0.95                1.812461",
       "",
   };
   EXPECT_EQ(firstRows(s, expected.size()), expected);
@@ -89,14 +91,15 @@ TEST(StudentSection, ALevelWhoseComplementIsOneInSinglePrecisionHasNoValue) {
     EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
     EXPECT_EQ(s.console.transcript().find("-2578.459"), std::string::npos);
   }
-  // Just above the bound the row has its value, that of the level the single-precision
-  // upper probability leaves: 1 − float(1 − 6E-8) = 2^-24 and scipy's t.ppf(2**-24, 5) =
-  // −43.64262.
+  // Just above the bound the row has its value: the quantile's search finds that of the level
+  // the single-precision upper probability leaves, 1 − float(1 − 6E-8) = 2^-24 (scipy's
+  // t.ppf(2**-24, 5) = −43.64262), and the row narrows it to the fractile of the A held,
+  // 5.9999998E-08: −43.584819 (mpmath 1.3).
   ScriptedSession s;
   script(s, "3", {"5", "6E-8", "0", "1"});
   runCalculator(s, kCode);
   const std::string row = s.console.screenRows()[7];
-  EXPECT_NEAR(std::stod(row.substr(20)), -43.64262, 0.001) << row;
+  EXPECT_EQ(row.substr(20), "-43.58482") << row;
 }
 
 }  // namespace

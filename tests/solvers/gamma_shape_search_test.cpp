@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "numlib/gamma_cdf.h"
+#include "solvers/check_line_agreement.h"
+#include "solvers/true_cdfs.h"
 
 namespace solvers {
 namespace {
@@ -54,21 +56,25 @@ TEST(GammaShape, TheFirstSearchAloneCouldNotFindARootBelowItsStart) {
   EXPECT_NEAR(found.r, 0.0024867f, 0.00001f);
 }
 
-TEST(GammaShape, NoShapeWhenLxRoundsToZero) {
-  // 1E-30 · 1E-30 is 0 in single precision: Fg(x/r,L) = 0 for every r.
+TEST(GammaShape, ShapeWhereLxIsBelowTheSingleRange) {
+  // 1E-30 · 1E-30 is 0 in single precision, but not L·x itself: Fg(x/r,L) = .5 at
+  // r = 0.0050380650 (mpmath 1.3, findroot on gammainc(r, 0, L·x) − .5 at the floats'
+  // values).
   const GammaShapeResult found = findGammaShape(0.5f, 1e-30f, 1e-30f);
-  EXPECT_EQ(found.outcome, Outcome::Constant);
-  EXPECT_EQ(found.evaluations, 0);
+  ASSERT_EQ(found.outcome, Outcome::Found);
+  EXPECT_NEAR(found.r, 0.00503806502735, 1e-9);
 }
 
-TEST(GammaShape, ShapesBeyondTheReachOfTheDistributionFunction) {
-  // L·x = 1E+08 puts the root near r = 1E+08, beyond 2^24, where the series of Fg has no
-  // value; L·x near the largest float makes r0 itself overflow.
-  for (const auto& [x, L] : {std::pair{1e8f, 1.0f}, std::pair{3e38f, 3e38f}, std::pair{3e38f, 1.0f}}) {
-    const GammaShapeResult found = findGammaShape(0.5f, x, L);
-    EXPECT_EQ(found.outcome, Outcome::Undefined) << x << " " << L;
-    EXPECT_LT(found.evaluations, 200) << x << " " << L;
-  }
+TEST(GammaShape, ShapesBeyondTheReachOfTheSpecifiedSeries) {
+  // L·x = 1E+08 puts the root near r = 1E+08, beyond 2^24, where the specified series of Fg
+  // has no value: the true distribution function has one (the median of the gamma of shape
+  // r lies near r − 1/3). L·x beyond the largest float makes r0 itself overflow.
+  const GammaShapeResult large = findGammaShape(0.5f, 1e8f, 1.0f);
+  ASSERT_EQ(large.outcome, Outcome::Found);
+  EXPECT_NEAR(large.r, 1e8 + 1.0 / 3.0, 16.0);
+  const GammaShapeResult beyond = findGammaShape(0.5f, 3e38f, 3e38f);
+  EXPECT_EQ(beyond.outcome, Outcome::Undefined);
+  EXPECT_LT(beyond.evaluations, 200);
 }
 
 TEST(GammaShape, EveryPathEndsAfterABoundedNumberOfEvaluations) {
@@ -79,7 +85,8 @@ TEST(GammaShape, EveryPathEndsAfterABoundedNumberOfEvaluations) {
         const GammaShapeResult found = findGammaShape(A, x, L);
         EXPECT_LT(found.evaluations, 100000) << A << " " << x << " " << L;
         if (found.outcome == Outcome::Found) {
-          EXPECT_GE(numlib::gammaCdf(x, found.r, L), A) << A << " " << x << " " << L;
+          EXPECT_TRUE(found.betweenFloats || std::fabs(trueGammaCdf(x, found.r, L) - A) <= kCheckLineContradiction)
+              << A << " " << x << " " << L;
         }
       }
     }
