@@ -27,4 +27,10 @@ float reachedPeak(float M, float L, float U, int firstStep, const std::function<
   return d.smallest > M ? static_cast<float>(d.largest) : M;
 }
 
+float modeOrEdgePeak(bool hasMode, const std::function<double()>& modeDensity, float atZero, float L, float U,
+                     int firstStep, const std::function<double(float)>& density) {
+  if (hasMode) return static_cast<float>(modeDensity());
+  return reachedPeak(atZero, L, U, firstStep, density);
+}
+
 }  // namespace grafkav

@@ -25,4 +25,12 @@ float peakOverSteps(float L, float U, int firstStep, const std::function<double(
 // largest density the curve reaches; any other M is kept.
 float reachedPeak(float M, float L, float U, int firstStep, const std::function<double(float)>& density);
 
+// The peak density M of a family whose density has its mode inside the range from some
+// shape on (`hasMode`) and falls from the left end below it (gamma, Weibull, chi-square):
+// the density at the mode; otherwise `atZero`, the density at 0 for the shape where the
+// mode reaches 0, which a steeper curve passes near L (reachedPeak: unless it never comes
+// down to it).
+float modeOrEdgePeak(bool hasMode, const std::function<double()>& modeDensity, float atZero, float L, float U,
+                     int firstStep, const std::function<double(float)>& density);
+
 }  // namespace grafkav

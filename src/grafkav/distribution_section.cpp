@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogue/dialogue.h"
 #include "grafkav/graph_axes.h"
 #include "grafkav/graph_curves.h"
 #include "grafkav/graph_legend.h"
@@ -9,13 +10,14 @@
 #include "grafkav/parameter_dialogue.h"
 #include "grafkav/plot_menu.h"
 #include "grafkav/scale_marks.h"
-#include "dialogue/dialogue.h"
 
 namespace grafkav {
 
 namespace {
 
 constexpr int kNoticeRow = 12;
+// The heading above the plot menu stands four blanks in.
+constexpr std::string_view kMenuIndent = "    ";
 
 void drawAxes(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
   switch (entry.axes) {
@@ -32,7 +34,8 @@ void headingAndMenu(dialogue::Session& session, PlotterState& state, const Densi
   platform::Console& console = session.console;
   console.clear();
   dialogue::printLine(console);
-  dialogue::printLine(console, entry.menuHeading);
+  dialogue::printText(console, kMenuIndent);
+  dialogue::printLine(console, headingOf(entry));
   if (!state.pendingNotice.empty()) {
     console.locate(kNoticeRow, 1);
     dialogue::printWrappedLine(console, state.pendingNotice);
@@ -44,7 +47,7 @@ void headingAndMenu(dialogue::Session& session, PlotterState& state, const Densi
 }  // namespace
 
 bool graphHasValues(const Graph& g) {
-  if (!std::isfinite(g.L) || !std::isfinite(g.U) || !std::isfinite(g.M) || !std::isfinite(g.axisLabel)) {
+  if (!std::isfinite(g.L) || !std::isfinite(g.U) || !std::isfinite(g.M) || !std::isfinite(g.axisValue())) {
     return false;
   }
   if (!(g.L < g.U) || !(g.M > 0.0f)) return false;
@@ -55,7 +58,7 @@ bool graphHasValues(const Graph& g) {
 }
 
 void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
-  const HeightFunction height = [&](float x) { return entry.height(g, x); };
+  const HeightFunction height = entry.height(g);
   switch (entry.curve) {
     case CurveForm::Points: drawPointsCurve(fb, g.L, g.U, height); break;
     case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.firstStep, height); break;
@@ -89,9 +92,9 @@ void drawGraphAndWait(GraphScreen& screen, const DensityEntry& entry, const Grap
   drawCurve(fb, entry, g);
   drawLegend(fb, entry, g);
   switch (entry.marks) {
-    case MarksForm::Standard: drawStandardMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
-    case MarksForm::Integer: drawIntegerMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
-    case MarksForm::Beta: drawBetaMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
+    case MarksForm::Standard: drawStandardMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
+    case MarksForm::Integer: drawIntegerMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
+    case MarksForm::Beta: drawBetaMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
   }
 }
 
@@ -99,13 +102,13 @@ void runDistributionSection(dialogue::Session& session, PlotterState& state, con
   platform::Console& console = session.console;
   for (;;) {
     headingAndMenu(session, state, entry);
-    dialogue::printLine(console, entry.dialogueHeading);
+    dialogue::printLine(console, headingOf(entry));
     dialogue::printLine(console);
     Graph g;
     g.pi = state.pi;
     if (!askParameters(console, entry, g)) continue;
     // A graph without values is not drawn: the menu comes back with a line that says why.
-    if (!entry.compute(g)) continue;
+    entry.compute(g);
     if (!graphHasValues(g)) {
       state.pendingNotice = missingValuesLine(g);
       continue;

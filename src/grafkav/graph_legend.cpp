@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "grafkav/scale_labels.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
+#include "grafkav/parameter_dialogue.h"
+#include "grafkav/scale_labels.h"
 
 namespace grafkav {
 
@@ -20,11 +21,11 @@ void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Grap
   fb.print(entry.name);
   fb.newline();
 
-  if (!entry.parameterTexts.empty()) {
+  if (!entry.parameters.empty()) {
     fb.locate(16, kLegendColumn);
-    for (std::size_t j = 0; j < entry.parameterTexts.size(); ++j) {
-      fb.print(entry.parameterTexts[j]);
-      fb.print(dialogue::freeFormat(g.p[j]));
+    for (const PlotterParameter& parameter : entry.parameters) {
+      fb.print(parameter.legend);
+      fb.print(dialogue::freeFormat(valueOf(entry, parameter, g)));
     }
     fb.newline();
   }

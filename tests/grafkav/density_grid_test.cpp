@@ -11,6 +11,7 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/distribution_section.h"
+#include "grafkav/parameter_dialogue.h"
 #include "plot_session.h"
 
 namespace grafkav {
@@ -77,7 +78,9 @@ std::map<int, ParameterSets> crowdedLabelGrid() {
 Graph graphFor(const DensityEntry& entry, const std::vector<std::string>& values, float pi) {
   Graph g;
   g.pi = pi;
-  for (std::size_t j = 0; j < values.size(); ++j) g.p[j] = std::stof(values[j]);
+  std::vector<float> asked;
+  for (const std::string& v : values) asked.push_back(std::stof(v));
+  placeValues(entry, asked, g);
   entry.compute(g);
   return g;
 }
