@@ -3,6 +3,7 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
 #include "grafkav/range_constants.h"
 #include "numlib/models.h"
 
@@ -22,8 +23,14 @@ static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 // infinite.
 constexpr float kLowestEnd = 0.01f;
 constexpr float kHighestEnd = 0.99f;
+// The highest single below 1.
+constexpr float kBelowOne = 0x1.fffffep-1f;
 
 constexpr int kFirstStep = 0;
+
+// The probabilities of the range's ends.
+constexpr float kLowerProbability = 0.01f;
+constexpr float kUpperProbability = 0.99f;
 
 double density(const Model& m, const Graph& g, float x) { return numlib::density(m, x, g.C); }
 
@@ -39,16 +46,14 @@ struct Range {
   bool upperMoved;
 };
 
-Range rangeOf(const Model& m) {
-  const float lower = static_cast<float>(numlib::quantile(m, 0.01f));
-  const float upper = static_cast<float>(numlib::quantile(m, 0.99f));
+Range rangeOf(float lower, float upper) {
   Range r{lower, upper, false, false};
   if (upper >= kHighestEnd) {
     if (lower < kHighestEnd) {
       r.U = kHighestEnd;
       r.upperMoved = true;
     } else if (upper >= 1.0f) {
-      r.U = std::nextafter(1.0f, 0.0f);
+      r.U = kBelowOne;
       r.upperMoved = true;
     }
   }
@@ -62,9 +67,16 @@ Range rangeOf(const Model& m) {
 void compute(const Model& m, Graph& g) {
   const float a = m.a;
   const float b = m.b;
-  const Range range = rangeOf(m);
+  // The searched quantiles give the range and decide which ends move; an end that stays is
+  // the true quantile instead where the searched one shows other labels on the scale
+  // (kept below 1 as single precision allows).
+  const Range range = rangeOf(static_cast<float>(numlib::quantile(m, kLowerProbability)),
+                              static_cast<float>(numlib::quantile(m, kUpperProbability)));
+  const double trueL = range.lowerMoved ? range.L : trueFractile(m, kLowerProbability);
+  const double trueU = range.upperMoved ? range.U : std::fmin(trueFractile(m, kUpperProbability), kBelowOne);
   g.L = range.L;
   g.U = range.U;
+  keepScaleLabelsTrue(g, trueL, trueU);
   g.C = numlib::densityConstant(m);
 
   // The U shape rises on both sides: a quarter of the usual scale keeps more of it.
@@ -91,8 +103,8 @@ void compute(const Model& m, Graph& g) {
 
   // A range end moved to 0.01 or 0.99 is not the quantile the item would name: its item
   // is left out.
-  if (!range.lowerMoved) g.addItem({.probability = 0.01f, .closing = ") = ", .value = g.L});
-  if (!range.upperMoved) g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
+  if (!range.lowerMoved) g.addItem({.probability = kLowerProbability, .closing = ") = ", .value = trueL});
+  if (!range.upperMoved) g.addItem({.probability = kUpperProbability, .closing = ") = ", .value = trueU});
 }
 
 float height(const Model& m, const Graph& g, float x) { return static_cast<float>(density(m, g, x) * g.heightScale); }

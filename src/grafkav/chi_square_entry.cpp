@@ -3,6 +3,7 @@
 #include "grafkav/chi_square_range.h"
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
 #include "grafkav/range_constants.h"
 #include "numlib/models.h"
 
@@ -31,12 +32,12 @@ void compute(const Model& m, Graph& g) {
   const double n = m.nu;
   g.L = static_cast<float>(numlib::wilsonHilfertyOverMean(m, -kNormal90) * n / kLeftEndDivisor);
   g.U = static_cast<float>(numlib::wilsonHilfertyOverMean(m, kNormal995) * n);
-  keepRangeTrueToItsLegend(g, numlib::cdf(m, g.U), m.nu, 1.0);
-  // 0.5 is the density at 0 for 2 degrees of freedom.
-  g.M = modeOrEdgePeak(
-      m.nu > 2.0f, [&] { return numlib::modeDensity(m); }, 0.5f, g.L, g.U, kFirstStep,
-      [&](float x) { return density(m, g, x); });
-  g.addItem({.probability = kRightEndProbability, .closing = ") = ", .value = g.U});
+  keepRangeNearItsFractiles(g, numlib::cdf(m, g.U), m.nu, 1.0);
+  // Up to 2 degrees of freedom the density falls from the left end: 0.5 is its value at 0
+  // for 2.
+  const float M = m.nu > 2.0f ? static_cast<float>(numlib::modeDensity(m)) : 0.5f;
+  g.M = peakTheCurveMeets(M, g.L, g.U, kFirstStep, [&](float x) { return density(m, g, x); });
+  g.addItem({.probability = kRightEndProbability, .closing = ") = ", .value = trueFractile(m, kRightEndProbability)});
 }
 
 }  // namespace

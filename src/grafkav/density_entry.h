@@ -35,13 +35,15 @@ struct PlotterParameter {
   std::string_view legend = {};
 };
 
-// One quantile item of the legend's row 17: "X(", p, closing text, the end of the range.
+// One quantile item of the legend's row 17: "X(", p, closing text, the p-fractile.
 struct QuantileItem {
   float probability = 0.0f;
   std::string_view closing = {};
-  float value = 0.0f;
-  // The value in free format instead of its label picture.
-  bool freeFormatValue = false;
+  // The fractile, in double: the item prints its true digits.
+  double value = 0.0;
+  // Where above 0, the value in free format with at most this many significant digits
+  // instead of its label picture.
+  int freeFormatDigits = 0;
 };
 
 // One graph: the parameters typed, held in the catalogue's order of the distribution's

@@ -81,6 +81,11 @@ std::string missingValuesLine(const Graph& g) {
     return "No se puede graficar: el rango sale de la simple precisión.";
   }
   if (!(g.L < g.U)) return "No se puede graficar: L y U son el mismo número en simple precisión.";
+  for (int k = 0; k < g.itemCount; ++k) {
+    if (!std::isfinite(g.items[static_cast<std::size_t>(k)].value)) {
+      return "No se puede graficar: los fractiles de la leyenda no tienen valor con estos parámetros.";
+    }
+  }
   if (!graphHasValues(g)) return "No se puede graficar: la densidad no tiene valor en simple precisión.";
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
 #include "numlib/models.h"
 
 namespace grafkav {
@@ -36,16 +37,21 @@ void compute(const Model& m, Graph& g) {
   }
   g.L = numlib::quantile(m, pL);
   g.U = numlib::quantile(m, pU);
+  const double trueL = trueFractile(m, pL);
+  const double trueU = trueFractile(m, pU);
+  keepScaleLabelsTrue(g, trueL, trueU);
   g.C = numlib::densityConstant(m);
+  const auto curve = [&](float x) { return density(m, g, x); };
   if (m.n1 < 2.0f) {
     // The density is unbounded at 0: the peak is the largest density over the range.
-    g.M = peakOverSteps(g.L, g.U, kFirstStep, [&](float x) { return density(m, g, x); });
+    g.M = peakOverSteps(g.L, g.U, kFirstStep, curve);
   } else {
-    // The density at the mode.
-    g.M = static_cast<float>(density(m, g, numlib::mode(m)));
+    // The density at the mode; for N1 = 2 the mode 0 lies left of the 0.2 quantile where
+    // the range starts.
+    g.M = peakTheCurveMeets(static_cast<float>(density(m, g, numlib::mode(m))), g.L, g.U, kFirstStep, curve);
   }
-  g.addItem({.probability = pL, .closing = ")=", .value = g.L});
-  g.addItem({.probability = pU, .closing = ")=", .value = g.U});
+  g.addItem({.probability = pL, .closing = ")=", .value = trueL});
+  g.addItem({.probability = pU, .closing = ")=", .value = trueU});
 }
 
 }  // namespace

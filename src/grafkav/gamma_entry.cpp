@@ -3,6 +3,7 @@
 #include "grafkav/chi_square_range.h"
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
 #include "grafkav/range_constants.h"
 #include "numlib/models.h"
 
@@ -32,12 +33,11 @@ void compute(const Model& m, Graph& g) {
   g.L = static_cast<float>(numlib::wilsonHilfertyOverMean(m, -kNormal90) / (kLeftEndDivisor * lambda) * r);
   g.U = static_cast<float>(numlib::wilsonHilfertyOverMean(m, kNormal995) * r / lambda);
   // The gamma variable is a chi-square with 2r degrees of freedom divided by 2λ.
-  keepRangeTrueToItsLegend(g, numlib::cdf(m, g.U), 2.0f * m.r, 1.0 / (2.0 * lambda));
-  // λ is the density at 0 for r = 1.
-  g.M = modeOrEdgePeak(
-      m.r > 1.0f, [&] { return numlib::modeDensity(m); }, m.L, g.L, g.U, kFirstStep,
-      [&](float x) { return density(m, g, x); });
-  g.addItem({.probability = kRightEndProbability, .closing = ") = ", .value = g.U});
+  keepRangeNearItsFractiles(g, numlib::cdf(m, g.U), 2.0f * m.r, 1.0 / (2.0 * lambda));
+  // Up to r = 1 the density falls from the left end: λ is its value at 0 for r = 1.
+  const float M = m.r > 1.0f ? static_cast<float>(numlib::modeDensity(m)) : m.L;
+  g.M = peakTheCurveMeets(M, g.L, g.U, kFirstStep, [&](float x) { return density(m, g, x); });
+  g.addItem({.probability = kRightEndProbability, .closing = ") = ", .value = trueFractile(m, kRightEndProbability)});
 }
 
 }  // namespace

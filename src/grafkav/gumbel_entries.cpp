@@ -1,6 +1,8 @@
 #include <array>
 
 #include "grafkav/density_catalogue.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
 #include "numlib/models.h"
 
 namespace grafkav {
@@ -18,7 +20,9 @@ constexpr std::array<PlotterParameter, 2> kParameters = {{
 static_assert(asksEachParameterOnce(kParameters, model::GumbelMinimum<float>::kCode));
 static_assert(asksEachParameterOnce(kParameters, model::GumbelMaximum<float>::kCode));
 
-// The range ends are the 0.01 and 0.99 fractiles: the minimum's from their upper tails.
+constexpr int kFirstStep = 1;
+
+// The range ends, the 0.01 and 0.99 fractiles: the minimum's from their upper tails.
 void setRange(const model::GumbelMinimum<float>& m, Graph& g) {
   g.L = static_cast<float>(numlib::upperTailFractile(m, 0.99f));
   g.U = static_cast<float>(numlib::upperTailFractile(m, 0.01f));
@@ -30,16 +34,17 @@ void setRange(const model::GumbelMaximum<float>& m, Graph& g) {
 }
 
 template <class Model>
-void compute(const Model& m, Graph& g) {
-  setRange(m, g);
-  g.M = static_cast<float>(numlib::modeDensity(m));
-  g.addItem({.probability = 0.01f, .closing = ") = ", .value = g.L});
-  g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
+double density(const Model& m, const Graph&, float x) {
+  return numlib::density(m, x);
 }
 
 template <class Model>
-double density(const Model& m, const Graph&, float x) {
-  return numlib::density(m, x);
+void compute(const Model& m, Graph& g) {
+  setRange(m, g);
+  g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m)), g.L, g.U, kFirstStep,
+                          [&](float x) { return density(m, g, x); });
+  g.addItem({.probability = 0.01f, .closing = ") = ", .value = trueFractile(m, 0.01f)});
+  g.addItem({.probability = 0.99f, .closing = ") = ", .value = trueFractile(m, 0.99f)});
 }
 
 template <class Model>

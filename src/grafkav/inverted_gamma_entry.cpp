@@ -1,6 +1,8 @@
 #include <array>
 
 #include "grafkav/density_catalogue.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
 #include "numlib/models.h"
 
 namespace grafkav {
@@ -24,23 +26,27 @@ static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 // Up to this shape the right tail is so long that the range ends at the 0.8 quantile.
 constexpr float kLongTailShape = 2.0f;
 
+constexpr int kFirstStep = 0;
+
 double density(const Model& m, const Graph&, float x) { return numlib::density(m, x); }
 
 // The fractile whose upper tail is q.
 float rangeEnd(const Model& m, float q) { return static_cast<float>(numlib::upperTailFractile(m, q)); }
 
 void compute(const Model& m, Graph& g) {
+  // The ends are found by their upper tails: 0.99 for the 0.01 quantile, and so on.
+  constexpr float pL = 0.01f;
+  const bool longTail = m.r <= kLongTailShape;
+  const float pU = longTail ? 0.8f : 0.99f;
   g.L = rangeEnd(m, 0.99f);
-  float pU = 0.99f;
-  if (m.r <= kLongTailShape) {
-    g.U = rangeEnd(m, 0.2f);
-    pU = 0.8f;
-  } else {
-    g.U = rangeEnd(m, 0.01f);
-  }
-  g.M = static_cast<float>(numlib::modeDensity(m));
-  g.addItem({.probability = 0.01f, .closing = ")= ", .value = g.L});
-  g.addItem({.probability = pU, .closing = ") = ", .value = g.U});
+  g.U = rangeEnd(m, longTail ? 0.2f : 0.01f);
+  const double trueL = trueFractile(m, pL);
+  const double trueU = trueFractile(m, pU);
+  keepScaleLabelsTrue(g, trueL, trueU);
+  g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m)), g.L, g.U, kFirstStep,
+                          [&](float x) { return density(m, g, x); });
+  g.addItem({.probability = pL, .closing = ")= ", .value = trueL});
+  g.addItem({.probability = pU, .closing = ") = ", .value = trueU});
 }
 
 }  // namespace
@@ -52,7 +58,7 @@ const DensityEntry& densityEntry(Model) {
       .compute = computeFor<compute>,
       .height = heightOverPeak<density>,
       .axes = AxesForm::Dotted,
-      .firstStep = 0,
+      .firstStep = kFirstStep,
       .name = "Distribucion Gamma invertida",
   };
   return kEntry;

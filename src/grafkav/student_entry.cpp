@@ -2,6 +2,7 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/graph_maps.h"
+#include "grafkav/legend_fractiles.h"
 #include "numlib/models.h"
 
 namespace grafkav {
@@ -21,7 +22,7 @@ void compute(const Model& m, Graph& g) {
   g.L = numlib::quantile(m, 0.01f);
   g.U = numlib::quantile(m, 0.99f);
   g.M = static_cast<float>(numlib::modeDensity(m, g.pi));
-  g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
+  g.addItem({.probability = 0.99f, .closing = ") = ", .value = trueFractile(m, 0.99f)});
 }
 
 // The density divided by its value at 0: the peak stands at pixel row 30.

@@ -3,6 +3,7 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
+#include "grafkav/legend_fractiles.h"
 #include "grafkav/range_constants.h"
 #include "numlib/models.h"
 
@@ -28,12 +29,11 @@ constexpr int kFirstStep = 1;
 void compute(const Model& m, Graph& g) {
   g.L = static_cast<float>(numlib::upperTailFractile(m, 0.9f) / kLeftEndDivisor);
   g.U = static_cast<float>(numlib::upperTailFractile(m, 0.01f));
-  // w/ß is the density at 0 for w = 1.
+  // Up to w = 1 the density falls from the left end: w/ß is its value at 0 for w = 1.
   const double w = m.w;
-  g.M = modeOrEdgePeak(
-      m.w > 1.0f, [&] { return numlib::modeDensity(m); }, static_cast<float>(w / m.beta), g.L, g.U, kFirstStep,
-      [&](float x) { return numlib::density(m, x); });
-  g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
+  const float M = m.w > 1.0f ? static_cast<float>(numlib::modeDensity(m)) : static_cast<float>(w / m.beta);
+  g.M = peakTheCurveMeets(M, g.L, g.U, kFirstStep, [&](float x) { return numlib::density(m, x); });
+  g.addItem({.probability = 0.99f, .closing = ") = ", .value = trueFractile(m, 0.99f)});
 }
 
 float height(const Model& m, const Graph& g, float x) {

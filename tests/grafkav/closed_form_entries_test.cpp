@@ -114,7 +114,9 @@ TEST(NormalEntry, ShiftedAndWiderCurve) {
   // L = 4.84, U = 15.16: the mean sits at step 250.
   expectPeakAtRow30Around(fb, 300);
   EXPECT_EQ(textRow(fb, 16), placed({{10, "µ =  10   σ =  2"}}));
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 )= 15.16"}}));
+  // The range ends at µ + 2.58σ = 15.16; the legend names the 0.995 quantile, 15.1517 (R
+  // 4.2.2: qnorm(.995, 10, 2)), with the four digits 15.16 shows.
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 )= 15.15"}}));
   EXPECT_EQ(textRow(fb, 12),
             placed({{9, "5.46"}, {19, "7.11"}, {29, "8.76"}, {39, "10.4"}, {49, "12.1"}, {59, "13.7"}, {69, "15.4"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.20"}}));
@@ -149,7 +151,9 @@ TEST(LogNormalEntry, DeviationAbove2EndsTheRangeAtTheMedian) {
     const char* item;
     const char* lastLabel;  // 1.02·(U − L) + L
   };
-  for (const Case& c : {Case{"2", "X( .9 ) = 12.9", "13.2"}, Case{"2.01", "X( .5 ) = 1.00", "1.02"}}) {
+  // The range ends at e^2.56 = 12.94; the legend names the 0.9 quantile e^(2·1.2816) =
+  // 12.976 (R 4.2.2: qlnorm(.9, 0, 2)).
+  for (const Case& c : {Case{"2", "X( .9 ) = 13.0", "13.2"}, Case{"2.01", "X( .5 ) = 1.00", "1.02"}}) {
     PlotSession s;
     const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::LogNormal>(), {"0", c.sigma});
     EXPECT_EQ(textRow(fb, 17), placed({{10, c.item}})) << c.sigma;
@@ -172,7 +176,9 @@ TEST(GammaEntry, ShapeOneHasItsPeakAtTheLeftEnd) {
   EXPECT_EQ(textRow(fb, 2), placed({{9, "2.00"}}));
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Gamma"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "r =  1   Lambda =  2"}}));
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 2.67"}}));
+  // The range ends at the Wilson-Hilferty value 2.67; the legend names the 0.995 quantile
+  // ln(200)/2 = 2.6492 (R 4.2.2: qgamma(.995, 1, 2)).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 2.65"}}));
 }
 
 TEST(GammaEntry, ShapeThreePeaksAtTheMode) {
@@ -180,7 +186,8 @@ TEST(GammaEntry, ShapeThreePeaksAtTheMode) {
   const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Gamma>(), {"3", "1"});
   // L = 0.01104, U = 9.3263; the mode 2 is step 106.8; M = 2e^-2 = 0.27.
   expectPeakAtRow30Around(fb, 157);
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 9.33"}}));
+  // R 4.2.2: qgamma(.995, 3, 1) = 9.2738 (the range ends at 9.3263).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 9.27"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.27"}}));
 }
 
@@ -272,12 +279,13 @@ TEST(GumbelEntries, AnyModeIsAcceptedButTheScaleIsChecked) {
   EXPECT_EQ(rejected.console.transcript().find("Modo"), std::string::npos);
 }
 
-TEST(GumbelEntries, RangeEndsTakeTheirLogarithmsInDouble) {
-  // ln(−ln 0.99)·3.989 is −18.3500004 in double and −18.3499985 with single-precision
-  // logarithms: only the first rounds to −18.4 at three digits.
+TEST(GumbelEntries, TheLegendShowsTheFractileItselfNotTheSingleItIsRoundedTo) {
+  // ln(−ln 0.99)·ß for the single ß = 3.98900008 is −18.3499956 (mpmath 1.3.0, 30 digits):
+  // −18.3 at three digits. The range end, rounded to a single, is −18.3500004, which showed
+  // as −18.4.
   PlotSession s;
   const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::GumbelMinimum>(), {"3.989", "0"});
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) = -1.84E+01   X( .99 ) = 6.09"}}));
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) = -1.83E+01   X( .99 ) = 6.09"}}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -309,7 +317,8 @@ TEST(ChiSquareEntry, FourDegreesPeakAtTwo) {
   expectPeakAtRow30Around(fb, 116);
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Chi-Cuadrado"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "Número de grados de libertad =  4"}}));
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 15.0"}}));
+  // R 4.2.2: qchisq(.995, 4) = 14.860 (the range ends at 14.969).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 14.9"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.18"}}));
 }
 

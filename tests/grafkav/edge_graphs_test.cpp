@@ -33,21 +33,22 @@ TEST(EdgeGraphs, DensitiesWhosePartsLeaveTheDoubleRangeAreDrawn) {
   };
   const Case cases[] = {
       // f.pdf(0.4969, 4, 320) = 0.73348; f.ppf(.01) = 0.074081, f.ppf(.99) = 3.3783 (the
-      // quantile search ends below them, within its tolerance 1E-4).
-      {densityEntryOf<model::FisherSnedecor>(), {"4", "320"}, "0.73", "X( .01 )= 7.40E-02   X( .99 )=3.38"},
+      // quantile search ends below them, within its tolerance 1E-4, but the legend shows
+      // the quantiles themselves).
+      {densityEntryOf<model::FisherSnedecor>(), {"4", "320"}, "0.73", "X( .01 )= 7.41E-02   X( .99 )=3.38"},
       // 0.76804; 0.11052, 3.0632.
       {densityEntryOf<model::FisherSnedecor>(), {"5", "400"}, "0.77", "X( .01 )=0.11   X( .99 )=3.06"},
       // 0.96914; 0.25444, 2.3565.
       {densityEntryOf<model::FisherSnedecor>(), {"10", "500"}, "0.97", "X( .01 )=0.25   X( .99 )=2.36"},
       // 0.72555; 0.038260, 3.8012.
-      {densityEntryOf<model::FisherSnedecor>(), {"3", "1000"}, "0.73", "X( .01 )= 3.82E-02   X( .99 )=3.80"},
+      {densityEntryOf<model::FisherSnedecor>(), {"3", "1000"}, "0.73", "X( .01 )= 3.83E-02   X( .99 )=3.80"},
       // beta.pdf(.5, 1000, 1000) = 35.678; beta.ppf(.01) = 0.47400, beta.ppf(.99) = 0.52600.
       {densityEntryOf<model::Beta>(), {"1000", "1000"}, "35.7", "X( .01 ) = 0.47   X( .99 ) = 0.53"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.entry.code) + " " + c.values[0] + " " + c.values[1]);
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(c.entry, {c.values[0], c.values[1]});
+    const platform::Framebuffer& fb = s.graphOf(c.entry, c.values);
     EXPECT_EQ(topInk(fb, 56, 551, 28, 144).second, 30);
     const int labelColumn = c.entry.code == 14 ? 4 : 9;
     EXPECT_EQ(textRow(fb, 2), placed({{labelColumn, c.peak}}));
@@ -111,9 +112,7 @@ TEST(EdgeGraphs, UnboundedDensitiesTakeThePeakOverTheirRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.entry.code) + " " + c.values[0]);
     PlotSession s;
-    const platform::Framebuffer& fb = c.values.size() == 2
-                                          ? s.graphOf(c.entry, {c.values[0], c.values[1]})
-                                          : s.graphOf(c.entry, {c.values[0], c.values[1], c.values[2]});
+    const platform::Framebuffer& fb = s.graphOf(c.entry, c.values);
     EXPECT_EQ(textRow(fb, 2), placed({{9, c.peak}}));
     EXPECT_NEAR(topInk(fb, 51, 53, 28, 144).second, 30, 1);
   }
@@ -147,8 +146,7 @@ TEST(EdgeGraphs, RangesAreTrueToTheirLegend) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.legend);
     PlotSession s;
-    const platform::Framebuffer& fb =
-        c.values.size() == 1 ? s.graphOf(c.entry, {c.values[0]}) : s.graphOf(c.entry, {c.values[0], c.values[1]});
+    const platform::Framebuffer& fb = s.graphOf(c.entry, c.values);
     EXPECT_EQ(textRow(fb, 17), placed({{10, c.legend}}));
     EXPECT_NE(topInk(fb, 51, 551, 30, 90).first, -1) << "a curve in the top half of the frame";
   }

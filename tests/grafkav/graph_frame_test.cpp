@@ -145,7 +145,7 @@ TEST(ScaleLabelTexts, PicturesOrDecimalsThatTellNeighboursApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts.front());
-    EXPECT_EQ(scaleLabelTexts(c.values), c.texts);
+    EXPECT_EQ(scaleLabelTexts(std::vector<double>(c.values.begin(), c.values.end())), c.texts);
   }
 }
 
@@ -427,7 +427,7 @@ TEST(GraphLegend, NameParametersAndTwoItemsOnRows15To17) {
   Graph g;
   g.values = {-0.5f, 2.0f};
   g.addItem({.probability = 0.01f, .closing = ") = ", .value = -9.2f});
-  g.addItem({.probability = 0.99f, .closing = ")= ", .value = 3.05f, .freeFormatValue = true});
+  g.addItem({.probability = 0.99f, .closing = ")= ", .value = 3.05, .freeFormatDigits = 3});
   platform::Framebuffer fb = blankScreen();
   drawLegend(fb, entry, g);
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion de prueba"}}));

@@ -51,7 +51,8 @@ TEST(BetaEntry, UShapeUsesAQuarterScaleAndLeavesOutItsArms) {
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Beta (0;1)"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "a =  .5   b =  .5"}}));
   // U is capped at 0.99: only the item of 0.01 is shown, and the seventh mark is missing.
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  2.46E-04"}}));
+  // R 4.2.2: qbeta(.01, .5, .5) = 2.4672E-04 (the search ended at 2.46E-04).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  2.47E-04"}}));
   EXPECT_EQ(
       textRow(fb, 12),
       placed({{9, " 5.96E-02"}, {19, "0.22"}, {29, "0.38"}, {39, "0.53"}, {49, "0.69"}, {59, "0.85"}, {70, "1"}}));
@@ -65,11 +66,13 @@ TEST(BetaEntry, UShapeUsesAQuarterScaleAndLeavesOutItsArms) {
 TEST(BetaEntry, ShapeBelowOneOnTheLeftTakesTheDensityAtL) {
   PlotSession s;
   const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Beta>(), {"0.5", "2"});
-  // L = 4.43E-05, where the density is 112.7: drawn at row 30, falling steeply to step 1.
+  // L = 4.43E-05 (the search's), where the density is 112.7: drawn at row 30, falling
+  // steeply to step 1.
   EXPECT_EQ(textRow(fb, 2), placed({{4, "113"}}));
   EXPECT_TRUE(setRowsBetween(fb, 50, 0, 29).empty());
   EXPECT_EQ(setRowsBetween(fb, 50, 31, 40).size(), 10u);
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  4.43E-05   X( .99 ) = 0.84"}}));
+  // R 4.2.2: qbeta(.01, .5, 2) = 4.4446E-05, qbeta(.99, .5, 2) = 0.84126.
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  4.44E-05   X( .99 ) = 0.84"}}));
   // x = 1 lies at column 644: no dotted verticals and no mark 1.
   EXPECT_NE(fb.pixel(50, 10), kInk);
   EXPECT_EQ(textRow(fb, 12).find(" 1"), std::string::npos);
@@ -176,9 +179,12 @@ TEST(InvertedBetaEntry, ShapesUpTo1UseThe02And08Quantiles) {
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Beta invertida"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "a =  1   b =  1   τ =  1"}}));
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .2 )=0.25   X( .8 )=4.00"}}));
-  // f(x) = 1/(1 + x)², M = 1: the point of step 0 at 150 − 120/1.25² = 73.2.
-  EXPECT_EQ(fb.pixel(50, 73), kInk);
-  EXPECT_EQ(textRow(fb, 2), placed({{9, "1.00"}}));
+  // f(x) = 1/(1 + x)²: the mode 0 lies left of L = 0.25, where the curve starts at
+  // 1/1.25² = 0.64 of f(0). The peak is that density, so that the curve starts at the mark
+  // (it stood at row 73 under a mark of 1.00 before).
+  EXPECT_EQ(fb.pixel(50, 30), kInk);
+  EXPECT_TRUE(setRowsBetween(fb, 51, 0, 29).empty());
+  EXPECT_EQ(textRow(fb, 2), placed({{9, "0.64"}}));
 }
 
 TEST(InvertedBetaEntry, LargerShapesUseThe001And099QuantilesAndPeakAtTheMode) {
@@ -288,12 +294,15 @@ TEST(FisherSnedecorEntry, ThreeNumeratorDegreesUseThe001And099Quantiles) {
   EXPECT_EQ(topInk(fb, 56, 560, 28, 144).second, 30) << "the mode 0.278 lies in the range";
 }
 
-TEST(FisherSnedecorEntry, TwoNumeratorDegreesFallFromTheDensityAt0) {
+TEST(FisherSnedecorEntry, TwoNumeratorDegreesFallFromTheDensityAtTheLeftEnd) {
   PlotSession s;
   const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::FisherSnedecor>(), {"2", "3"});
-  // M = f(0) = 1; at L = 0.2406 the height is 120·0.6894, row 67.3.
-  EXPECT_EQ(fb.pixel(50, 67), kInk);
-  EXPECT_EQ(textRow(fb, 2), placed({{9, "1.00"}}));
+  // The density falls from f(0) = 1, left of L = 0.2406, where it is 0.6894 (R 4.2.2:
+  // df(qf(.2, 2, 3), 2, 3)): the peak is the density at L, where the curve starts at the
+  // mark (it stood at row 67 under a mark of 1.00 before).
+  EXPECT_EQ(fb.pixel(50, 30), kInk);
+  EXPECT_TRUE(setRowsBetween(fb, 51, 0, 29).empty());
+  EXPECT_EQ(textRow(fb, 2), placed({{9, "0.69"}}));
 }
 
 // Below 2 numerator degrees of freedom the density is unbounded at 0: the peak is the
