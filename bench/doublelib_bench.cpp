@@ -18,6 +18,8 @@ namespace {
 volatile double v0 = 0.0, v0_5 = 0.5, v0_8 = 0.8, v1 = 1.0, v2 = 2.0, v3 = 3.0, v4 = 4.0, v5 = 5.0, v12 = 12.0,
                 v100 = 100.0, v1e5 = 1e5, v1e7 = 1e7, v1e10 = 1e10;
 volatile double vHalf1e7 = 5e6, vQuarter1e7 = 2.5e6, vHalf1e10 = 5e9;
+volatile double v10 = 10.0, v30 = 30.0, v40 = 40.0, v1e9 = 1e9, v1e8 = 1e8, v1e15 = 1e15, v5e4 = 5e4, v2_5e4 = 2.5e4,
+                v3e4 = 3e4, v3e8 = 3e8, v12_5 = 12.5;
 
 std::string label(const doublelib::Row& row) {
   char buffer[64];
@@ -62,6 +64,20 @@ void registerRows() {
     return last;
   });
   add("poisson/1e5@1e5", [] { return tableRow(poissonTable(), {v1e5, 0.0, 0.0}, v1e5); });
+  // The slowest rows seen: large counts, means, shapes and noncentralities.
+  add("hypergeometric/5e4,1e5,5e4@2.5e4", [] {
+    return tableRow(hypergeometricTable(), {v5e4, v1e5, v5e4}, v2_5e4);
+  });
+  add("poisson/1e15@1e15", [] { return tableRow(poissonTable(), {v1e15, 0.0, 0.0}, v1e15); });
+  add("gamma/1e9,1@1e9", [] { return tableRow(gammaTable(), {v1e9, v1, 0.0}, v1e9); });
+  add("noncentralChiSquare/4,1e8@1e8", [] { return tableRow(noncentralChiSquareTable(), {v4, v1e8, 0.0}, v1e8); });
+  add("noncentralChiSquare/4,1e9@1e9", [] { return tableRow(noncentralChiSquareTable(), {v4, v1e9, 0.0}, v1e9); });
+  add("noncentralSnedecor/4,12,1e5@3e4", [] { return tableRow(noncentralSnedecorTable(), {v4, v12, v1e5}, v3e4); });
+  add("noncentralSnedecor/4,12,1e9@3e8", [] { return tableRow(noncentralSnedecorTable(), {v4, v12, v1e9}, v3e8); });
+  add("noncentralStudent/10,1@1", [] { return tableRow(noncentralStudentTable(), {v10, v1, 0.0}, v1); });
+  add("noncentralStudent/10,1@-2", [] { return tableRow(noncentralStudentTable(), {v10, v1, 0.0}, -v2); });
+  add("noncentralStudent/30,0.5@15", [] { return tableRow(noncentralStudentTable(), {v30, v0_5, 0.0}, v12 + v3); });
+  add("noncentralStudent/100,40@40", [] { return tableRow(noncentralStudentTable(), {v100, v40, 0.0}, v40); });
 }
 
 }  // namespace
