@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include <boost/math/distributions/non_central_t.hpp>
+
 #include "doublelib/table_entries.h"
 
 namespace {
@@ -80,10 +82,28 @@ void registerRows() {
   add("noncentralStudent/100,40@40", [] { return tableRow(noncentralStudentTable(), {v100, v40, 0.0}, v40); });
 }
 
+// The peer: Boost's noncentral t, its density and both tails at one t (the three values of
+// a row).
+void registerPeers() {
+  const auto boostRow = [](double nu, double delta, double t) {
+    const boost::math::non_central_t_distribution<double> d(nu, delta);
+    doublelib::Row row;
+    row.density = pdf(d, t);
+    row.F = cdf(d, t);
+    row.G = cdf(complement(d, t));
+    return row;
+  };
+  add("boost/noncentralStudent/10,1@1", [boostRow] { return boostRow(v10, v1, v1); });
+  add("boost/noncentralStudent/10,1@-2", [boostRow] { return boostRow(v10, v1, -v2); });
+  add("boost/noncentralStudent/30,0.5@15", [boostRow] { return boostRow(v30, v0_5, v12 + v3); });
+  add("boost/noncentralStudent/100,40@40", [boostRow] { return boostRow(v100, v40, v40); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   registerRows();
+  registerPeers();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -13,4 +13,10 @@ namespace numlib {
 // steps (NU below about 0.004, whose S has its mass spread over thousands of units of ln s).
 double noncentralStudentLowerTail(double t, double NU, double delta);
 
+// The upper tail P(T > t) is the lower tail of −T, whose noncentrality is −δ:
+// noncentralStudentLowerTail(−t, NU, −δ).
+
+// The density of T at t, E[S·φ(t·S − δ)], by the same sum over ln s with the same precision.
+double noncentralStudentDensity(double t, double NU, double delta);
+
 }  // namespace numlib
