@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numlib/normal_log_cdf.h"
+
 namespace numlib {
 
 namespace {
@@ -11,30 +13,17 @@ constexpr double kSqrtHalf = 0.70710678118654752440;
 constexpr double kLogSqrtTwoPi = 0.91893853320467274178;
 constexpr int kMostSteps = 100000;
 
-// ln Φ(z) and φ(z)/Φ(z), kept finite far into the lower tail.
-struct NormalTail {
-  double logPhi;
-  double ratio;
-};
-
-NormalTail normalTail(double z) {
+// φ(z)/Φ(z), kept finite far into the lower tail.
+double phiRatio(double z) {
   if (z > -30.0) {
     const double Phi = 0.5 * std::erfc(-z * kSqrtHalf);
     const double phi = std::exp(-0.5 * z * z - kLogSqrtTwoPi);
-    return {std::log(Phi), phi / Phi};
+    return phi / Phi;
   }
   // Φ(z) = φ(z)/|z|·(1 − 1/z² + 3/z⁴ − 15/z⁶ + 105/z⁸ …) for z ≤ −30.
   const double w = 1.0 / (z * z);
   const double series = 1.0 - w * (1.0 - w * (3.0 - w * (15.0 - w * 105.0)));
-  return {-0.5 * z * z - kLogSqrtTwoPi - std::log(-z) + std::log(series), -z / series};
-}
-
-// ln Φ(z) alone, as normalTail(z).logPhi forms it.
-double logPhi(double z) {
-  if (z > -30.0) return std::log(0.5 * std::erfc(-z * kSqrtHalf));
-  const double w = 1.0 / (z * z);
-  const double series = 1.0 - w * (1.0 - w * (3.0 - w * (15.0 - w * 105.0)));
-  return -0.5 * z * z - kLogSqrtTwoPi - std::log(-z) + std::log(series);
+  return -z / series;
 }
 
 // e^(2x) − 1 − 2x, without the cancellation of its terms near x = 0.
@@ -69,7 +58,7 @@ struct Integrand {
   double logValue(double x) const {
     const double s = std::exp(x);
     if constexpr (kind == Kind::LowerTail) {
-      return logPhi(t * s - delta) + logConstant - 0.5 * NU * quadraticPart(x);
+      return logNormalCdf(t * s - delta) + logConstant - 0.5 * NU * quadraticPart(x);
     } else {
       const double z = t * s - delta;
       return x - 0.5 * z * z - kLogSqrtTwoPi + logConstant - 0.5 * NU * quadraticPart(x);
@@ -87,7 +76,7 @@ Slope slopeAt(double x, double t, double NU, double delta) {
   const double s = std::exp(x);
   const double z = t * s - delta;
   if constexpr (kind == Kind::LowerTail) {
-    const double r = normalTail(z).ratio;
+    const double r = phiRatio(z);
     return Slope{t * s * r - NU * std::expm1(2.0 * x), t * s * r - t * t * s * s * r * (z + r) - 2.0 * NU * s * s};
   } else {
     return Slope{1.0 - z * t * s - NU * std::expm1(2.0 * x), -t * s * (t * s + z) - 2.0 * NU * s * s};
