@@ -21,7 +21,8 @@ volatile double v0 = 0.0, v0_5 = 0.5, v0_8 = 0.8, v1 = 1.0, v2 = 2.0, v3 = 3.0, 
                 v100 = 100.0, v1e5 = 1e5, v1e7 = 1e7, v1e10 = 1e10;
 volatile double vHalf1e7 = 5e6, vQuarter1e7 = 2.5e6, vHalf1e10 = 5e9;
 volatile double v10 = 10.0, v30 = 30.0, v40 = 40.0, v1e9 = 1e9, v1e8 = 1e8, v1e15 = 1e15, v5e4 = 5e4, v2_5e4 = 2.5e4,
-                v3e4 = 3e4, v3e8 = 3e8, v12_5 = 12.5;
+                v3e4 = 3e4, v3e8 = 3e8, v12_5 = 12.5, v1e4 = 1e4, v3e3 = 3e3, v1e12 = 1e12, v4e4 = 4e4,
+                v1998 = 1998.0;
 
 std::string label(const doublelib::Row& row) {
   char buffer[64];
@@ -76,6 +77,15 @@ void registerRows() {
   add("noncentralChiSquare/4,1e9@1e9", [] { return tableRow(noncentralChiSquareTable(), {v4, v1e9, 0.0}, v1e9); });
   add("noncentralSnedecor/4,12,1e5@3e4", [] { return tableRow(noncentralSnedecorTable(), {v4, v12, v1e5}, v3e4); });
   add("noncentralSnedecor/4,12,1e9@3e8", [] { return tableRow(noncentralSnedecorTable(), {v4, v12, v1e9}, v3e8); });
+  add("noncentralSnedecor/4,12,9999@3000 (density by terms)", [] {
+    return tableRow(noncentralSnedecorTable(), {v4, v12, v1e4 - v1}, v3e3);
+  });
+  add("noncentralChiSquare/1e12,4@1e12 (central values of a large shape)", [] {
+    return tableRow(noncentralChiSquareTable(), {v1e12, v4, 0.0}, v1e12);
+  });
+  add("noncentralChiSquare/4e4,1998@4.2e4 (large shape, terms one by one)", [] {
+    return tableRow(noncentralChiSquareTable(), {v4e4, v1998, 0.0}, v4e4 + v1998);
+  });
   add("noncentralStudent/10,1@1", [] { return tableRow(noncentralStudentTable(), {v10, v1, 0.0}, v1); });
   add("noncentralStudent/10,1@-2", [] { return tableRow(noncentralStudentTable(), {v10, v1, 0.0}, -v2); });
   add("noncentralStudent/30,0.5@15", [] { return tableRow(noncentralStudentTable(), {v30, v0_5, 0.0}, v12 + v3); });
