@@ -116,12 +116,16 @@ constexpr std::array<ParameterRule, 2> kStudentParameters = {{
 }};
 
 // As for the central Snedecor: the incomplete betas of N1/2 and N2/2 keep their digits up to
-// 2e10 degrees of freedom; far beyond, Boost's noncentral F takes seconds for one value.
-constexpr double kMostDegrees = 2e10;
+// 2e10 degrees of freedom, and cost about 4·√(smaller shape) nanoseconds near the mean; far
+// beyond, Boost's noncentral F takes seconds for one value. The mixture of a large Θ takes
+// about a hundred of them, each with the shape N2/2: N2 up to 1e5 keeps its row below a
+// millisecond.
+constexpr double kMostDegrees = 2e9;
+constexpr double kMostDenominatorDegrees = 1e5;
 
 constexpr std::array<ParameterRule, 3> kSnedecorParameters = {{
     {.symbol = "N1", .accepts = positive, .largest = kMostDegrees},
-    {.symbol = "N2", .accepts = positive, .largest = kMostDegrees},
+    {.symbol = "N2", .accepts = positive, .largest = kMostDenominatorDegrees},
     {.symbol = "Θ", .accepts = positive, .largest = kLargestNoncentrality},
 }};
 

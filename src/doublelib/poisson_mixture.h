@@ -4,32 +4,15 @@
 #include <limits>
 #include <utility>
 
-#include <boost/math/constants/constants.hpp>
-#include <boost/math/special_functions/gamma.hpp>
-#include <boost/math/special_functions/log1p.hpp>
 #include <boost/math/tools/minima.hpp>
 
-#include "doublelib/boost_policy.h"
+#include "doublelib/saddle_point.h"
 
 namespace doublelib {
 
-// ln w(u) = −λ + u·ln λ − ln Γ(u + 1), the logarithm of a Poisson weight at a real u ≥ 0.
-// For large λ and u its three terms are about 1E11 where their sum is about −10: written
-// plainly they lose about λ·2^−52 of it (1E−5 of the weights at λ = 5E9). From u = 10 on it is
-// formed as −λ·((1 + σ)·ln(1 + σ) − σ) − ½·ln(2πu) − µ(u) with σ = (u − λ)/λ, where
-// (1 + σ)·ln(1 + σ) − σ = log1pmx(σ) + σ·log1p(σ) has no cancelling terms and µ(u) =
-// ln Γ(u + 1) − ((u + ½)·ln u − u + ½·ln 2π) is Stirling's series (four terms: 1E−12 at u = 10).
-inline double logPoissonWeight(double u, double lambda) {
-  const BoostPolicy policy;
-  if (u < 10.0 || lambda < 10.0) return -lambda + u * std::log(lambda) - boost::math::lgamma(u + 1.0, policy);
-  const double sigma = (u - lambda) / lambda;
-  const double deviance = boost::math::log1pmx(sigma, policy) + sigma * boost::math::log1p(sigma, policy);
-  const double w = 1.0 / (u * u);
-  const double stirling = (1.0 / 12.0 - w * (1.0 / 360.0 - w * (1.0 / 1260.0 - w / 1680.0))) / u;
-  return -lambda * deviance - 0.5 * std::log(2.0 * boost::math::constants::pi<double>() * u) - stirling;
-}
-
-// Σ over j ≥ 0 of w_j·c(j), with w_j = e^(−λ)·λ^j/j! the Poisson weights of mean λ and
+// Σ over j ≥ 0 of w_j·c(j), with w_j = e^(−λ)·λ^j/j! the Poisson weights of mean λ (in the
+// saddle-point form of saddle_point.h: written plainly, −λ + j·ln λ − ln Γ(j + 1) loses about
+// λ·2^−52 of its value, 1E−5 of the weights at λ = 5E9) and
 // c(j) > 0 smooth in j (a central distribution function or density whose shape grows with j),
 // given as `logTerm(u)` = ln c(u) at a real u ≥ 0 (−∞ where c(u) underflows). The noncentral
 // chi-square and Snedecor distributions are such mixtures; summed term by term from the mode
@@ -62,7 +45,7 @@ double poissonMixture(double lambda, const LogTerm& logTerm) {
   const double root = std::sqrt(lambda);
   std::uintmax_t iterations = 200;
   const std::pair<double, double> found = boost::math::tools::brent_find_minima(
-      [&](double s) { return -M(lambda + s * root); }, std::fmax(-40.0 - 40.0 / root, -root), 40.0 + 40.0 / root, 40,
+      [&](double s) { return -M(lambda + s * root); }, std::fmax(-40.0 - 40.0 / root, -root), 40.0 + 40.0 / root, 24,
       iterations);
   const double peak = std::fmax(0.0, lambda + found.first * root);
   const double top = -found.second;
