@@ -110,8 +110,12 @@ constexpr std::array<ParameterRule, 2> kChiSquareParameters = {{
     {.symbol = "Θ", .accepts = notNegative, .largest = kLargestNoncentrality},
 }};
 
+// The sums over ln S resolve the weight of S, whose width is 1/√(2·NU), up to about 1E15
+// degrees of freedom (checked against the normal limit); beyond about 1E20 they find no value.
+constexpr double kMostStudentDegrees = 1e15;
+
 constexpr std::array<ParameterRule, 2> kStudentParameters = {{
-    {.symbol = "NU", .accepts = positive},
+    {.symbol = "NU", .accepts = positive, .largest = kMostStudentDegrees},
     {.symbol = "Θ", .accepts = anyValue},
 }};
 

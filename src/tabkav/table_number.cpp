@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "dialogue/decimal_digits.h"
 #include "dialogue/free_format.h"
@@ -47,12 +48,12 @@ std::string tableNumber(double v) {
 namespace {
 
 // e^L in exponent form. L·log10(e) = E + f with 0 ≤ f < 1 gives the digits of 10^f and the
-// exponent E. The logarithm carries a rounding of about 2^−52 of itself, which moves the
-// digits by about ln 10·|E|·2^−52 relatively: the digits shown are those that stay true.
+// exponent E. The logarithm carries a few roundings of itself (4·2^−52 allowed), which move
+// the value by as much relatively: the digits shown are those that stay true.
 std::string fromLogarithm(double L) {
   const double decimal = L / std::log(10.0);
   const double exponent = std::floor(decimal);
-  const double relativeError = std::fabs(decimal) * 1e-14;
+  const double relativeError = std::fabs(L) * 4.0 * std::numeric_limits<double>::epsilon();
   int digits = kSignificant;
   while (digits > 1 && relativeError * 10.0 > 0.5 * std::pow(10.0, 1 - digits)) --digits;
   const double scale = std::pow(10.0, digits - 1);

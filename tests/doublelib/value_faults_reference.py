@@ -12,7 +12,8 @@
   S = sqrt(V/NU), V chi-square with NU, by quadrature in ln S around the integrand's peak;
 - log-normal H and J: E[X]*Phi(w - sigma) and E[X^2]*Phi(w - 2 sigma) with their logarithms,
   w = (ln x - mu)/sigma; Weibull moments: ln Gamma(1 + k/w) + k ln(beta).
-Run once; the output is pasted into the test.
+Run once (optionally with the names of the sections: chi snedecor student lognormal moments);
+the output is pasted into the test.
 """
 import mpmath as mp
 
@@ -37,10 +38,16 @@ def ncx2(nu, theta, y):
     k = nu - 1
     # V where sqrt(y - V) - mu crosses 0 and 40 standard deviations about it: the scale of the
     # transition in V is 2*sqrt(y).
+    # Dense points over the scale of V (up to 8 times its degrees of freedom plus 10, and at
+    # least 100) and over the transition: a far tail needs them (with a handful of points
+    # mpmath's estimate was 1E-8 off at 30 standard deviations, against the Poisson sum of
+    # mpmath's gammainc at Theta = 23456.789).
     centre = y - theta
     width = 2 * mp.sqrt(y) + 1
-    pts = sorted(set([mp.mpf(0)] + [c for c in [centre + j * width for j in range(-40, 41, 4)] if 0 < c < y] +
-                     [mp.mpf(v) for v in [1e-6, 1, 5, 20, 60, 200, 1000] if v < y] + [y]))
+    top = max(8 * (k + 10), mp.mpf(100))
+    pts = [mp.mpf(v) for v in [1e-12, 1e-8, 1e-4, 1e-2]] + [top * j / 400 for j in range(1, 401)] + [2 * top]
+    pts += [centre + width * j / 4 for j in range(-160, 161)]
+    pts = sorted(set([mp.mpf(0), y] + [p for p in pts if 0 < p < y]))
 
     def lower(v):
         r = mp.sqrt(y - v)
@@ -103,35 +110,41 @@ def log_normal_moments(mu, sigma, x):
     return logH, logJ
 
 
-print("// noncentral chi-square: {NU, Theta}, y, {f, F, G}")
-for nu, theta, y in [(4, 1e10, 1e10)]:
-    print("    {{%r, %r}, %r, {%s}}," % (float(nu), float(theta), float(y), ", ".join(fmt(v) for v in ncx2(nu, theta, y))))
-for nu in [3.5, 17.25]:
-    for theta in [23456.789, 37123456.5, 9876543210.25, 5.4321e13]:
-        sd = (2 * (nu + 2 * theta)) ** 0.5
-        for k in [-30, -5.5, -0.3, 0, 1.7, 8.2, 25]:
-            y = float(nu + theta + k * sd)
-            print("    {{%r, %r}, %r, {%s}}," % (nu, theta, y, ", ".join(fmt(v) for v in ncx2(nu, theta, y))))
+import sys
 
-print("// noncentral Snedecor: {N1, N2, Theta}, y, {f, F, G}")
-for n1, n2, theta, y in [(4, 12, 1e6, 250000), (4, 12, 123456.7, 22000.5), (6.5, 30, 2.5e7, 4.1e6), (4, 12, 1e9, 3e8)]:
-    print("    {{%r, %r, %r}, %r, {%s}}," % (float(n1), float(n2), float(theta), float(y),
-                                          ", ".join(fmt(v) for v in ncf(n1, n2, theta, y))))
+SECTIONS = sys.argv[1:] or ['chi', 'snedecor', 'student', 'lognormal', 'moments']
 
-print("// noncentral Student: {NU, delta}, t, {f, F, G}")
-for nu, delta, t in [(30, 0.5, -12.5), (30, 0.5, 15), (100, 40, 20), (100, 40, 39), (100, 40, 40), (100, 40, 41),
-                     (100, 40, 60), (100, 40, -60), (7.25, -3.125, 2.5), (1e5, 12.75, 13.5)]:
-    print("    {{%r, %r}, %r, {%s}}," % (float(nu), float(delta), float(t), ", ".join(fmt(v) for v in nct(nu, delta, t))))
+if 'chi' in SECTIONS:
+    print("// noncentral chi-square: {NU, Theta}, y, {f, F, G}")
+    for nu, theta, y in [(4, 1e10, 1e10)]:
+        print("    {{%r, %r}, %r, {%s}}," % (float(nu), float(theta), float(y), ", ".join(fmt(v) for v in ncx2(nu, theta, y))))
+    for nu in [3.5, 17.25]:
+        for theta in [23456.789, 37123456.5, 9876543210.25, 5.4321e13]:
+            sd = (2 * (nu + 2 * theta)) ** 0.5
+            for k in [-30, -5.5, -0.3, 0, 1.7, 8.2, 25]:
+                y = float(nu + theta + k * sd)
+                print("    {{%r, %r}, %r, {%s}}," % (nu, theta, y, ", ".join(fmt(v) for v in ncx2(nu, theta, y))))
 
-print("// log-normal: {mu, sigma}, x, {ln H, ln J}")
-for mu, sigma, x in [(0, 20, 1), (0, 20, 1e10), (0, 38.6, 1e100), (0, 38.6, 1e300), (1.5, 25.5, 3.3e7)]:
-    print("    {{%r, %r}, %r, {%s}}," % (float(mu), float(sigma), float(x),
-                                        ", ".join(fmt(v) for v in log_normal_moments(mu, sigma, x))))
+if 'snedecor' in SECTIONS:
+    print("// noncentral Snedecor: {N1, N2, Theta}, y, {f, F, G}")
+    for n1, n2, theta, y in [(4, 12, 1e6, 250000), (4, 12, 123456.7, 22000.5), (6.5, 30, 2.5e7, 4.1e6), (4, 12, 1e9, 3e8)]:
+        print("    {{%r, %r, %r}, %r, {%s}}," % (float(n1), float(n2), float(theta), float(y),
+                                              ", ".join(fmt(v) for v in ncf(n1, n2, theta, y))))
 
-print("// Weibull and log-normal moments: ln E[X], ln E[X^2]")
-for w in [0.001, 0.005, 0.01]:
-    print("    {weibullTable, {%r, 1.0}, %s, %s}," % (w, fmt(mp.loggamma(1 + 1 / mp.mpf(w))), fmt(mp.loggamma(1 + 2 / mp.mpf(w)))))
-print("    {logNormalTable, {0.0, 38.0}, %s, %s}," % (fmt(mp.mpf(38) ** 2 / 2), fmt(2 * mp.mpf(38) ** 2)))
-print("// Gamma(1001) = %s" % mp.nstr(mp.gamma(1001), 10))
-print("// Gumbel minimum at -745: F = %s, f = %s" % (mp.nstr(-mp.expm1(-mp.exp(-745)), 10),
-                                                   mp.nstr(mp.exp(-745 - mp.exp(-745)), 10)))
+if 'student' in SECTIONS:
+    print("// noncentral Student: {NU, delta}, t, {f, F, G}")
+    for nu, delta, t in [(30, 0.5, -12.5), (30, 0.5, 15), (100, 40, 20), (100, 40, 39), (100, 40, 40), (100, 40, 41),
+                         (100, 40, 60), (100, 40, -60), (7.25, -3.125, 2.5), (1e5, 12.75, 13.5)]:
+        print("    {{%r, %r}, %r, {%s}}," % (float(nu), float(delta), float(t), ", ".join(fmt(v) for v in nct(nu, delta, t))))
+
+if 'lognormal' in SECTIONS:
+    print("// log-normal: {mu, sigma}, x, {ln H, ln J}")
+    for mu, sigma, x in [(0, 20, 1), (0, 20, 1e10), (0, 38.6, 1e100), (0, 38.6, 1e300), (1.5, 25.5, 3.3e7)]:
+        print("    {{%r, %r}, %r, {%s}}," % (float(mu), float(sigma), float(x),
+                                            ", ".join(fmt(v) for v in log_normal_moments(mu, sigma, x))))
+
+if 'moments' in SECTIONS:
+    print("// Weibull and log-normal moments: ln E[X], ln E[X^2]")
+    for w in [0.001, 0.005, 0.01]:
+        print("    {weibullTable, {%r, 1.0}, %s, %s}," % (w, fmt(mp.loggamma(1 + 1 / mp.mpf(w))), fmt(mp.loggamma(1 + 2 / mp.mpf(w)))))
+    print("    {logNormalTable, {0.0, 38.0}, %s, %s}," % (fmt(mp.mpf(38) ** 2 / 2), fmt(2 * mp.mpf(38) ** 2)))
