@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,12 @@ TEST(RowProperties, HoldOverTinyAndHugeParametersAndValues) {
         }
         if (entry.kind == TableKind::TwoFunctions) {
           EXPECT_FALSE(row.H || row.J) << where;
+        }
+        // A number is 0 or a normal double: below them the value says so instead.
+        for (const Value* v : {&row.density, &row.F, &row.G, &row.H, &row.J}) {
+          if (v->form() == Value::Form::Number) {
+            EXPECT_TRUE(**v == 0.0 || std::fabs(**v) >= std::numeric_limits<double>::min()) << where;
+          }
         }
         if (row.F) lastF = row.F;
         if (row.G) lastG = row.G;

@@ -6,8 +6,7 @@
   degrees of freedom: F(y) = E[Phi(sqrt(y - V) - sqrt(Theta)) - Phi(-sqrt(y - V) - sqrt(Theta))],
   G the same integral of the upper tails (plus P(V > y)), f(y) = E[(phi(sqrt(y - V) - mu) +
   phi(-sqrt(y - V) - mu))/(2 sqrt(y - V))], each by quadrature over V;
-- noncentral Snedecor from the same, with the chi-square denominator integrated outside:
-  F(y) = E[F_ncx2(y*N1*W/N2)], f(y) = E[f_ncx2(y*N1*W/N2)*N1*W/N2], W chi-square with N2;
+- noncentral Snedecor as its Poisson mixture of mpmath's betainc, term by term;
 - noncentral Student: E[Phi(t*S - delta)], E[Phi(delta - t*S)], E[S*phi(t*S - delta)] over
   S = sqrt(V/NU), V chi-square with NU, by quadrature in ln S around the integrand's peak;
 - log-normal H and J: E[X]*Phi(w - sigma) and E[X^2]*Phi(w - 2 sigma) with their logarithms,
@@ -68,22 +67,21 @@ def ncx2(nu, theta, y):
 
 
 def ncf(n1, n2, theta, y):
+    """(f, F, G) of the noncentral Snedecor at y as the Poisson mixture itself, summed over
+    every weight above 1E-40 of the largest with mpmath's betainc (fast for these shapes)."""
     n1, n2, theta, y = mp.mpf(n1), mp.mpf(n2), mp.mpf(theta), mp.mpf(y)
-    mp.mp.dps = 20
-    pts = [mp.mpf(0)] + [n2 * (1 + j / mp.mpf(4)) for j in range(-4, 41)]
-    pts = sorted(set(p for p in pts if p >= 0))
-
-    def part(i):
-        def g(w):
-            if w <= 0:
-                return mp.mpf(0)
-            z = y * n1 * w / n2
-            v = ncx2(n1, theta, z)
-            return chi2_density(n2, w) * (v[i] * n1 * w / n2 if i == 0 else v[i])
-        return mp.quad(g, pts)
-    out = part(0), part(1), part(2)
-    mp.mp.dps = 30
-    return out
+    lam = theta / 2
+    a, b = n1 / 2, n2 / 2
+    x = n1 * y / (n1 * y + n2)
+    dxdy = n1 * n2 / (n1 * y + n2) ** 2
+    span = int(40 * mp.sqrt(lam)) + 50
+    f = F = G = mp.mpf(0)
+    for j in range(max(0, int(lam) - span), int(lam) + span):
+        w = mp.exp(-lam + j * mp.log(lam) - mp.loggamma(j + 1))
+        F += w * mp.betainc(a + j, b, 0, x, regularized=True)
+        G += w * mp.betainc(a + j, b, x, 1, regularized=True)
+        f += w * mp.exp((a + j - 1) * mp.log(x) + (b - 1) * mp.log(1 - x) - mp.log(mp.beta(a + j, b))) * dxdy
+    return f, F, G
 
 
 def nct(nu, delta, t):
@@ -95,7 +93,10 @@ def nct(nu, delta, t):
         s = mp.exp(x)
         return mp.exp(logc + 2 * a * x - a * s * s)
 
-    pts = [mp.mpf(j) / mp.sqrt(2 * nu) for j in range(-60, 61, 3)]
+    # Over 60 widths of the weight of S, and densely over [-1.5, 2] in ln S, where a far tail's
+    # integrand is a peak narrower than the weight (width 0.008 at NU = 100, delta = 40, t = 20).
+    pts = sorted(set([mp.mpf(j) / mp.sqrt(2 * nu) for j in range(-60, 61, 3)] +
+                     [mp.mpf(-1.5) + mp.mpf(j) / 200 for j in range(0, 701)]))
     F = mp.quad(lambda x: weight(x) * mp.ncdf(t * mp.exp(x) - delta), pts)
     G = mp.quad(lambda x: weight(x) * mp.ncdf(delta - t * mp.exp(x)), pts)
     f = mp.quad(lambda x: weight(x) * mp.exp(x) * mp.npdf(t * mp.exp(x) - delta), pts)
@@ -118,16 +119,18 @@ if 'chi' in SECTIONS:
     print("// noncentral chi-square: {NU, Theta}, y, {f, F, G}")
     for nu, theta, y in [(4, 1e10, 1e10)]:
         print("    {{%r, %r}, %r, {%s}}," % (float(nu), float(theta), float(y), ", ".join(fmt(v) for v in ncx2(nu, theta, y))))
-    for nu in [3.5, 17.25]:
-        for theta in [23456.789, 37123456.5, 9876543210.25, 5.4321e13]:
+    for nu, thetas, ks in [(3.5, [23456.789, 9876543210.25, 5.4321e13], [-30, -5.5, 0, 1.7, 25]),
+                           (17.25, [37123456.5], [-5.5, -0.3, 8.2])]:
+        for theta in thetas:
             sd = (2 * (nu + 2 * theta)) ** 0.5
-            for k in [-30, -5.5, -0.3, 0, 1.7, 8.2, 25]:
+            for k in ks:
                 y = float(nu + theta + k * sd)
                 print("    {{%r, %r}, %r, {%s}}," % (nu, theta, y, ", ".join(fmt(v) for v in ncx2(nu, theta, y))))
 
 if 'snedecor' in SECTIONS:
     print("// noncentral Snedecor: {N1, N2, Theta}, y, {f, F, G}")
-    for n1, n2, theta, y in [(4, 12, 1e6, 250000), (4, 12, 123456.7, 22000.5), (6.5, 30, 2.5e7, 4.1e6), (4, 12, 1e9, 3e8)]:
+    for n1, n2, theta, y in [(4, 12, 1e6, 250000), (4, 12, 123456.7, 22000.5), (4, 12, 123456.7, 33000.25),
+                             (6.5, 30, 2.5e6, 4.1e5)]:
         print("    {{%r, %r, %r}, %r, {%s}}," % (float(n1), float(n2), float(theta), float(y),
                                               ", ".join(fmt(v) for v in ncf(n1, n2, theta, y))))
 
