@@ -22,6 +22,13 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // −δ), and the density E[S·φ(t·S − δ)], each to about 1E−13 relative.
 double lowerTail(double nu, double delta, double t) { return numlib::noncentralStudentLowerTail(t, nu, delta); }
 double upperTail(double nu, double delta, double t) { return numlib::noncentralStudentLowerTail(-t, nu, -delta); }
+double smallerLowerTail(double nu, double delta, double t) { return numlib::noncentralStudentSmallerTail(t, nu, delta); }
+double smallerUpperTail(double nu, double delta, double t) {
+  return numlib::noncentralStudentSmallerTail(-t, nu, -delta);
+}
+
+// The two tails integrated apart add up to 1 within a few roundings of their sums.
+constexpr double kTailsAddUp = 1e-10;
 
 }  // namespace
 
@@ -41,22 +48,34 @@ RawRow noncentralStudentRow(double nu, double delta, double t) {
   if (nu < 0.1) return densityAndTails(boost::math::non_central_t_distribution<double, BoostPolicy>(nu, delta), t);
   // The smaller tail is integrated, the larger is its complement (above one half, that keeps
   // every digit). F(t) ≤ F(0) = Φ(−δ) for t < 0, so that F is the smaller one for t < 0 ≤ δ
-  // and G for δ ≤ 0 < t; otherwise F is integrated first and, above one half, G instead.
+  // and G for δ ≤ 0 < t. Otherwise both are integrated as smaller tails, and where they add
+  // up to 1 the smaller serves; where they do not (the larger one's sum too coarse for the
+  // steep side of Φ), F with steps within 1/|δ| and, above one half, G the same way.
   double F;
   double G;
   if (t < 0.0 && delta >= 0.0) {
-    F = lowerTail(nu, delta, t);
+    F = smallerLowerTail(nu, delta, t);
     G = 1.0 - F;
   } else if (t > 0.0 && delta <= 0.0) {
-    G = upperTail(nu, delta, t);
+    G = smallerUpperTail(nu, delta, t);
     F = 1.0 - G;
   } else {
-    F = lowerTail(nu, delta, t);
-    if (F > 0.5) {
-      G = upperTail(nu, delta, t);
-      F = 1.0 - G;
+    F = smallerLowerTail(nu, delta, t);
+    G = smallerUpperTail(nu, delta, t);
+    if (std::fabs(F + G - 1.0) <= kTailsAddUp) {
+      if (F <= G) {
+        G = 1.0 - F;
+      } else {
+        F = 1.0 - G;
+      }
     } else {
-      G = 1.0 - F;
+      F = lowerTail(nu, delta, t);
+      if (F > 0.5) {
+        G = upperTail(nu, delta, t);
+        F = 1.0 - G;
+      } else {
+        G = 1.0 - F;
+      }
     }
   }
   return {.density = numlib::noncentralStudentDensity(t, nu, delta), .F = F, .G = G, .H = kNaN, .J = kNaN};

@@ -85,7 +85,7 @@ Slope slopeAt(double x, double t, double NU, double delta) {
 
 // ∫ over x of the integrand: its peak found first, then the trapezoidal sum outwards.
 template <Kind kind>
-double integral(double t, double NU, double delta) {
+double integral(double t, double NU, double delta, bool stepWithinDelta) {
   // g(s)·s = 2·a^a/Γ(a)·s^(2a)·e^(−a·s²), a = NU/2.
   const double a = 0.5 * NU;
   const Integrand<kind> f{t, NU, delta, std::log(2.0) + 0.5 * std::log(a) - kLogSqrtTwoPi - stirlingRemainder(a)};
@@ -119,7 +119,7 @@ double integral(double t, double NU, double delta) {
   const double width = d.curvature < 0.0 ? 1.0 / std::sqrt(-d.curvature) : 0.05;
   double h = std::min(width / 2.0, 0.1);
   // Where t and δ have one sign, Φ(t·s − δ) rises from its tail to 1 within about 1/|δ| in ln s.
-  if (kind == Kind::LowerTail && t * delta > 0.0) h = std::min(h, 0.5 / (1.0 + std::fabs(delta)));
+  if (kind == Kind::LowerTail && stepWithinDelta && t * delta > 0.0) h = std::min(h, 0.5 / (1.0 + std::fabs(delta)));
 
   // The trapezoidal sum, scaled by the value at the peak, outwards in both directions.
   const double peak = f.logValue(x);
@@ -141,8 +141,16 @@ double integral(double t, double NU, double delta) {
 
 }  // namespace
 
-double noncentralStudentLowerTail(double t, double NU, double delta) { return integral<Kind::LowerTail>(t, NU, delta); }
+double noncentralStudentLowerTail(double t, double NU, double delta) {
+  return integral<Kind::LowerTail>(t, NU, delta, true);
+}
 
-double noncentralStudentDensity(double t, double NU, double delta) { return integral<Kind::Density>(t, NU, delta); }
+double noncentralStudentSmallerTail(double t, double NU, double delta) {
+  return integral<Kind::LowerTail>(t, NU, delta, false);
+}
+
+double noncentralStudentDensity(double t, double NU, double delta) {
+  return integral<Kind::Density>(t, NU, delta, false);
+}
 
 }  // namespace numlib
