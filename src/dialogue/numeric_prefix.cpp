@@ -10,10 +10,10 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// More significant digits than any float or half-way point between floats has (those
-// need at most 113), so cutting the rest off and keeping one sticky digit for whatever
-// was nonzero in it cannot change the rounding.
-constexpr std::size_t kKeptDigits = 150;
+// More significant digits than any double or half-way point between doubles has (those
+// need at most 767; floats at most 113), so cutting the rest off and keeping one sticky
+// digit for whatever was nonzero in it cannot change the rounding in either precision.
+constexpr std::size_t kKeptDigits = 800;
 constexpr long long kExponentCap = 1000000000LL;
 
 }  // namespace
@@ -73,6 +73,7 @@ NumericPrefix readNumericPrefix(std::string_view text) {
 
   if (significant.empty()) {
     result.value = negative ? -0.0f : 0.0f;
+    result.wideValue = negative ? -0.0 : 0.0;
     return result;
   }
   if (sticky) {
@@ -82,23 +83,32 @@ NumericPrefix readNumericPrefix(std::string_view text) {
 
   // The value lies in [10^(magnitude-1), 10^magnitude).
   const long long magnitude = static_cast<long long>(significant.size()) + scale;
-  if (magnitude - 1 >= 39) {  // at least 1E+39
+  const double sign = negative ? -1.0 : 1.0;
+  if (magnitude - 1 >= 309) {  // at least 1E+309
     result.outOfRange = true;
+    result.wideOutOfRange = true;
     return result;
   }
-  if (magnitude <= -46) {  // below 1E-46, under half the smallest denormal
+  if (magnitude <= -325) {  // below 1E-325, under half the smallest denormal double
     result.value = negative ? -0.0f : 0.0f;
+    result.wideValue = sign * 0.0;
     return result;
   }
 
   // Digits and an exponent only: no decimal point, so the locale cannot get in the way.
   const std::string canonical = significant + "e" + std::to_string(scale);
-  const float magnitudeValue = std::strtof(canonical.c_str(), nullptr);
-  if (std::isinf(magnitudeValue)) {
+  const double wide = std::strtod(canonical.c_str(), nullptr);
+  if (std::isinf(wide)) {
+    result.wideOutOfRange = true;
+  } else {
+    result.wideValue = sign * wide;
+  }
+  const float single = std::strtof(canonical.c_str(), nullptr);
+  if (std::isinf(single)) {
     result.outOfRange = true;
     return result;
   }
-  result.value = negative ? -magnitudeValue : magnitudeValue;
+  result.value = negative ? -single : single;
   return result;
 }
 

@@ -4,14 +4,22 @@
 
 namespace dialogue {
 
-bool readPrompts(platform::Console& console, std::span<const Prompt> prompts, std::span<float> values,
-                 const AlsoAccepts& alsoAccepts) {
+bool readPrompts(platform::Console& console, std::span<const Prompt> prompts, std::span<float> values) {
   for (std::size_t i = 0; i < prompts.size() && i < values.size(); ++i) {
     const Prompt& prompt = prompts[i];
-    values[i] = promptNumber(console, prompt.text);
-    for (int k = 0; k < prompt.emptyLines; ++k) printLine(console);
-    if (prompt.accepts != nullptr && !prompt.accepts(values[i], values.first(i))) return false;
-    if (alsoAccepts && !alsoAccepts(i, values.first(i + 1))) return false;
+    for (;;) {
+      const float value = promptNumber(console, prompt.text);
+      for (int k = 0; k < prompt.emptyLines; ++k) printLine(console);
+      if (value < prompt.askAgainBelow) {
+        printText(console, prompt.noticeLabel);
+        printNumber(console, value);
+        printLine(console, prompt.notice);
+        continue;
+      }
+      values[i] = value;
+      break;
+    }
+    if (!catalogue::accepts(prompt.accepts, values[i], std::span<const float>(values.first(i)))) return false;
   }
   return true;
 }

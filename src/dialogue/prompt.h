@@ -1,43 +1,42 @@
 #pragma once
 
-#include <functional>
+#include <limits>
 #include <span>
 #include <string_view>
 
+#include "catalogue/domain.h"
+#include "catalogue/parameter.h"
 #include "terminal/console.h"
 
 namespace dialogue {
 
-// The values of a dialogue typed before the one being checked, in the order of its prompts.
-using EarlierValues = std::span<const float>;
-
-// One prompt of a dialogue: its text, the empty lines printed after the value, and the test
-// the value must pass (it may look at the values typed before it); a value that fails it ends
-// the dialogue, which goes back to its menu without a message.
+// One prompt of a dialogue: its text, the empty lines printed after the value, and the
+// values it accepts (which may refer to the values typed before it); a value outside ends
+// the dialogue, which goes back to its menu without a message. A value below
+// `askAgainBelow` is instead answered with a notice (`noticeLabel`, the value in free format,
+// `notice`) and asked for again in place.
 struct Prompt {
   std::string_view text{};
   int emptyLines = 1;
-  bool (*accepts)(float value, EarlierValues earlier) = nullptr;  // every value when null
+  catalogue::Domain accepts{};
+  float askAgainBelow = -std::numeric_limits<float>::infinity();
+  std::string_view noticeLabel{};
+  std::string_view notice{};
 };
 
-// The tests that most prompts share.
-inline bool isProbability(float A, EarlierValues) { return A > 0 && A < 1; }
-inline bool isPositive(float v, EarlierValues) { return v > 0; }
-inline bool isNotNegative(float v, EarlierValues) { return v >= 0; }
-// Tests against the value typed just before.
-inline bool atLeastPrevious(float v, EarlierValues earlier) { return !earlier.empty() && v >= earlier.back(); }
-inline bool positiveUpToPrevious(float v, EarlierValues earlier) {
-  return !earlier.empty() && v > 0 && v <= earlier.back();
+// The prompt of a distribution's parameter, with its catalogue text and spacing, accepting
+// `accepts`: the parameter's domain unless a dialogue tests less (a value it lets through
+// then meets whatever its computation makes of it).
+constexpr Prompt parameterPrompt(const catalogue::Parameter& parameter) {
+  return {.text = parameter.prompt, .emptyLines = parameter.emptyLines, .accepts = parameter.domain};
+}
+constexpr Prompt parameterPrompt(const catalogue::Parameter& parameter, const catalogue::Domain& accepts) {
+  return {.text = parameter.prompt, .emptyLines = parameter.emptyLines, .accepts = accepts};
 }
 
-// A further test of value i, with the values typed up to it, that a program puts after the
-// prompt's own.
-using AlsoAccepts = std::function<bool(std::size_t i, std::span<const float> typed)>;
-
 // Asks the prompts in order into values[0], values[1], ...: each value is read, followed by
-// its empty lines, and tested right away. False at the first value that fails (the dialogue
-// is then over); `values` must have room for every prompt.
-bool readPrompts(platform::Console& console, std::span<const Prompt> prompts, std::span<float> values,
-                 const AlsoAccepts& alsoAccepts = {});
+// its empty lines, and tested right away. False at the first value outside its domain (the
+// dialogue is then over); `values` must have room for every prompt.
+bool readPrompts(platform::Console& console, std::span<const Prompt> prompts, std::span<float> values);
 
 }  // namespace dialogue

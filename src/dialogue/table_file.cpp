@@ -4,6 +4,7 @@
 
 #include "system/files.h"
 #include "system/numbered_files.h"
+#include "system/utf8.h"
 #include "dialogue/free_format.h"
 
 namespace dialogue {
@@ -37,12 +38,13 @@ void appendRow(std::string& out, const std::vector<std::string>& cells, const st
 
 }  // namespace
 
-std::vector<TableParameter> typedParameters(std::span<const std::string_view> symbols, std::span<const float> values) {
-  std::vector<TableParameter> parameters;
-  for (std::size_t i = 0; i < symbols.size() && i < values.size() && !symbols[i].empty(); ++i) {
-    parameters.push_back({.symbol = std::string(symbols[i]), .value = csvNumber(freeFormatText(values[i]))});
+std::vector<TableParameter> typedParameters(std::span<const catalogue::Parameter> parameters,
+                                            std::span<const float> values) {
+  std::vector<TableParameter> named;
+  for (std::size_t i = 0; i < parameters.size() && i < values.size(); ++i) {
+    named.push_back({.symbol = std::string(parameters[i].symbol), .value = csvNumber(freeFormatText(values[i]))});
   }
-  return parameters;
+  return named;
 }
 
 std::string csvText(const TableFile& table) {
@@ -72,7 +74,7 @@ std::string saveTableFile(const std::string& folder, const TableFile& table) {
   const platform::SavedFile saved = platform::saveNumberedFile(
       folder, kTableFiles, 1, [&text](const std::string& path) { return platform::writeNewFile(path, text); });
   if (saved.reason.empty()) return {};
-  return "No se pudo guardar la tabla en " + saved.path + ": " + saved.reason;
+  return "No se pudo guardar la tabla en " + platform::visibleText(saved.path) + ": " + saved.reason;
 }
 
 }  // namespace dialogue

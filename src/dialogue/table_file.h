@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/parameter.h"
+
 namespace dialogue {
 
 // One parameter of a saved table: its symbol and its value as a number's text.
@@ -21,9 +23,10 @@ struct TableFile {
   std::vector<std::vector<std::string>> rows;
 };
 
-// The parameters named by `symbols` (up to the first empty one, and as many as there are
-// values), each with its typed value as a CSV number.
-std::vector<TableParameter> typedParameters(std::span<const std::string_view> symbols, std::span<const float> values);
+// The parameters (as many as there are values), each with its symbol and its typed value as a
+// CSV number.
+std::vector<TableParameter> typedParameters(std::span<const catalogue::Parameter> parameters,
+                                            std::span<const float> values);
 
 // The table as CSV: a header row with the column names and then the parameters' symbols,
 // then one row per printed row with its cells and then the parameters' values, fields

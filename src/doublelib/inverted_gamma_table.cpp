@@ -55,15 +55,12 @@ RawMoments moments(const ParameterValues& p) {
   return {.mean = fullMoment(shape(p), scale(p), 1), .meanSquare = fullMoment(shape(p), scale(p), 2)};
 }
 
-// The plotter asks again for a shape below 0.3 and takes any λ; a λ of 0 or below makes no
-// distribution (Boost refuses it).
-bool shapeAccepted(double r, const ParameterValues&) { return r >= 0.3f; }
-
-// As for the gamma table: checked against R up to this shape.
+// A shape or a λ of 0 or below makes no distribution (Boost refuses it). As for the gamma
+// table: checked against R up to this shape.
 constexpr double kLargestShape = 1e15;
 
 constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "r", .accepts = shapeAccepted, .largest = kLargestShape},
+    {.symbol = "r", .accepts = positive, .largest = kLargestShape},
     {.symbol = "lambda", .accepts = positive},
 }};
 

@@ -12,11 +12,9 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Parámetro a = ", .check = Check::Positive},
-    {.text = "Parámetro b = ", .check = Check::Positive},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Parámetro a = ", .emptyLines = 0, .accepts = catalogue::kPositive},
+    {.text = "Parámetro b = ", .emptyLines = 0, .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"a = ", "  b = "};

@@ -14,12 +14,10 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
 // Degrees of freedom that are not above 0 leave the formulas without a value (a root of a
 // negative number, log-gamma at a non-positive argument): they restart the cycle.
-constexpr std::array<ParameterPrompt, 1> kPrompts = {{
-    {.text = "Número de grados de libertad = ", .check = Check::Positive, .emptyLineAfter = true},
+constexpr std::array<Prompt, 1> kPrompts = {{
+    {.text = "Número de grados de libertad = ", .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 1> kParameterTexts = {"Número de grados de libertad = "};

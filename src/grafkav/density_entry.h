@@ -4,12 +4,13 @@
 #include <span>
 #include <string_view>
 
-#include "dialogue/parameter_prompt.h"
+#include "catalogue/domain.h"
+#include "dialogue/prompt.h"
 
 namespace grafkav {
 
 // One parameter the dialogue of an entry asks for.
-using ParameterPrompt = dialogue::ParameterPrompt;
+using Prompt = dialogue::Prompt;
 
 // One quantile item of the legend's row 17: "X(", p, closing text, the end of the range.
 struct QuantileItem {
@@ -54,7 +55,7 @@ struct DensityEntry {
   int code;
   std::string_view menuHeading;      // above the plot menu, indented
   std::string_view dialogueHeading;  // above the dialogue
-  std::span<const ParameterPrompt> prompts;
+  std::span<const Prompt> prompts;
   // Works out L, U, M, the axis label and the quantile items from g.p and g.pi; false when
   // they have no value (the cycle then starts over without a message).
   bool (*compute)(Graph& g);

@@ -11,11 +11,9 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Número de grados de libertad del numerador = ", .check = Check::Positive},
-    {.text = "Número de grados de libertad del denominador = ", .check = Check::Positive},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Número de grados de libertad del numerador = ", .emptyLines = 0, .accepts = catalogue::kPositive},
+    {.text = "Número de grados de libertad del denominador = ", .emptyLines = 0, .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"N1 = ", "  N2 = "};

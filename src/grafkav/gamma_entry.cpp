@@ -14,13 +14,11 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
 // The formulas have no value for a shape or a rate that is not above 0 (a root or a
 // logarithm of a negative number): those restart the cycle like the checked entries do.
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Número prefijado de fallas = ", .check = Check::Positive, .emptyLineAfter = true},
-    {.text = "Tasa de fallas lambda = ", .check = Check::Positive, .emptyLineAfter = true},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Número prefijado de fallas = ", .accepts = catalogue::kPositive},
+    {.text = "Tasa de fallas lambda = ", .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"r = ", "  Lambda = "};

@@ -11,12 +11,10 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
 // Both Gumbel entries ask the same; the mode may have any value.
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Parámetro de escala ß (Proporcional al desvío)= ", .check = Check::Positive},
-    {.text = "Modo Θ = ", .emptyLineAfter = true},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Parámetro de escala ß (Proporcional al desvío)= ", .emptyLines = 0, .accepts = catalogue::kPositive},
+    {.text = "Modo Θ = "},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"ß = ", "  Θ = "};

@@ -6,11 +6,17 @@
 #include "grafkav/graph_maps.h"
 #include "numlib/inverted_beta_density.h"
 #include "numlib/inverted_beta_fractile.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 
 namespace grafkav {
 
 namespace {
+
+constexpr std::array<Prompt, 3> kPrompts = {{
+    dialogue::parameterPrompt(catalogue::kInvertedBetaFirst),
+    dialogue::parameterPrompt(catalogue::kInvertedBetaSecond),
+    dialogue::parameterPrompt(catalogue::kInvertedBetaScale),
+}};
 
 constexpr std::array<std::string_view, 3> kParameterTexts = {"a = ", "  b = ", "  τ = "};
 
@@ -65,7 +71,7 @@ const DensityEntry& invertedBetaEntry() {
       .code = 16,
       .menuHeading = "    DISTRIBUCION BETA INVERTIDA",
       .dialogueHeading = "DISTRIBUCION BETA INVERTIDA",
-      .prompts = parameters::kInvertedBeta,
+      .prompts = kPrompts,
       .compute = compute,
       .height = height,
       .axes = AxesForm::Dotted,

@@ -5,11 +5,21 @@
 #include "grafkav/graph_maps.h"
 #include "numlib/inverted_gamma_density.h"
 #include "numlib/inverted_gamma_fractile.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 
 namespace grafkav {
 
 namespace {
+
+// A shape below 0.3 is answered and asked for again in place; a scale that is not above 0 has
+// no logarithm and ends the dialogue like a failed test.
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = catalogue::kInvertedGammaShape.prompt,
+     .askAgainBelow = 0.3f,
+     .noticeLabel = "r=",
+     .notice = " es un valor infrecuente"},
+    {.text = catalogue::kInvertedGammaScale.prompt, .accepts = catalogue::kPositive},
+}};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"r = ", "  Lambda = "};
 
@@ -49,7 +59,7 @@ const DensityEntry& invertedGammaEntry() {
       .code = 15,
       .menuHeading = "    DISTRIBUCION GAMMA INVERTIDA",
       .dialogueHeading = "DISTRIBUCION GAMMA INVERTIDA",
-      .prompts = parameters::kInvertedGamma,
+      .prompts = kPrompts,
       .compute = compute,
       .height = height,
       .axes = AxesForm::Dotted,

@@ -10,11 +10,9 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Media de los logaritmos µ* = ", .emptyLineAfter = true},
-    {.text = "Desvío estándar de los logaritmos σ* = ", .check = Check::Positive},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Media de los logaritmos µ* = "},
+    {.text = "Desvío estándar de los logaritmos σ* = ", .emptyLines = 0, .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"µ* = ", "  σ* = "};

@@ -11,11 +11,9 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Media µ = ", .emptyLineAfter = true},
-    {.text = "Desvío estándar σ = ", .check = Check::Positive},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Media µ = "},
+    {.text = "Desvío estándar σ = ", .emptyLines = 0, .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"µ = ", "  σ = "};

@@ -3,7 +3,7 @@
 namespace grafkav {
 
 bool askParameters(platform::Console& console, const DensityEntry& entry, Graph& g) {
-  return dialogue::readParameterPrompts(console, entry.prompts, g.p);
+  return dialogue::readPrompts(console, entry.prompts, g.p);
 }
 
 }  // namespace grafkav

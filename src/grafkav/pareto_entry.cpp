@@ -9,11 +9,9 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Valor mínimo de la variable Θ = ", .check = Check::Positive},
-    {.text = "Parámetro de forma b = ", .check = Check::Positive},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Valor mínimo de la variable Θ = ", .emptyLines = 0, .accepts = catalogue::kPositive},
+    {.text = "Parámetro de forma b = ", .emptyLines = 0, .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"Θ = ", "  b = "};

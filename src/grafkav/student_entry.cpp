@@ -10,12 +10,10 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
 // Degrees of freedom that are not above 0 give the quantiles and log-gamma no value: they
 // restart the cycle like the checked entries do.
-constexpr std::array<ParameterPrompt, 1> kPrompts = {{
-    {.text = "Número de grados de libertad Nu = ", .check = Check::Positive},
+constexpr std::array<Prompt, 1> kPrompts = {{
+    {.text = "Número de grados de libertad Nu = ", .emptyLines = 0, .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 1> kParameterTexts = {"Número de grados de libertad:"};

@@ -11,11 +11,9 @@ namespace grafkav {
 
 namespace {
 
-using Check = ParameterPrompt::Check;
-
-constexpr std::array<ParameterPrompt, 2> kPrompts = {{
-    {.text = "Parámetro de escala ß (Proporcional a la media)= ", .check = Check::Positive},
-    {.text = "Parámetro de forma w = ", .check = Check::Positive},
+constexpr std::array<Prompt, 2> kPrompts = {{
+    {.text = "Parámetro de escala ß (Proporcional a la media)= ", .emptyLines = 0, .accepts = catalogue::kPositive},
+    {.text = "Parámetro de forma w = ", .emptyLines = 0, .accepts = catalogue::kPositive},
 }};
 
 constexpr std::array<std::string_view, 2> kParameterTexts = {"ß = ", "  w = "};

@@ -6,7 +6,7 @@
 #include "invkav/result_lines.h"
 #include "numlib/beta_moments.h"
 #include "numlib/beta_quantile.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 
 namespace invkav {
@@ -53,7 +53,7 @@ const SectionRecord& betaSection() {
                   "    2 - Dada A = F(x/a,b) calcular x dados A, a y b"},
       .heading = "\nDISTRIBUCION BETA (0;1)",
       .dialogues = {{.intro = "  Calcularemos x, dados A, a y b.",
-                     .prompts = parameterPrompts(parameters::kBeta),
+                     .prompts = parameterPrompts(catalogue::byCode(14)),
                      .table = table}},
   };
   return kSection;

@@ -17,7 +17,7 @@
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/step_halving_search.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 
@@ -89,12 +89,11 @@ ResultLines successes(const Values& v) {
   return solutionPairLines(result, [&](float r) { return fbLine(r, n, p); });
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fb(r/n,p) = ", .accepts = isProbability};
-constexpr Prompt kPromptN = parameters::kBinomialSampleSize;
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fb(r/n,p) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptN = dialogue::parameterPrompt(catalogue::kBinomialTrials);
 constexpr std::string_view kPromptR = "Número dado de éxitos r = ";
-constexpr Prompt kPromptP = parameters::kBinomialProbability;
+constexpr Prompt kPromptP = dialogue::parameterPrompt(catalogue::kBinomialProbability);
 
-bool countUpToN(float r, dialogue::EarlierValues earlier) { return r >= 0.0f && r <= earlier[1]; }
 
 }  // namespace
 
@@ -109,10 +108,10 @@ const SectionRecord& binomialSection() {
       .dialogues =
           {
               {.intro = "  Calcularemos p, dados A, n y r.",
-               .prompts = {kPromptA, kPromptN, {.text = kPromptR, .accepts = countUpToN}},
+               .prompts = {kPromptA, kPromptN, {.text = kPromptR, .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1)}}},
                .solve = probability},
               {.intro = "  Calcularemos n, dados A, r y p.",
-               .prompts = {kPromptA, {.text = kPromptR, .accepts = isNotNegative}, kPromptP},
+               .prompts = {kPromptA, {.text = kPromptR, .accepts = catalogue::kNotNegative}, kPromptP},
                .solve = sampleSize},
               {.intro = "  Calcularemos r, dados A, n y p.",
                .prompts = {kPromptA, kPromptN, kPromptP},

@@ -48,8 +48,8 @@ const SectionRecord& chiSquareSection() {
       .dialogues =
           {
               {.intro = "  Calcularemos Nu, dados A y x.",
-               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(x/Nu) = ", .accepts = isProbability},
-                           {.text = "Valor de la variable x = ", .accepts = isPositive}},
+               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(x/Nu) = ", .accepts = catalogue::kOpenUnit},
+                           {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive}},
                .solve = degreesOfFreedom},
               {.intro = "  Calcularemos X, dados A y Nu.", .prompts = {kDegreesOfFreedomPrompt}, .table = table},
           },

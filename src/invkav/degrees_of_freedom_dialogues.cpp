@@ -6,13 +6,13 @@
 
 #include "invkav/check_line_agreement.h"
 #include "invkav/result_lines.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 
 namespace invkav {
 
-const Prompt kDegreesOfFreedomPrompt = parameters::kDegreesOfFreedom;
+const Prompt kDegreesOfFreedomPrompt = dialogue::parameterPrompt(catalogue::kDegreesOfFreedom);
 
 ResultLines degreesOfFreedomLines(const DegreesOfFreedomResult& result, float value, std::string_view function,
                                   double (*cdf)(float value, float Nu)) {

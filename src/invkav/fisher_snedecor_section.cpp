@@ -12,7 +12,7 @@
 #include "invkav/wide_quantity.h"
 #include "numlib/snedecor_cdf.h"
 #include "numlib/snedecor_quantile.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 
@@ -67,12 +67,12 @@ const SectionRecord& fisherSnedecorSection() {
       .dialogues =
           {
               {.intro = "  Calcularemos N1, dados A, y y α (N2=α.N1).",
-               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(y/N1,N2) = ", .accepts = isProbability},
-                           {.text = "Valor de la variable y = ", .accepts = isPositive},
-                           {.text = "Relación entre N2 y N1, α = ", .accepts = isPositive}},
+               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(y/N1,N2) = ", .accepts = catalogue::kOpenUnit},
+                           {.text = "Valor de la variable y = ", .accepts = catalogue::kPositive},
+                           {.text = "Relación entre N2 y N1, α = ", .accepts = catalogue::kPositive}},
                .solve = numeratorDegrees},
               {.intro = "  Calcularemos y, dados A, N1 y N2.",
-               .prompts = parameterPrompts(parameters::kFisherSnedecor),
+               .prompts = parameterPrompts(catalogue::byCode(19)),
                .table = table},
           },
   };

@@ -14,7 +14,7 @@
 #include "numlib/gamma_cdf.h"
 #include "numlib/gamma_leading_term.h"
 #include "numlib/gamma_moments.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 
 namespace invkav {
@@ -23,10 +23,10 @@ namespace {
 
 using dialogue::freeFormat;
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fg(x/r,L) = ", .accepts = isProbability};
-constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
-constexpr std::string_view kPromptR = parameters::kGammaShape.text;
-constexpr std::string_view kPromptL = parameters::kGammaRate.text;
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fg(x/r,L) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
+constexpr std::string_view kPromptR = catalogue::kGammaShape.prompt;
+constexpr std::string_view kPromptL = catalogue::kGammaRate.prompt;
 
 // The chi-square fractile Q(2r, A), or nothing where it has no value (2r beyond the
 // single range).
@@ -121,13 +121,13 @@ const SectionRecord& gammaSection() {
       .dialogues =
           {
               {.intro = "  Calcularemos L, dados A, x y r.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptR, .emptyLines = 2, .accepts = isPositive}},
+               .prompts = {kPromptA, kPromptX, {.text = kPromptR, .emptyLines = 2, .accepts = catalogue::kPositive}},
                .solve = rate},
               {.intro = "  Calcularemos r, dados A, x y L.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptL, .accepts = isPositive}},
+               .prompts = {kPromptA, kPromptX, {.text = kPromptL, .accepts = catalogue::kPositive}},
                .solve = shape},
               {.intro = "  Calcularemos x, dados A, r y L.",
-               .prompts = parameterPrompts(parameters::kGamma),
+               .prompts = parameterPrompts(catalogue::byCode(9)),
                .table = table},
           },
   };

@@ -10,7 +10,7 @@
 #include "numlib/gumbel_deviation.h"
 #include "numlib/gumbel_maximum.h"
 #include "numlib/gumbel_minimum.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 
 namespace invkav {
@@ -98,10 +98,10 @@ dialogue::FractileTable table(const Values& v, SectionState&) {
   };
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ", .accepts = isProbability};
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,ß) = ", .accepts = catalogue::kOpenUnit};
 constexpr Prompt kPromptX = {.text = "Valor de la variable x = "};
-constexpr std::string_view kPromptTheta = parameters::kGumbelMode.text;
-constexpr std::string_view kPromptBeta = parameters::kScaleBeta.text;
+constexpr std::string_view kPromptTheta = catalogue::kGumbelMode.prompt;
+constexpr std::string_view kPromptBeta = catalogue::kScaleBeta.prompt;
 
 template <const GumbelFormulas& f>
 SectionRecord gumbelSection(std::string_view menuTitle, std::string_view heading) {
@@ -115,13 +115,13 @@ SectionRecord gumbelSection(std::string_view menuTitle, std::string_view heading
       .dialogues =
           {
               {.intro = "  Calcularemos Θ, dados A, x y ß.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .emptyLines = 2, .accepts = isPositive}},
+               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .emptyLines = 2, .accepts = catalogue::kPositive}},
                .solve = mode<f>},
               {.intro = "  Calcularemos ß, dados A, x y Θ.",
                .prompts = {kPromptA, kPromptX, {.text = kPromptTheta}},
                .solve = scale<f>},
               {.intro = "  Calcularemos x, dados A, Θ y ß.",
-               .prompts = parameterPrompts(parameters::kGumbel),
+               .prompts = parameterPrompts(catalogue::byCode(11)),
                .table = table<f>},
           },
   };

@@ -15,7 +15,7 @@
 #include "numlib/hypergeometric_cdf.h"
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 
@@ -113,16 +113,12 @@ ResultLines sampleSuccesses(const Values& typed) {
   return searchLines(v, v.r, "r", numlib::Trend::Rising, hypergeometricSuccessesInSampleStart(z, v.n, v.N, v.K));
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = ", .accepts = isProbability};
-constexpr std::string_view kPromptPopulation = parameters::kHypergeometricPopulation.text;
-constexpr std::string_view kPromptSample = parameters::kHypergeometricSample.text;
-constexpr std::string_view kPromptK = parameters::kHypergeometricSuccesses.text;
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fh(r/n,N,K) = ", .accepts = catalogue::kOpenUnit};
+constexpr std::string_view kPromptPopulation = catalogue::kHypergeometricPopulation.prompt;
+constexpr std::string_view kPromptSample = catalogue::kHypergeometricSample.prompt;
+constexpr std::string_view kPromptK = catalogue::kHypergeometricSuccesses.prompt;
 constexpr std::string_view kPromptLongR = "Número dado de éxitos en la muestra r = ";
 
-// The checks of the counts against those typed before them, by their place in the dialogue.
-bool upToSecond(float x, dialogue::EarlierValues e) { return x > 0.0f && x <= e[1]; }
-bool countUpToThird(float x, dialogue::EarlierValues e) { return x >= 0.0f && x <= e[2]; }
-bool countUpToSecondAndThird(float x, dialogue::EarlierValues e) { return x >= 0.0f && x <= e[2] && x <= e[1]; }
 
 }  // namespace
 
@@ -139,25 +135,26 @@ const SectionRecord& hypergeometricSection() {
           {
               {.intro = "  Calcularemos K, dados A, N, n y r.",
                .prompts = {kPromptA,
-                           {.text = kPromptPopulation, .emptyLines = 0, .accepts = isPositive},
-                           {.text = kPromptSample, .emptyLines = 0, .accepts = upToSecond},
-                           {.text = "Número dado de éxitos r = ", .accepts = countUpToThird}},
+                           {.text = kPromptPopulation, .emptyLines = 0, .accepts = catalogue::kPositive},
+                           {.text = kPromptSample, .emptyLines = 0, .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::upToEarlier(1)}},
+                           {.text = "Número dado de éxitos r = ", .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1)}}},
                .solve = successes},
               {.intro = "  Calcularemos n, dados A, N, K y r.",
                .prompts = {kPromptA,
-                           {.text = kPromptPopulation, .emptyLines = 0, .accepts = isPositive},
-                           {.text = kPromptK, .emptyLines = 0, .accepts = upToSecond},
-                           {.text = kPromptLongR, .accepts = countUpToThird}},
+                           {.text = kPromptPopulation, .emptyLines = 0, .accepts = catalogue::kPositive},
+                           {.text = kPromptK, .emptyLines = 0, .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::upToEarlier(1)}},
+                           {.text = kPromptLongR, .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1)}}},
                .solve = sampleSize},
               {.intro = "  Calcularemos N, dados A, n, K y r.",
                .prompts = {kPromptA,
-                           {.text = kPromptSample, .emptyLines = 0, .accepts = isPositive},
-                           {.text = kPromptK, .emptyLines = 0, .accepts = isPositive},
-                           {.text = kPromptLongR, .accepts = countUpToSecondAndThird}},
+                           {.text = kPromptSample, .emptyLines = 0, .accepts = catalogue::kPositive},
+                           {.text = kPromptK, .emptyLines = 0, .accepts = catalogue::kPositive},
+                           {.text = kPromptLongR, .accepts = {.lower = catalogue::from(0.0), .upper = catalogue::upToEarlier(1), .alsoUpper = catalogue::upToEarlier(2)}}},
                .solve = population},
               {.intro = "  Calcularemos r, dados A, n, N y K.",
-               .prompts = {kPromptA, parameters::kHypergeometricSample, parameters::kHypergeometricPopulation,
-                           parameters::kHypergeometricSuccesses},
+               .prompts = {kPromptA, dialogue::parameterPrompt(catalogue::kHypergeometricSample),
+                           dialogue::parameterPrompt(catalogue::kHypergeometricPopulation),
+                           dialogue::parameterPrompt(catalogue::kHypergeometricSuccesses)},
                .solve = sampleSuccesses},
           },
   };

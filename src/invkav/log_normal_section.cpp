@@ -7,7 +7,7 @@
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/log_normal.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 
@@ -77,7 +77,7 @@ const SectionRecord& logNormalSection() {
       .title = "        DISTRIBUCION LOG-NORMAL",
       .options = {"    1 - Tabla de funciones F(x), G(x), H(x), J(x)", "    2 - Tabla de fractiles x dadas A = F(x)"},
       .heading = "DISTRIBUCION LOG-NORMAL\n\nCalcularemos valores de x para distintos valores de área\n\n",
-      .dialogues = {{.prompts = parameterPrompts(parameters::kLogNormal), .table = table}},
+      .dialogues = {{.prompts = {dialogue::parameterPrompt(catalogue::kLogNormalMean), dialogue::parameterPrompt(catalogue::kLogNormalDeviation, catalogue::kAnyValue)}, .table = table}},
   };
   return kSection;
 }

@@ -6,7 +6,7 @@
 #include "invkav/parameter_line_table.h"
 #include "invkav/result_lines.h"
 #include "numlib/noncentral_quantiles.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 
 namespace invkav {
 
@@ -28,7 +28,7 @@ const SectionRecord& noncentralChiSquareSection() {
       .options = {"    1 - Tabla de funciones F(y) y G(y)", "    2 - Dada A = F(y/NU,Θ), calcular y dados A, NU y Θ"},
       .heading = "DISTRIBUCION CHI-CUADRADO EXCENTRICA.",
       .dialogues = {{.intro = "  Calcularemos y, dados A, NU y Θ.",
-                     .prompts = parameterPrompts(parameters::kNoncentralChiSquare),
+                     .prompts = parameterPrompts(catalogue::byCode(20)),
                      .table = table}},
   };
   return kSection;

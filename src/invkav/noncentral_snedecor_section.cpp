@@ -6,7 +6,7 @@
 #include "invkav/parameter_line_table.h"
 #include "invkav/result_lines.h"
 #include "numlib/noncentral_quantiles.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 
 namespace invkav {
 
@@ -29,7 +29,7 @@ const SectionRecord& noncentralSnedecorSection() {
                   "    2 - Dada A = F(y/N1,N2,Θ), calcular y dados A, N1, N2 y Θ"},
       .heading = "DISTRIBUCION DE SNEDECOR EXCENTRICA.",
       .dialogues = {{.intro = "  Calcularemos y, dados A, N1, N2 y Θ.",
-                     .prompts = parameterPrompts(parameters::kNoncentralSnedecor),
+                     .prompts = parameterPrompts(catalogue::byCode(22)),
                      .table = table}},
   };
   return kSection;

@@ -2,7 +2,7 @@
 
 #include "invkav/normal_family.h"
 #include "invkav/wide_quantity.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 
@@ -35,7 +35,7 @@ const SectionRecord& normalSection() {
       .options = {"1 - Tabla de funciones F(x), G(x), H(x), J(x)", "2 - Tabla de fractiles x dadas A = F(x)"},
       .layout = MenuLayout::Plain,
       .heading = "DISTRIBUCION NORMAL\n\nCalcularemos valores de x para distintos valores de área\n\n",
-      .dialogues = {{.prompts = parameterPrompts(parameters::kNormal), .table = table}},
+      .dialogues = {{.prompts = {dialogue::parameterPrompt(catalogue::kNormalMean), dialogue::parameterPrompt(catalogue::kNormalDeviation, catalogue::kAnyValue)}, .table = table}},
   };
   return kSection;
 }

@@ -8,7 +8,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/pareto.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 
 namespace invkav {
@@ -24,8 +24,8 @@ std::string fractileText(float A, float theta, float b) {
   return freeFormatFromLog(numlib::paretoLogFractile(A, theta, b));
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ", .accepts = isProbability};
-constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/Θ,b) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
 
 ResultLines minimum(const Values& v) {
   const float A = v[0], x = v[1], b = v[2];
@@ -53,7 +53,6 @@ ResultLines minimum(const Values& v) {
 
 // Θ must lie below x, and be positive like the minimum of the table: ln(Θ/x) has no value
 // otherwise.
-bool minimumBelowX(float theta, dialogue::EarlierValues earlier) { return theta < earlier[1] && theta > 0; }
 
 ResultLines shape(const Values& v) {
   const float A = v[0], x = v[1], theta = v[2];
@@ -113,13 +112,13 @@ const SectionRecord& paretoSection() {
               {.intro = "  Calcularemos Θ, dados A, x y b.",
                .prompts = {kPromptA,
                            kPromptX,
-                           {.text = "Parámetro de forma b = ", .emptyLines = 2, .accepts = isPositive}},
+                           {.text = "Parámetro de forma b = ", .emptyLines = 2, .accepts = catalogue::kPositive}},
                .solve = minimum},
               {.intro = "  Calcularemos b, dados A, x y Θ.",
-               .prompts = {kPromptA, kPromptX, {.text = "Valor mínimo de la variable, Θ = ", .accepts = minimumBelowX}},
+               .prompts = {kPromptA, kPromptX, {.text = "Valor mínimo de la variable, Θ = ", .accepts = {.lower = catalogue::above(0.0), .upper = catalogue::belowEarlier(1)}}},
                .solve = shape},
               {.intro = "  Calcularemos x, dados A, Θ y b.",
-               .prompts = parameterPrompts(parameters::kPareto),
+               .prompts = parameterPrompts(catalogue::byCode(13)),
                .table = table},
           },
   };

@@ -14,7 +14,7 @@
 #include "numlib/noise_bounds.h"
 #include "numlib/normal_quantile.h"
 #include "numlib/poisson_cdf.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "dialogue/free_format.h"
 #include "dialogue/picture_format.h"
 
@@ -64,7 +64,7 @@ ResultLines count(const Values& v) {
       result, [&](float r) { return fpoText(r, m) + dialogue::formatPicture("#.####", numlib::poissonCdf(r, m)); });
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fpo(r/m) = ", .accepts = isProbability};
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = Fpo(r/m) = ", .accepts = catalogue::kOpenUnit};
 
 }  // namespace
 
@@ -78,10 +78,10 @@ const SectionRecord& poissonSection() {
       .dialogues =
           {
               {.intro = "  Calcularemos m, dados A y r.",
-               .prompts = {kPromptA, {.text = "Número dado de fallas r = ", .accepts = isNotNegative}},
+               .prompts = {kPromptA, {.text = "Número dado de fallas r = ", .accepts = catalogue::kNotNegative}},
                .solve = mean},
               {.intro = "  Calcularemos r, dados A y m.",
-               .prompts = {kPromptA, parameters::kPoissonMean},
+               .prompts = {kPromptA, dialogue::parameterPrompt(catalogue::kPoissonMean)},
                .solve = count},
           },
   };

@@ -7,11 +7,6 @@
 
 namespace invkav {
 
-// The tests of the prompts that most dialogues share.
-using dialogue::isNotNegative;
-using dialogue::isPositive;
-using dialogue::isProbability;
-
 // The check line: the literal ("es decir Fg("), the three arguments in free format
 // separated by "/" and ";", ") = " and the function value through "#.####".
 std::string checkLine(std::string_view literal, std::string_view a, std::string_view b, std::string_view c,

@@ -31,7 +31,7 @@ void runDialogue(dialogue::Session& session, const Dialogue& dialogue, SectionSt
     // A table's dialogue asks for the distribution's parameters and nothing else, in the
     // order of the catalogue's symbols.
     if (const catalogue::Distribution* d = catalogue::find(session.code)) {
-      table.parameters = dialogue::typedParameters(d->parameters, std::span(values).first(dialogue.prompts.size()));
+      table.parameters = dialogue::typedParameters(d->parameterList(), std::span(values).first(dialogue.prompts.size()));
     }
     dialogue::runFractileTable(session, table);
     return;

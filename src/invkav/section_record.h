@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/distribution.h"
 #include "dialogue/fractile_table.h"
 #include "dialogue/prompt.h"
 #include "dialogue/session.h"
@@ -55,9 +56,14 @@ struct SectionRecord {
   std::vector<Dialogue> dialogues{};
 };
 
-// The prompts of a dialogue that asks for a distribution's parameters and nothing else.
-inline std::vector<Prompt> parameterPrompts(std::span<const Prompt> prompts) {
-  return {prompts.begin(), prompts.end()};
+// The prompts of a dialogue that asks for a distribution's parameters and nothing else, each
+// tested against its domain.
+inline std::vector<Prompt> parameterPrompts(const catalogue::Distribution& distribution) {
+  std::vector<Prompt> prompts;
+  for (const catalogue::Parameter& parameter : distribution.parameterList()) {
+    prompts.push_back(dialogue::parameterPrompt(parameter));
+  }
+  return prompts;
 }
 
 // The option menu's lines of a section.

@@ -41,7 +41,7 @@ const SectionRecord& studentSection() {
       .dialogues =
           {
               {.intro = "  Calcularemos Nu, dados A y t.",
-               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(t/Nu) = ", .accepts = isProbability},
+               .prompts = {{.text = "Probabilidad acumulada izquierda A = F(t/Nu) = ", .accepts = catalogue::kOpenUnit},
                            {.text = "Valor de la variable t = "}},
                .solve = degreesOfFreedom},
               {.intro = "  Calcularemos t, dados A y Nu.", .prompts = {kDegreesOfFreedomPrompt}, .table = table},

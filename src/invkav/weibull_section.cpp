@@ -11,7 +11,7 @@
 #include "invkav/result_lines.h"
 #include "invkav/wide_quantity.h"
 #include "numlib/weibull.h"
-#include "parameters/parameter_prompts.h"
+#include "catalogue/distributions.h"
 #include "system/utf8.h"
 #include "dialogue/free_format.h"
 
@@ -103,10 +103,10 @@ dialogue::FractileTable table(const Values& v, SectionState&) {
   };
 }
 
-constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/w,ß) = ", .accepts = isProbability};
-constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = isPositive};
-constexpr std::string_view kPromptW = parameters::kWeibullShape.text;
-constexpr std::string_view kPromptBeta = parameters::kScaleBeta.text;
+constexpr Prompt kPromptA = {.text = "Probabilidad acumulada izquierda A = F(x/w,ß) = ", .accepts = catalogue::kOpenUnit};
+constexpr Prompt kPromptX = {.text = "Valor de la variable x = ", .accepts = catalogue::kPositive};
+constexpr std::string_view kPromptW = catalogue::kWeibullShape.prompt;
+constexpr std::string_view kPromptBeta = catalogue::kScaleBeta.prompt;
 
 }  // namespace
 
@@ -121,13 +121,13 @@ const SectionRecord& weibullSection() {
       .dialogues =
           {
               {.intro = "  Calcularemos ß, dados A, x y w.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptW, .emptyLines = 2, .accepts = isPositive}},
+               .prompts = {kPromptA, kPromptX, {.text = kPromptW, .emptyLines = 2, .accepts = catalogue::kPositive}},
                .solve = scale},
               {.intro = "  Calcularemos w, dados A, x y ß.",
-               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .accepts = isPositive}},
+               .prompts = {kPromptA, kPromptX, {.text = kPromptBeta, .accepts = catalogue::kPositive}},
                .solve = shape},
               {.intro = "  Calcularemos x, dados A, w y ß.",
-               .prompts = parameterPrompts(parameters::kWeibull),
+               .prompts = parameterPrompts(catalogue::byCode(10)),
                .table = table},
           },
   };

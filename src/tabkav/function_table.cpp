@@ -1,15 +1,14 @@
 #include "tabkav/function_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "catalogue/distributions.h"
-#include "system/utf8.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/free_format.h"
+#include "dialogue/paged_table.h"
+#include "dialogue/shortest_text.h"
 #include "dialogue/table_file.h"
+#include "system/utf8.h"
 #include "tabkav/table_layout.h"
 #include "tabkav/table_number.h"
 
@@ -17,7 +16,6 @@ namespace tabkav {
 
 namespace {
 
-constexpr int kRowsPerPage = 15;
 constexpr const char* kNoValueCell = "sin valor";
 constexpr const char* kNoValueRow = "sin valor: las funciones no se pueden calcular aquí";
 
@@ -38,12 +36,12 @@ void printColumns(platform::Console& console, const std::vector<std::string>& te
   console.newline();
 }
 
-// The parameters as the fractile tables show them: "n = 10     p = .3".
-std::string parameterLine(const std::vector<dialogue::TableParameter>& named, std::span<const float> parameters) {
+// The parameters as typed: "n = 10     p = 0.3".
+std::string parameterLine(const std::vector<dialogue::TableParameter>& named) {
   std::string line;
-  for (std::size_t i = 0; i < named.size(); ++i) {
-    if (!line.empty()) line += "    ";
-    line += named[i].symbol + " =" + dialogue::freeFormat(parameters[i]);
+  for (const dialogue::TableParameter& parameter : named) {
+    if (!line.empty()) line += "     ";
+    line += parameter.symbol + " = " + parameter.value;
   }
   return line;
 }
@@ -57,71 +55,56 @@ std::vector<doublelib::Value> valuesOf(const doublelib::Row& row, bool moments) 
   return values;
 }
 
-void printHeader(platform::Console& console, const TableSection& section, const TableLayout& layout,
-                 const std::string& parameters) {
-  console.clear();
-  console.locate(2, 15);
-  dialogue::printLine(console, section.name);
-  dialogue::printLine(console);
-  if (!parameters.empty()) {
-    dialogue::printLine(console, parameters);
-    dialogue::printLine(console);
-  }
-  for (const std::string& line : layout.definitions) dialogue::printLine(console, line);
-  dialogue::printLine(console);
-  printColumns(console, layout.columns, layout.widths);
-  dialogue::printLine(console);
-}
-
 }  // namespace
 
-void showFunctionTable(dialogue::Session& session, const TableSection& section, std::span<const float> parameters,
+void showFunctionTable(dialogue::Session& session, const TableSection& section, std::span<const double> parameters,
                        const TableRun& run) {
   platform::Console& console = session.console;
-  const doublelib::TableEntry& entry = section.values();
-  const TableLayout layout = tableLayout(entry.kind, section.variable);
+  const catalogue::Distribution& d = *section.distribution;
+  const doublelib::TableEntry& entry = *section.values;
+  const TableLayout layout = tableLayout(entry.kind, d.variable);
   const bool moments = entry.kind != doublelib::TableKind::TwoFunctions;
   doublelib::ParameterValues p{};
   std::copy_n(parameters.begin(), std::min(parameters.size(), p.size()), p.begin());
 
-  const catalogue::Distribution* d = catalogue::find(static_cast<float>(section.code));
   std::vector<dialogue::TableParameter> named;
-  if (d != nullptr) named = dialogue::typedParameters(d->parameters, parameters);
-  printHeader(console, section, layout, parameterLine(named, parameters));
-  dialogue::TableFile saved{.columns = layout.columns, .parameters = named, .rows = {}};
+  for (std::size_t i = 0; i < parameters.size() && i < d.parameterCount(); ++i) {
+    named.push_back({.symbol = std::string(d.parameters[i].symbol), .value = dialogue::shortestText(parameters[i])});
+  }
+  std::vector<std::string> header;
+  if (!named.empty()) header = {parameterLine(named), ""};
+  header.insert(header.end(), layout.definitions.begin(), layout.definitions.end());
+  header.emplace_back();
 
-  int page = 0;
-  for (std::int64_t i = 0; i < run.count; ++i) {
-    const double x = run.at(i);
-    if (!std::isfinite(x)) {
-      dialogue::printLine(console, "El valor siguiente de " + std::string(section.variable) +
-                                    " sale de la simple precisión: la tabla termina aquí.");
-      break;
+  const auto row = [&](std::int64_t i) -> dialogue::PagedRow {
+    const std::optional<RunValue> x = runValue(run, i);
+    if (!x) {
+      dialogue::printLine(console, "El valor siguiente de " + std::string(d.variable) +
+                                       " no cabe en la doble precisión: la tabla termina aquí.");
+      return {.outcome = dialogue::PagedRow::Outcome::Stopped};
     }
-    const std::vector<doublelib::Value> values = valuesOf(doublelib::tableRow(entry, p, x), moments);
-    std::vector<std::string> cells = {variableText(x, run.whole)};
-    std::vector<std::string> savedCells = cells;
+    const std::vector<doublelib::Value> values = valuesOf(doublelib::tableRow(entry, p, x->value), moments);
+    std::vector<std::string> cells = {x->text};
+    std::vector<std::string> saved = cells;
     const bool none = std::none_of(values.begin(), values.end(), [](const doublelib::Value& v) { return v.has_value(); });
     for (const doublelib::Value& value : values) {
       cells.push_back(tableText(value, kNoValueCell));
-      savedCells.push_back(tableText(value, ""));
+      saved.push_back(tableText(value, ""));
     }
     if (none) cells = {cells[0], kNoValueRow};
     printColumns(console, cells, none ? std::vector<int>{layout.widths[0], 2} : layout.widths);
-    saved.rows.push_back(savedCells);
-    if (++page == kRowsPerPage) {
-      page = 0;
-      console.readLine();
-    }
-  }
-  dialogue::printLine(console);
-  dialogue::printLine(console, momentsLine(layout, doublelib::tableMoments(entry, p)));
-  if (!session.tableFolder.empty()) {
-    if (const std::string failure = dialogue::saveTableFile(session.tableFolder, saved); !failure.empty()) {
-      dialogue::printWrappedLine(console, failure);
-    }
-  }
-  dialogue::waitKey(console);
+    return {.outcome = dialogue::PagedRow::Outcome::Printed, .saved = saved};
+  };
+  dialogue::runPagedTable(
+      session,
+      {.title = std::string(d.heading),
+       .headerLines = header,
+       .printColumnNames = [&layout](platform::Console& c) { printColumns(c, layout.columns, layout.widths); },
+       .paging = dialogue::Paging::KeysAtTheFootOfEachPage,
+       .row = row,
+       .rows = run.count,
+       .footer = [&] { return std::vector<std::string>{"", momentsLine(layout, doublelib::tableMoments(entry, p))}; },
+       .saved = {.columns = layout.columns, .parameters = named, .rows = {}}});
 }
 
 }  // namespace tabkav

@@ -1,14 +1,14 @@
 #include "tabkav/table_section_loop.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "terminal/key.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/explained_prompts.h"
 #include "dialogue/handoff.h"
-#include "dialogue/parameter_prompt.h"
-#include "dialogue/prompt.h"
+#include "terminal/key.h"
 #include "tabkav/function_table.h"
 #include "tabkav/table_layout.h"
 #include "tabkav/table_run.h"
@@ -32,39 +32,23 @@ void readMenuKey(dialogue::Session& session, const std::vector<std::string>& men
   if (platform::digitValue(console.readKey()) != 1) dialogue::returnToMenu(session, "1");
 }
 
-// The parameters, as the calculator (or the plotter) asks them, each value also tested against
-// what the table's values can take; false when one is out of range.
-bool askParameters(platform::Console& console, const TableSection& section, std::span<float> values) {
-  const doublelib::TableEntry& entry = section.values();
-  const dialogue::AlsoAccepts tableTakes = [&entry](std::size_t i, std::span<const float> typed) {
-    doublelib::ParameterValues p{};
-    for (std::size_t k = 0; k < typed.size() && k < p.size(); ++k) p[k] = typed[k];
-    return doublelib::parameterAccepted(entry, i, p);
-  };
-  if (!section.plotterPrompts.empty()) {
-    return dialogue::readParameterPrompts(console, section.plotterPrompts, values, tableTakes);
-  }
-  return dialogue::readPrompts(console, section.prompts, values, tableTakes);
-}
-
 void runDialogue(dialogue::Session& session, const TableSection& section) {
   platform::Console& console = session.console;
+  const catalogue::Distribution& d = *section.distribution;
   console.clear();
-  dialogue::printLine(console, section.name);
+  dialogue::printLine(console, d.heading);
   dialogue::printLine(console);
-  std::array<float, 3> parameters{};
-  if (!askParameters(console, section, parameters)) return;
-  const bool discrete = section.values().kind == doublelib::TableKind::Discrete;
-  const std::optional<TableRun> run = askTableRun(console, section.variable, discrete);
-  if (!run) return;
-  showFunctionTable(session, section, std::span(parameters).first(section.parameterCount()), *run);
+  std::array<double, 3> parameters{};
+  dialogue::readParameters(console, d, parameters);
+  const TableRun run = askTableRun(console, d.variable, d.discrete);
+  showFunctionTable(session, section, std::span<const double>(parameters).first(d.parameterCount()), run);
 }
 
 }  // namespace
 
 std::vector<std::string> tableMenuLines(const TableSection& section) {
-  const TableLayout layout = tableLayout(section.values().kind, section.variable);
-  return dialogue::standardMenuLines(centredTitle(section.name), {layout.optionLine});
+  const TableLayout layout = tableLayout(section.values->kind, section.distribution->variable);
+  return dialogue::standardMenuLines(centredTitle(section.distribution->heading), {layout.optionLine});
 }
 
 void runTableSection(dialogue::Session& session, const TableSection& section) {

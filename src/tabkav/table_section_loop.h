@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "dialogue/session.h"
 #include "tabkav/table_section.h"
 
@@ -9,10 +12,10 @@ namespace tabkav {
 // the table's option line and "C - Cancelar", as the calculator lays its menus out.
 std::vector<std::string> tableMenuLines(const TableSection& section);
 
-// The cycle of a section: its menu; key 1 runs the table's dialogue (the parameters, each
-// tested as the calculator tests it and then against what the values can take, and the run)
-// and shows the table, then the menu again; every other key leaves for the menu program
-// with option "1". A value out of range ends the dialogue without a message.
+// The cycle of a section: its menu; key 1 runs the table's dialogue (the parameters and the
+// run, each value tested against its rules, and a refused one answered with the rule it broke
+// and asked for again) and shows the table, then the menu again; every other key leaves for
+// the menu program with option "1".
 void runTableSection(dialogue::Session& session, const TableSection& section);
 
 }  // namespace tabkav

@@ -45,7 +45,7 @@ TEST(Catalogue, CodesRiseAndParametersEndWithTheFirstEmptySymbol) {
   for (const Distribution& d : distributions()) {
     EXPECT_GT(d.code, last);
     last = d.code;
-    for (std::size_t i = d.parameterCount(); i < d.parameters.size(); ++i) EXPECT_TRUE(d.parameters[i].empty());
+    for (std::size_t i = d.parameterCount(); i < d.parameters.size(); ++i) EXPECT_TRUE(d.parameters[i].symbol.empty());
   }
   EXPECT_EQ(find(6.0f)->parameterCount(), 0u);
   EXPECT_EQ(find(22.0f)->parameterCount(), 3u);
@@ -80,7 +80,7 @@ TEST(Catalogue, TableEntriesAreTheTableCodesWithTheirParameterSymbols) {
     ASSERT_NE(d, nullptr) << entry->code;
     ASSERT_EQ(entry->parameters.size(), d->parameterCount()) << entry->code;
     for (std::size_t i = 0; i < entry->parameters.size(); ++i) {
-      EXPECT_EQ(entry->parameters[i].symbol, d->parameters[i]) << entry->code;
+      EXPECT_EQ(entry->parameters[i].symbol, d->parameters[i].symbol) << entry->code;
     }
   }
   EXPECT_EQ(entries, codesServedBy(Activity::Tables));
@@ -88,7 +88,7 @@ TEST(Catalogue, TableEntriesAreTheTableCodesWithTheirParameterSymbols) {
 
 TEST(Catalogue, FunctionTableSectionsAreTheTableCodes) {
   std::vector<int> sections;
-  for (const tabkav::TableSection& s : tabkav::tableSections()) sections.push_back(s.code);
+  for (const tabkav::TableSection& s : tabkav::tableSections()) sections.push_back(s.code());
   EXPECT_EQ(sections, codesServedBy(Activity::Tables));
 }
 

@@ -184,4 +184,44 @@ TEST(NumberParser, NextToAPowerOfTenTheTextReadBackMayBeTheLowerOne) {
   EXPECT_EQ(*again, *back);
 }
 
+// The same line read in double precision: correctly rounded to double (not through a float),
+// with the double's range.
+TEST(NumberParser, DoublePrecisionReadsTheSameLines) {
+  struct Case {
+    const char* line;
+    double value;
+  };
+  const Case cases[] = {
+      {"0.1", 0.1},
+      {" 1.0000001 ", 1.0000001},
+      {"16777217", 16777217.0},
+      {"-2.5D3", -2500.0},
+      {"1E300", 1e300},
+      {"4.9406564584124654E-324", 4.9406564584124654e-324},
+      {"1E-400", 0.0},
+      {"", 0.0},
+      // A half-way point between two doubles written out with more digits than a float needs
+      // is rounded to even; one more nonzero digit far behind rounds it up.
+      {"9007199254740993", 9007199254740992.0},
+      {"9007199254740993.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+       9007199254740994.0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> v = dialogue::parseTypedDouble(c.line);
+    ASSERT_TRUE(v.has_value()) << c.line;
+    EXPECT_EQ(*v, c.value) << c.line;
+  }
+  for (const char* refused : {"1E309", "abc", "1,5", "1 2", "inf"}) {
+    EXPECT_FALSE(dialogue::parseTypedDouble(refused).has_value()) << refused;
+  }
+  // Beyond the float range but within the double's.
+  EXPECT_FALSE(dialogue::parseTypedNumber("1E39").has_value());
+  EXPECT_EQ(dialogue::parseTypedDouble("1E39"), 1e39);
+}
+
+TEST(NumberParser, ADecimalCommaIsTold) {
+  for (const char* comma : {"2,5", " -1,5E3 ", ",5", "3,"}) EXPECT_TRUE(dialogue::hasDecimalComma(comma)) << comma;
+  for (const char* other : {"2.5", "1,2,3", "a,b", "2,5x", ""}) EXPECT_FALSE(dialogue::hasDecimalComma(other)) << other;
+}
+
 }  // namespace

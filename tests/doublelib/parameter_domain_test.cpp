@@ -65,7 +65,7 @@ TEST(ParameterDomain, RefusedParametersHaveNoValues) {
       {paretoTable, {1.0, 0.0}, "b = 0"},
       {betaTable, {0.0, 1.0}, "a = 0"},
       {betaTable, {1.0, -1.0}, "b < 0"},
-      {invertedGammaTable, {0.29f, 1.0}, "r below 0.3, asked again by the plotter"},
+      {invertedGammaTable, {0.0, 1.0}, "r = 0"},
       {invertedGammaTable, {1.0, 0.0}, "λ = 0"},
       {invertedBetaTable, {1.0, 1.0, 0.0}, "τ = 0"},
       {chiSquareTable, {0.0}, "Nu = 0"},

@@ -21,9 +21,9 @@ class FunctionTables(SuiteTestMixin, unittest.TestCase):
         screen = t.wait_for("1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)")
         self.assertEqual(screen[1], "          DISTRIBUCION BINOMIAL")
         t.send_text("1")
-        for prompt, value in (("Tamaño dado de la muestra n = ", "10"), ("Probabilidad dada de éxito p = ", ".3"),
+        for prompt, value in (("Tamaño dado de la muestra n (entero, hasta 1E+10) = ", "10"), ("Probabilidad dada de éxito p = ", ".3"),
                               ("Primer valor de r = ", "0"), ("Incremento h = ", "1"),
-                              ("Cantidad de valores = ", "5")):
+                              ("Cantidad de valores (entero, de 1 a 10000) = ", "5")):
             t.wait_for(prompt.rstrip())  # the screen's rows come without trailing blanks
             t.type_line(value)
         screen = t.wait_for("E[X] = 3.000000")
@@ -49,7 +49,7 @@ class FunctionTables(SuiteTestMixin, unittest.TestCase):
         self.assertEqual(screen[1], "         DISTRIBUCION DE STUDENT")
         t.send_text("1")
         for prompt, value in (("Número de grados de libertad Nu = ", "5"), ("Primer valor de t = ", "0"),
-                              ("Incremento h = ", "2.5"), ("Cantidad de valores = ", "2")):
+                              ("Incremento h = ", "2.5"), ("Cantidad de valores (entero, de 1 a 10000) = ", "2")):
             t.wait_for(prompt.rstrip())
             t.type_line(value)
         screen = t.wait_for("E[T] = 0     E[T²] = 1.666667")
@@ -71,20 +71,25 @@ class FunctionTables(SuiteTestMixin, unittest.TestCase):
         self.assertEqual(t.wait_exit(), 0)
         self.assertTrue(t.tty_cooked(), "the terminal is given back as it was")
 
-    def test_a_long_table_pauses_every_fifteen_rows(self):
+    def test_a_long_table_pauses_at_the_foot_of_every_page(self):
         self.ws.write_trans(record(" 6"))
         t = self.start("TABKAV")
         t.wait_for("C - Cancelar")
         t.send_text("1")
         for prompt, value in (("Primer valor de z = ", "0"), ("Incremento h = ", ".25"),
-                              ("Cantidad de valores = ", "17")):
+                              ("Cantidad de valores (entero, de 1 a 10000) = ", "17")):
             t.wait_for(prompt.rstrip())  # the screen's rows come without trailing blanks
             t.type_line(value)
-        screen = t.wait_for("       3.5 ")
-        self.assertFalse(any(line.startswith("      3.75 ") for line in screen), "no row after the 15th")
-        t.type_line("")
+        screen = t.wait_for("Enter: página siguiente     Esc o C: terminar la tabla aquí")
+        self.assertEqual(screen[24], "Enter: página siguiente     Esc o C: terminar la tabla aquí")
+        self.assertTrue(screen[23].startswith("      3.75 "), screen[23])
+        self.assertFalse(any(line.startswith("         4 ") for line in screen), "no row after the page")
+        # One key, not a typed line: nothing echoes into the table.
+        t.send_keys("Enter")
         screen = t.wait_for("E[Z] = 0     E[Z²] = 1.000000")
-        self.assertTrue(any(line.startswith("         4 ") for line in screen))
+        self.assertEqual(screen[1], "              DISTRIBUCION NORMAL ESTANDAR")
+        self.assertTrue(screen[6].lstrip().startswith("z "), "the column names again: %r" % screen[6])
+        self.assertTrue(screen[8].startswith("         4 "), screen[8])
         t.send_text("x")
         t.wait_for("C - Cancelar")
         t.send_text("c")
@@ -115,6 +120,29 @@ class FunctionTables(SuiteTestMixin, unittest.TestCase):
         t.send_text("s")
         t.wait_for("¿Salir de la suite?")
         t.send_text("s")
+        self.assertEqual(t.wait_exit(), 0)
+
+    def test_a_folder_typed_through_a_link_and_dotdot_is_the_one_checked_and_used(self):
+        # lnk/../target, lnk being a link to elsewhere/sub, is elsewhere/target for the system.
+        elsewhere = os.path.join(self.ws.path, "elsewhere")
+        os.makedirs(os.path.join(elsewhere, "sub"))
+        os.mkdir(os.path.join(elsewhere, "target"))
+        os.symlink(os.path.join(elsewhere, "sub"), os.path.join(self.ws.path, "lnk"))
+        t = self.start("KAV", recorder=False)
+        t.wait_for("Tablas y gráficas: no se guardan")
+        t.send_text("a")
+        t.wait_for("Carpeta:")
+        t.type_line("lnk/../target")
+        t.wait_for("Las tablas y las gráficas se guardarán en")
+        t.send_text("x")
+        t.wait_for("Tablas y gráficas se guardan en")
+        self.choose_tables(t, 1)
+        self.binomial_table(t)
+        t.send_text("c")
+        t.wait_for("SUITE KAV")
+        self.assertEqual(os.listdir(os.path.join(elsewhere, "target")), ["tabla-001.csv"])
+        self.assertFalse(os.path.exists(os.path.join(self.ws.path, "target")))
+        t.send_text("ss")
         self.assertEqual(t.wait_exit(), 0)
 
 

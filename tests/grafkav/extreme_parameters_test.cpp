@@ -31,8 +31,8 @@ TEST(ExtremeParameters, EveryEntryEndsAndShowsNoRawInfinityOrNaN) {
           const std::string& value = j == 0 ? first : second;
           s.console.typeLine(value);
           // A value the prompt asks again for is followed by an ordinary one.
-          const ParameterPrompt& prompt = entry->prompts[j];
-          if (prompt.check == ParameterPrompt::Check::AskAgainBelow && std::stod(value) < prompt.limit) {
+          const Prompt& prompt = entry->prompts[j];
+          if (std::stod(value) < prompt.askAgainBelow) {
             s.console.typeLine("1");
           }
         }

@@ -17,7 +17,7 @@ using testing_support::readWholeFile;
 using testing_support::ScriptedSession;
 using testing_support::TempFolder;
 
-// The digits: mpmath 1.2.1 as in TableScreens (the binomial sums at the single-precision 0.3;
+// The digits: mpmath as in TableScreens (the binomial sums at p = 0.3 as typed;
 // the gamma's F and G from the regularized gammainc, H and J by mp.quad), 7 significant digits.
 // A value that does not exist (the density at 0 for r = .5) leaves its cell empty.
 TEST(SavedTable, TheRowsPrintedAreReadBackFromTheFile) {
@@ -28,9 +28,9 @@ TEST(SavedTable, TheRowsPrintedAreReadBackFromTheFile) {
   EXPECT_EQ(runTables(s, 1), Ending::InputEnded);
   EXPECT_EQ(readWholeFile(folder.path() + "/tabla-001.csv"),
             std::string("r,P(r),F(r),G(r),H(r),J(r),n,p\n"
-                        "8,0.001446701,0.9998563,1.436859E-04,2.998701,11.08825,10,0.3\n"
-                        "9,1.377810E-04,0.9999941,5.904902E-06,2.999941,11.09941,10,0.3\n"
-                        "10,5.904902E-06,1.000000,0,3.000000,11.10000,10,0.3\n"
+                        "8,0.001446700,0.9998563,1.436859E-04,2.998701,11.08825,10,0.3\n"
+                        "9,1.377810E-04,0.9999941,5.904900E-06,2.999941,11.09941,10,0.3\n"
+                        "10,5.904900E-06,1.000000,0,3.000000,11.10000,10,0.3\n"
                         "11,0,1.000000,0,3.000000,11.10000,10,0.3\n"));
 
   ScriptedSession t;

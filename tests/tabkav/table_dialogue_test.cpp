@@ -1,6 +1,7 @@
-// The dialogue of a function table: values out of range end it without a message, a line
-// that is not a number is asked again, rows without a value say so, and nothing on the
-// screen is ever nan or inf.
+// The dialogue of a function table: a value that breaks a rule is answered with the rule and
+// asked for again, a decimal comma with a hint to use the point, a line that is not a number
+// with "Redo from start"; rows without a value say so, and nothing on the screen is ever nan
+// or inf.
 
 #include <gtest/gtest.h>
 
@@ -15,40 +16,64 @@ namespace {
 
 using testing_support::ScriptedSession;
 
-struct OutOfRange {
+struct Refused {
   int code;
+  // The lines typed up to the refused value, which is the last one.
   std::vector<std::string_view> typed;
-  // The prompt the dialogue never reaches: it ended right after the last value typed.
-  std::string_view notAsked;
-  const char* why;
+  // What the dialogue answers, then the prompt it asks again.
+  std::string_view answer;
+  std::string_view askedAgain;
 };
 
-TEST(TableDialogue, AValueOutOfRangeEndsTheDialogueAtOnce) {
-  const OutOfRange cases[] = {
-      {1, {"0"}, "Probabilidad dada de éxito p = ", "n = 0, the calculator's test"},
-      {1, {"10.5"}, "Probabilidad dada de éxito p = ", "a binomial n that is not whole"},
-      {1, {"2E10"}, "Probabilidad dada de éxito p = ", "n beyond what the values keep their digits for"},
-      {1, {"10", "1"}, "Primer valor de r = ", "p = 1"},
-      {1, {"10", ".3", ".5"}, "Incremento h = ", "a first r that is not whole"},
-      {1, {"10", ".3", "0", "1.5"}, "Cantidad de valores = ", "an increment of r that is not whole"},
-      {3, {"10", "5"}, "Número dado de éxitos en la poblacion K = ", "N below n"},
-      {3, {"5", "10", "11"}, "Primer valor de r = ", "K above N"},
-      {5, {"0"}, "Primer valor de r = ", "m = 0"},
-      {7, {"100", "0"}, "Primer valor de x = ", "σ = 0, which the calculator takes"},
-      {9, {"2", "1", "1", "1", "0"}, "DISTRIBUCION GAMMA\n\nr =", "a count of 0"},
-      {9, {"2", "1", "1", "1", ".5"}, "DISTRIBUCION GAMMA\n\nr =", "a count below 1, which gave a table of no rows"},
-      {9, {"2", "1", "1", "1", "2.5"}, "DISTRIBUCION GAMMA\n\nr =", "a count that is not whole"},
-      {9, {"2", "1", "1", "1", "10001"}, "DISTRIBUCION GAMMA\n\nr =", "a count beyond the largest table"},
-      {16, {"1", "0"}, "Parámetro de escala τ = ", "b = 0, as the plotter tests it"},
-      {20, {"3", "-1"}, "Primer valor de y = ", "Θ < 0"},
+TEST(TableDialogue, ARefusedValueIsAnsweredWithItsRuleAndAskedAgain) {
+  const Refused cases[] = {
+      {1, {"0"}, "n debe ser mayor que 0.", "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
+      {1, {""}, "n debe ser mayor que 0.", "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
+      {1, {"10.5"}, "n debe ser un número entero.", "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
+      {1,
+       {"2E10"},
+       "n debe ser a lo sumo 1E+10: más allá, los valores perderían cifras.",
+       "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
+      {1, {"10", "1"}, "p debe estar entre 0 y 1, sin incluirlos.", "Probabilidad dada de éxito p = "},
+      {1, {"10", ".3", ".5"}, "r debe ser un número entero.", "Primer valor de r = "},
+      {1, {"10", ".3", "0", "1.5"}, "h debe ser un número entero.", "Incremento h = "},
+      {3, {"10", "5"}, "N debe ser mayor o igual que n.", "Tamaño dado de la población N (entero, hasta 1E+07) = "},
+      {3,
+       {"5", "10", "11"},
+       "K debe ser mayor que 0 y menor o igual que N.",
+       "Número dado de éxitos en la poblacion K (entero, hasta 1E+07) = "},
+      {5, {"0"}, "m debe ser mayor que 0.", "Media de la variable m = "},
+      {7, {"100", "0"}, "σ debe ser mayor que 0.", "Desvío estándar σ = "},
+      {9,
+       {"2", "1", "1", "1", "0"},
+       "La cantidad de valores debe estar entre 1 y 10000, incluidos.",
+       "Cantidad de valores (entero, de 1 a 10000) = "},
+      {9,
+       {"2", "1", "1", "1", ".5"},
+       "La cantidad de valores debe estar entre 1 y 10000, incluidos.",
+       "Cantidad de valores (entero, de 1 a 10000) = "},
+      {9,
+       {"2", "1", "1", "1", "2.5"},
+       "La cantidad de valores debe ser un número entero.",
+       "Cantidad de valores (entero, de 1 a 10000) = "},
+      {9,
+       {"2", "1", "1", "1", "10001"},
+       "La cantidad de valores debe estar entre 1 y 10000, incluidos.",
+       "Cantidad de valores (entero, de 1 a 10000) = "},
+      {16, {"1", "0"}, "b debe ser mayor que 0.", "Segundo parámetro de forma b (hasta 1E+10) = "},
+      {20, {"3", "-1"}, "Θ debe ser mayor o igual que 0.", "Excentricidad Θ = "},
   };
-  for (const OutOfRange& c : cases) {
+  for (const Refused& c : cases) {
     ScriptedSession s;
     s.console.type("1");
     for (std::string_view line : c.typed) s.console.typeLine(line);
-    EXPECT_EQ(runTables(s, c.code), Ending::InputEnded) << c.why;
-    EXPECT_TRUE(showsMenu(s)) << c.why;
-    EXPECT_FALSE(transcriptHas(s, c.notAsked)) << c.why;
+    EXPECT_EQ(runTables(s, c.code), Ending::InputEnded) << c.answer;
+    // The answer stands right after the refused value's line (and its empty line, where the
+    // prompt has one), and the prompt follows it again.
+    const std::string& all = s.console.transcript();
+    const std::size_t answer = all.rfind(std::string(c.answer) + "\n");
+    ASSERT_NE(answer, std::string::npos) << c.code << " " << c.answer << "\n" << all;
+    EXPECT_EQ(all.substr(answer + c.answer.size() + 1), c.askedAgain) << c.code << " " << c.answer;
   }
 }
 
@@ -57,20 +82,39 @@ TEST(TableDialogue, ALineThatIsNotANumberIsAskedAgain) {
   queueTable(s, {"diez", "10", ".3", "1 2", "0", "1", "1"});
   EXPECT_EQ(runTables(s, 1), Ending::InputEnded);  // at the key wait
   const std::string& all = s.console.transcript();
-  EXPECT_NE(all.find("Tamaño dado de la muestra n = diez\nRedo from start\nTamaño dado de la muestra n = 10\n"),
+  EXPECT_NE(all.find("Tamaño dado de la muestra n (entero, hasta 1E+10) = diez\nRedo from start\n"
+                     "Tamaño dado de la muestra n (entero, hasta 1E+10) = 10\n"),
             std::string::npos);
   EXPECT_NE(all.find("Primer valor de r = 1 2\nRedo from start\nPrimer valor de r = 0\n"), std::string::npos);
   EXPECT_EQ(row(s, 11), "         0   0.02824752   0.02824752     0.9717525             0             0");
 }
 
-// The plotter's dialogue for the inverted gamma: a shape below 0.3 is answered and asked again.
-TEST(TableDialogue, TheInvertedGammaShapeIsAskedAgainAsThePlotterDoes) {
+// "2,5", the way a decimal is written in Spanish, is answered with the same number written
+// with a point; the value is asked for again.
+TEST(TableDialogue, ADecimalCommaGetsAHintToUseThePoint) {
   ScriptedSession s;
-  queueTable(s, {".2", "2", "1", "1", "1", "1"});
+  queueTable(s, {"100", " 2,5 ", "2.5", "-1,5E1", "1", "1", "1"});
+  EXPECT_EQ(runTables(s, 7), Ending::InputEnded);
+  const std::string& all = s.console.transcript();
+  EXPECT_NE(all.find("Desvío estándar σ =  2,5 \nEscriba los decimales con punto: 2.5 y no 2,5.\n"
+                     "Desvío estándar σ = 2.5\n"),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("Escriba los decimales con punto: -1.5E1 y no -1,5E1.\nPrimer valor de x = 1\n"),
+            std::string::npos)
+      << all;
+  EXPECT_FALSE(transcriptHas(s, "Redo from start"));
+  EXPECT_EQ(row(s, 4), "µ = 100     σ = 2.5");
+}
+
+// The inverted gamma takes every shape above 0, also those the plotter asks again for.
+TEST(TableDialogue, TheInvertedGammaTakesEveryShapeAboveZero) {
+  ScriptedSession s;
+  queueTable(s, {".2", "2", "1", "1", "1"});
   EXPECT_EQ(runTables(s, 15), Ending::InputEnded);
-  EXPECT_TRUE(
-      transcriptHas(s, "r= .2  es un valor infrecuente\nNúmero prefijado de fallas (Parámetro de forma) r = 2"));
-  EXPECT_EQ(row(s, 4), "r = 2     lambda = 1");
+  EXPECT_FALSE(transcriptHas(s, "es un valor infrecuente"));
+  EXPECT_EQ(row(s, 4), "r = 0.2     lambda = 2");
+  EXPECT_FALSE(transcriptHas(s, "sin valor"));
 }
 
 // A density that is infinite at a point has no value there, while F, G, H and J do; a row
@@ -94,14 +138,14 @@ TEST(TableDialogue, RowsWithoutValuesSaySoAndNeverShowNanOrInf) {
   }
 }
 
-// A value of the variable beyond the single range ends the table with a line, not a row of
+// A value of the variable beyond the double range ends the table with a line, not a row of
 // an infinity.
-TEST(TableDialogue, AVariableBeyondTheSingleRangeEndsTheTable) {
+TEST(TableDialogue, AVariableBeyondTheDoubleRangeEndsTheTable) {
   ScriptedSession s;
-  queueTable(s, {"0", "1", "3E38", "3E38", "3"});
+  queueTable(s, {"0", "1", "1E308", "1E308", "3"});
   EXPECT_EQ(runTables(s, 7), Ending::InputEnded);
-  EXPECT_EQ(row(s, 11), "     3E+38            0     1.000000             0             0      1.000000");
-  EXPECT_EQ(row(s, 12), "El valor siguiente de x sale de la simple precisión: la tabla termina aquí.");
+  EXPECT_EQ(row(s, 11), "    1E+308            0     1.000000             0             0      1.000000");
+  EXPECT_EQ(row(s, 12), "El valor siguiente de x no cabe en la doble precisión: la tabla termina aquí.");
 }
 
 // The end of input at the page pause or at the key wait leaves through the menu program, as
@@ -110,7 +154,8 @@ TEST(TableDialogue, TheEndOfInputLeavesThroughTheMenuProgram) {
   ScriptedSession s;
   queueTable(s, {"4", "0", "1", "40"});
   s.writeHandoffFile(handoffRecord(5));
-  EXPECT_EQ(s.run([](dialogue::Session& session) { dialogue::runProgram(session, tabkav::runTabkav); }), Ending::MenuStarted);
+  EXPECT_EQ(s.run([](dialogue::Session& session) { dialogue::runProgram(session, tabkav::runTabkav); }),
+            Ending::MenuStarted);
   EXPECT_EQ(s.handoffFile(), handoffRecord(5));
 }
 

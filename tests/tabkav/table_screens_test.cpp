@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "tabkav/table_script.h"
 #include "tabkav/table_section.h"
 #include "tabkav/table_section_loop.h"
@@ -16,9 +17,10 @@ namespace tables_test {
 namespace {
 
 using testing_support::ScriptedSession;
+using testing_support::TempFolder;
 
-// The digits of every row below: mpmath 1.2.1 at 40 digits (binomial sums of the densities
-// with p the single-precision 0.3; the normal's H and J by mp.quad of u·f and u²·f; the
+// The digits of every row below: mpmath at 40 digits (binomial sums of the densities with
+// p = 0.3 as typed, held in double; the normal's H and J by mp.quad of u·f and u²·f; the
 // Student's tails from the regularized incomplete beta; the Poisson's from its sums), rounded
 // to 7 significant digits.
 
@@ -27,7 +29,7 @@ TEST(TableScreens, DiscreteTable) {
   queueTable(s, {"10", ".3", "0", "1", "12"});
   EXPECT_EQ(runTables(s, 1), Ending::InputEnded);  // at the key wait after the table
   EXPECT_EQ(row(s, 2), "              DISTRIBUCION BINOMIAL");
-  EXPECT_EQ(row(s, 4), "n = 10     p = .3");
+  EXPECT_EQ(row(s, 4), "n = 10     p = 0.3");
   EXPECT_EQ(row(s, 6), "P(r) = Pr{X = r}   F(r) = Pr{X ≤ r}   G(r) = 1 − F(r) = Pr{X > r}");
   EXPECT_EQ(row(s, 7), "H(r) = Σ k·P(k) y J(r) = Σ k²·P(k), sobre k ≤ r   (E[X | X ≤ r] = H/F)");
   EXPECT_EQ(row(s, 8), "");
@@ -35,8 +37,8 @@ TEST(TableScreens, DiscreteTable) {
   EXPECT_EQ(row(s, 10), "");
   EXPECT_EQ(row(s, 11), "         0   0.02824752   0.02824752     0.9717525             0             0");
   EXPECT_EQ(row(s, 14), "         3    0.2668279    0.6496107     0.3503893      1.388493      3.456410");
-  EXPECT_EQ(row(s, 20), "         9 1.377810E-04    0.9999941  5.904902E-06      2.999941      11.09941");
-  EXPECT_EQ(row(s, 21), "        10 5.904902E-06     1.000000             0      3.000000      11.10000");
+  EXPECT_EQ(row(s, 20), "         9 1.377810E-04    0.9999941  5.904900E-06      2.999941      11.09941");
+  EXPECT_EQ(row(s, 21), "        10 5.904900E-06     1.000000             0      3.000000      11.10000");
   EXPECT_EQ(row(s, 22), "        11            0     1.000000             0      3.000000      11.10000");
   EXPECT_EQ(row(s, 23), "");
   EXPECT_EQ(row(s, 24), "E[X] = 3.000000     E[X²] = 11.10000");
@@ -128,24 +130,43 @@ TEST(TableScreens, ACodeWithoutATableGoesBackAtOnce) {
   }
 }
 
-// 16 rows: the table pauses for a typed line after the 15th, and not before.
-TEST(TableScreens, APagePauseAfterEveryFifteenRows) {
+// A page holds the rows that fit between its header and the last screen row, where the pause
+// shows its keys; Enter brings the next page, with the header and the column names again.
+TEST(TableScreens, EveryPageRepeatsTheHeaderAndThePauseShowsItsKeys) {
   ScriptedSession s;
   queueTable(s, {"4", "0", "1", "16"});
   EXPECT_EQ(runTables(s, 5), Ending::InputEnded);  // waiting at the pause
-  // The last row has scrolled up one line: the pause reads its line on row 25.
-  EXPECT_EQ(row(s, 24), "        14 5.639669E-05    0.9999801  1.993173E-05      3.999695      19.99532");
-  EXPECT_EQ(s.console.transcript().find("        15 "), std::string::npos);
+  EXPECT_EQ(row(s, 24), "        13 1.973884E-04    0.9999237  7.632842E-05      3.998905      19.98426");
+  EXPECT_EQ(row(s, 25), "Enter: página siguiente     Esc o C: terminar la tabla aquí");
+  EXPECT_FALSE(transcriptHas(s, "        14 "));
 
   ScriptedSession t;
-  queueTable(t, {"4", "0", "1", "16", "siga"});
+  queueTable(t, {"4", "0", "1", "16"});
+  t.console.press(platform::KeyKind::Enter);
   EXPECT_EQ(runTables(t, 5), Ending::InputEnded);  // at the key wait
-  // Printing goes on below the typed line, the screen scrolling.
-  const std::vector<std::string> rows = t.console.screenRows();
-  const auto sixteenth = std::find(rows.begin(), rows.end(),
-                                   "        15 1.503912E-05    0.9999951  4.892611E-06      3.999920      19.99870");
-  ASSERT_NE(sixteenth, rows.end());
-  EXPECT_EQ(*(sixteenth - 1), "siga");
+  EXPECT_EQ(row(t, 2), "              DISTRIBUCION DE POISSON");
+  EXPECT_EQ(row(t, 9), "         r         P(r)         F(r)          G(r)          H(r)          J(r)");
+  EXPECT_EQ(row(t, 11), "        14 5.639669E-05    0.9999801  1.993173E-05      3.999695      19.99532");
+  EXPECT_EQ(row(t, 12), "        15 1.503912E-05    0.9999951  4.892611E-06      3.999920      19.99870");
+  EXPECT_EQ(row(t, 14), "E[X] = 4.000000     E[X²] = 20.00000");
+}
+
+// Esc or C at the pause ends the table there: the limits under it, the key wait, and a saved
+// file that holds the rows shown.
+TEST(TableScreens, EscOrCAtThePauseEndsTheTable) {
+  for (const platform::Key key :
+       {platform::Key::of(platform::KeyKind::Escape), platform::Key::character(U'c'), platform::Key::character(U'C')}) {
+    TempFolder folder;
+    ScriptedSession s;
+    s.session.tableFolder = folder.path();
+    queueTable(s, {"4", "0", "1", "10000"});
+    s.console.press(key);
+    EXPECT_EQ(runTables(s, 5), Ending::InputEnded);  // at the key wait
+    EXPECT_TRUE(transcriptHas(s, "E[X] = 4.000000     E[X²] = 20.00000"));
+    EXPECT_FALSE(transcriptHas(s, "        14 "));
+    const std::string saved = testing_support::readWholeFile(folder.path() + "/tabla-001.csv").value_or("");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 15);  // the header and 14 rows
+  }
 }
 
 }  // namespace

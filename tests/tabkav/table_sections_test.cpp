@@ -1,4 +1,4 @@
-// The sections of the function tables are data tied to the catalogue and to the values: each
+// The sections of the function tables are the catalogue's entries tied to the values: each
 // asks for the catalogue's parameters, with prompts that name their symbols, and shows the
 // values of its own code.
 
@@ -15,34 +15,27 @@
 namespace tabkav {
 namespace {
 
-std::vector<std::string_view> promptTexts(const TableSection& section) {
-  std::vector<std::string_view> texts;
-  for (const dialogue::Prompt& p : section.prompts) texts.push_back(p.text);
-  for (const dialogue::ParameterPrompt& p : section.plotterPrompts) texts.push_back(p.text);
-  return texts;
-}
-
 TEST(TableSections, EachAsksForTheCatalogueParametersAndShowsItsOwnValues) {
+  ASSERT_EQ(tableSections().size(), catalogue::countServedBy(catalogue::Activity::Tables));
   for (const TableSection& section : tableSections()) {
-    const catalogue::Distribution* d = catalogue::find(static_cast<float>(section.code));
-    ASSERT_NE(d, nullptr) << section.code;
-    EXPECT_EQ(section.values().code, section.code);
-    const std::vector<std::string_view> texts = promptTexts(section);
-    ASSERT_EQ(texts.size(), d->parameterCount()) << section.code;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    const catalogue::Distribution& d = *section.distribution;
+    EXPECT_EQ(section.values->code, d.code);
+    ASSERT_EQ(section.values->parameters.size(), d.parameterCount()) << d.code;
+    for (const catalogue::Parameter& parameter : d.parameterList()) {
       // The symbol stands in the prompt as a word: "... n = ", "... lambda (Parámetro ...".
-      const std::string symbol = " " + std::string(d->parameters[i]) + " ";
-      EXPECT_NE(std::string(texts[i]).find(symbol), std::string::npos) << section.code << ": " << texts[i];
-      EXPECT_TRUE(texts[i].ends_with("= ")) << texts[i];
+      const std::string symbol = " " + std::string(parameter.symbol) + " ";
+      EXPECT_NE(std::string(parameter.prompt).find(symbol), std::string::npos) << d.code << ": " << parameter.prompt;
+      EXPECT_TRUE(parameter.prompt.ends_with("= ")) << parameter.prompt;
     }
-    const bool discrete = section.values().kind == doublelib::TableKind::Discrete;
-    EXPECT_EQ(section.variable == "r", discrete) << section.code;
+    const bool discrete = section.values->kind == doublelib::TableKind::Discrete;
+    EXPECT_EQ(d.discrete, discrete) << d.code;
+    EXPECT_EQ(d.variable == "r", discrete) << d.code;
   }
 }
 
 TEST(TableSections, FoundByExactSinglePrecisionEquality) {
   for (const TableSection& section : tableSections()) {
-    EXPECT_EQ(findTableSection(static_cast<float>(section.code)), &section);
+    EXPECT_EQ(findTableSection(static_cast<float>(section.code())), &section);
   }
   for (float code : {0.0f, 2.0f, 4.0f, 6.5f, 23.0f, -1.0f, 14.999999f}) EXPECT_EQ(findTableSection(code), nullptr);
 }
@@ -51,8 +44,8 @@ TEST(TableSections, FoundByExactSinglePrecisionEquality) {
 TEST(TableSections, TheOptionLineOfEveryKind) {
   for (const TableSection& section : tableSections()) {
     const std::string option = tableMenuLines(section)[5];
-    const std::string v(section.variable);
-    switch (section.values().kind) {
+    const std::string v(section.distribution->variable);
+    switch (section.values->kind) {
       case doublelib::TableKind::Discrete:
         EXPECT_EQ(option, "    1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)");
         break;
