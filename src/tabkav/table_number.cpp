@@ -50,8 +50,10 @@ namespace {
 // e^L in exponent form. L·log10(e) = E + f with 0 ≤ f < 1 gives the digits of 10^f and the
 // exponent E. The logarithm carries a few roundings of itself (4·2^−52 allowed), which move
 // the value by as much relatively: the digits shown are those that stay true.
-std::string fromLogarithm(double L) {
+std::string fromLogarithm(double L, const std::string& none) {
   const double decimal = L / std::log(10.0);
+  // Beyond this not even the leading digit is known.
+  if (!(std::fabs(L) * 4.0 * std::numeric_limits<double>::epsilon() < 0.01)) return none;
   const double exponent = std::floor(decimal);
   const double relativeError = std::fabs(L) * 4.0 * std::numeric_limits<double>::epsilon();
   int digits = kSignificant;
@@ -81,7 +83,7 @@ std::string fromLogarithm(double L) {
 std::string tableText(const doublelib::Value& v, const std::string& none) {
   switch (v.form()) {
     case doublelib::Value::Form::Number: return tableNumber(*v);
-    case doublelib::Value::Form::Logarithm: return fromLogarithm(v.logarithm());
+    case doublelib::Value::Form::Logarithm: return fromLogarithm(v.logarithm(), none);
     case doublelib::Value::Form::BelowNormal: return "< 2.2E-308";
     case doublelib::Value::Form::None: break;
   }

@@ -167,6 +167,9 @@ TEST(ValueFaults, MomentsBeyondTheDoublesFromTheirLogarithms) {
     expectMoment(m.mean, c.logMean);
     expectMoment(m.meanSquare, c.logMeanSquare);
   }
+  // A logarithm so large that it holds no digit of its value gives none (log-normal σ* = 1E20:
+  // ln E[X] = 5E39).
+  EXPECT_FALSE(tableMoments(logNormalTable(), {0.0, 1e20, 0.0}).mean);
   // Moments within the doubles stay plain numbers.
   EXPECT_EQ(tableMoments(weibullTable(), {0.5, 1.0, 0.0}).mean.form(), Value::Form::Number);
 }

@@ -57,6 +57,8 @@ TEST(TableNumber, ValuesInEveryForm) {
       {doublelib::Value::fromLogarithm(722.0), "3.635934E+313"},
       // A logarithm so large that its own rounding reaches the seventh digit: fewer digits.
       {doublelib::Value::fromLogarithm(2.3025850929940457e9), "1.0000E+1000000000"},
+      // One so large that not even its leading digit is known: none.
+      {doublelib::Value::fromLogarithm(5e39), "sin valor"},
       {doublelib::Value::belowNormal(4.9406564584124654e-324), "< 2.2E-308"},
       {doublelib::Value(), "sin valor"},
   };
