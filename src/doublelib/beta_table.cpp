@@ -38,8 +38,10 @@ RawRow row(const ParameterValues& p, double x) {
 }
 
 // Boost's incomplete beta with both shapes large keeps its digits up to shapes of 1e10 (at
-// 1e12 the eighth digit goes, at 1e16 the fourth) and costs more the larger they are.
-constexpr double kLargestShape = 1e10;
+// 1e12 the eighth digit goes, at 1e16 the fourth), but near the mean it costs about
+// 4·√(smaller shape) nanoseconds (140 µs at 1e9, 0.5 ms at 5e9), and a row takes four of them:
+// up to 1e9 a row stays below a millisecond.
+constexpr double kLargestShape = 1e9;
 
 constexpr std::array<ParameterRule, 2> kParameters = {{
     {.symbol = "a", .accepts = positive, .largest = kLargestShape},

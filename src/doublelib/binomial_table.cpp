@@ -53,9 +53,10 @@ RawMoments moments(const ParameterValues& p) {
   return {.mean = firstFactorialMoment(p), .meanSquare = secondFactorialMoment(p) + firstFactorialMoment(p)};
 }
 
-// Boost's binomial keeps every digit up to 1e10 trials, a few milliseconds a row at most; at 1e14
-// the seventh digit of F is already off.
-constexpr double kMostTrials = 1e10;
+// Boost's binomial keeps every digit up to 1e10 trials (at 1e14 the seventh digit of F is
+// already off), but its incomplete betas near the mean cost about 4·√(n/2) nanoseconds each:
+// 1.1 ms a row at 1e10, 0.45 ms at 1e9.
+constexpr double kMostTrials = 1e9;
 
 constexpr std::array<ParameterRule, 2> kParameters = {{
     {.symbol = "n", .accepts = positive, .whole = true, .largest = kMostTrials},

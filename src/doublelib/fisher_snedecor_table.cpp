@@ -27,8 +27,10 @@ RawMoments moments(const ParameterValues& p) {
               n2(p) > 4.0 ? n2(p) * n2(p) * (n1(p) + 2.0) / (n1(p) * (n2(p) - 2.0) * (n2(p) - 4.0)) : std::nan("")};
 }
 
-// The incomplete beta of N1/2 and N2/2 keeps its digits for degrees of freedom up to 2e10.
-constexpr double kMostDegrees = 2e10;
+// The incomplete beta of N1/2 and N2/2 keeps its digits for degrees of freedom up to 2e10, but
+// near the mean it costs about 4·√(smaller shape) nanoseconds (0.6 ms a row at 2e10): up to
+// 2e9 a row stays well below a millisecond.
+constexpr double kMostDegrees = 2e9;
 
 constexpr std::array<ParameterRule, 2> kParameters = {{
     {.symbol = "N1", .accepts = positive, .largest = kMostDegrees},

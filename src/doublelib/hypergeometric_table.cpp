@@ -3,18 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/hypergeometric.hpp>
 
 #include "doublelib/boost_policy.h"
 #include "doublelib/parameter_rules.h"
+#include "doublelib/saddle_point.h"
 #include "doublelib/table_entries.h"
 
 namespace doublelib {
 
 namespace {
 
-using Binomial = boost::math::binomial_distribution<double, BoostPolicy>;
 using Hypergeometric = boost::math::hypergeometric_distribution<double, BoostPolicy>;
 
 // The sample n, the population N and the successes K in it: whole numbers with n ≤ N, K ≤ N.
@@ -27,28 +26,28 @@ Counts countsOf(const ParameterValues& p) { return {.n = p[0], .N = p[1], .K = p
 double lowestCount(const Counts& c) { return std::max(0.0, c.n + c.K - c.N); }
 double highestCount(const Counts& c) { return std::min(c.n, c.K); }
 
-// Boost's hypergeometric density works with factorials or with the primes up to the
-// population while it stays below this size; beyond it, its Lanczos form reduces its
-// exponents by a work that grows with the population (about 0.1 s a value at N = 10^7).
-constexpr double kLargestBoostPopulation = 100000.0;
+// Boost's hypergeometric density works with a table of factorials up to a population of 170;
+// beyond it, it factorises its counts into primes, at a cost that grows with the population
+// (6 µs a value at 171, 1.4 ms at 1E5).
+constexpr double kLargestFactorialPopulation = 170.0;
 
-// P(k) at a k of the support. For a large population, as a ratio of binomial densities that
+// P(k) at a k of the support. For a larger population, as a ratio of binomial densities that
 // holds for any p in (0, 1):
 //   C(K, k)·C(N − K, n − k)/C(N, n) = b(k; K, p)·b(n − k; N − K, p)/b(n; N, p),
-// with p = n/N, where the denominator is at its mode (never below 1/√(2πN), so the ratio
-// keeps the digits of its factors); Boost gives each binomial density from its incomplete
-// beta derivative at a cost that does not grow with N. Where a factor would underflow, or
-// with p = 1 (the whole population sampled), Boost's own density is used.
+// with p = n/N, where the denominator is at its mode (never below 1/√(2πN), so that the ratio
+// keeps the digits of its factors), each binomial density in its saddle-point form (its
+// logarithm to a few roundings whatever the counts). The whole population sampled (p = 1)
+// leaves X = K.
 double density(double k, const Counts& c) {
-  const Hypergeometric exact(static_cast<unsigned>(c.K), static_cast<unsigned>(c.n), static_cast<unsigned>(c.N));
-  if (c.N <= kLargestBoostPopulation || c.n >= c.N) return pdf(exact, static_cast<unsigned>(k));
+  if (c.N <= kLargestFactorialPopulation) {
+    const Hypergeometric exact(static_cast<unsigned>(c.K), static_cast<unsigned>(c.n), static_cast<unsigned>(c.N));
+    return pdf(exact, static_cast<unsigned>(k));
+  }
+  if (c.n >= c.N) return k == c.K ? 1.0 : 0.0;
   const double p = c.n / c.N;
-  const double successes = pdf(Binomial(c.K, p), k);
-  const double failures = pdf(Binomial(c.N - c.K, p), c.n - k);
-  const double all = pdf(Binomial(c.N, p), c.n);
-  constexpr double kSmallestFactor = 1e-290;
-  if (!(successes > kSmallestFactor && failures > kSmallestFactor)) return pdf(exact, static_cast<unsigned>(k));
-  return successes * failures / all;
+  const double q = (c.N - c.n) / c.N;
+  return std::exp(logBinomialDensity(k, c.K, p, q) + logBinomialDensity(c.n - k, c.N - c.K, p, q) -
+                  logBinomialDensity(c.n, c.N, p, q));
 }
 
 // The ratios of neighbouring densities: P(k − 1)/P(k) and P(k + 1)/P(k).
@@ -121,7 +120,8 @@ RawMoments moments(const ParameterValues& p) {
   return {.mean = firstFactorialMoment(c), .meanSquare = secondFactorialMoment(c) + firstFactorialMoment(c)};
 }
 
-// Boost takes the counts as `unsigned`; up to 10^7 a row costs well under a millisecond.
+// The tails are summed term by term over about 40 standard deviations of the count, which
+// grow like √N: up to 10^7 a row costs well under a millisecond.
 constexpr double kLargestPopulation = 1e7;
 
 bool populationAccepted(double N, const ParameterValues& earlier) { return N >= earlier[0]; }

@@ -66,7 +66,9 @@ RawRow row(const ParameterValues& p, double x) {
 RawMoments moments(const ParameterValues& p) { return {.mean = fullMoment(p, 1), .meanSquare = fullMoment(p, 2)}; }
 
 // The incomplete beta functions behind F, G, H and J keep their digits for shapes up to 1e10.
-constexpr double kLargestShape = 1e10;
+// (As for the beta table, a row takes four of them, which cost 0.3 ms each at 1e10: up to 1e9
+// a row stays below a millisecond.)
+constexpr double kLargestShape = 1e9;
 
 constexpr std::array<ParameterRule, 3> kParameters = {{
     {.symbol = "a", .accepts = positive, .largest = kLargestShape},

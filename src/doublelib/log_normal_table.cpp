@@ -8,6 +8,7 @@
 #include "doublelib/parameter_rules.h"
 #include "doublelib/row_forms.h"
 #include "doublelib/table_entries.h"
+#include "numlib/normal_log_cdf.h"
 
 namespace doublelib {
 
@@ -19,10 +20,19 @@ using Normal = boost::math::normal_distribution<double, BoostPolicy>;
 double mu(const ParameterValues& p) { return p[0]; }
 double sigma(const ParameterValues& p) { return p[1]; }
 
-// e^a·P for a probability P, also where e^a alone would overflow but the product does not.
-double exponentialTimes(double a, double P) {
-  if (a < 700.0 || P == 0.0) return std::exp(a) * P;
-  return std::exp(a + std::log(P));
+// e^a·Φ(z) and its logarithm, also where e^a alone would overflow or Φ(z) underflow while
+// the product does not (σ* = 20: J = e^800·Φ(−40)): from a = 700 on in logarithms.
+struct Product {
+  double value, logarithm;
+};
+
+Product exponentialTimesPhi(double a, double z) {
+  if (a < 700.0) {
+    const Normal standard;
+    return {.value = std::exp(a) * cdf(standard, z), .logarithm = kNoLogarithm};
+  }
+  const double logarithm = a + numlib::logNormalCdf(z);
+  return {.value = std::exp(logarithm), .logarithm = logarithm};
 }
 
 // The logarithms of E[X] and E[X²].
@@ -32,17 +42,24 @@ double logMeanSquare(const ParameterValues& p) { return 2.0 * (mu(p) + sigma(p) 
 RawRow row(const ParameterValues& p, double x) {
   if (x <= 0.0) return kBelowSupport;
   const LogNormal d(mu(p), sigma(p));
-  const Normal standard;
   // With w = (ln x − µ*)/σ*: H = E[X]·Φ(w − σ*) and J = E[X²]·Φ(w − 2σ*).
   const double w = (std::log(x) - mu(p)) / sigma(p);
   RawRow row = densityAndTails(d, x);
-  row.H = exponentialTimes(logMean(p), cdf(standard, w - sigma(p)));
-  row.J = exponentialTimes(logMeanSquare(p), cdf(standard, w - 2.0 * sigma(p)));
+  const Product H = exponentialTimesPhi(logMean(p), w - sigma(p));
+  const Product J = exponentialTimesPhi(logMeanSquare(p), w - 2.0 * sigma(p));
+  row.H = H.value;
+  row.J = J.value;
+  row.logH = H.logarithm;
+  row.logJ = J.logarithm;
   return row;
 }
 
+// E[X] = e^(µ* + σ*²/2) and E[X²] = e^(2µ* + 2σ*²), from their logarithms beyond the doubles.
 RawMoments moments(const ParameterValues& p) {
-  return {.mean = std::exp(logMean(p)), .meanSquare = std::exp(logMeanSquare(p))};
+  return {.mean = std::exp(logMean(p)),
+          .meanSquare = std::exp(logMeanSquare(p)),
+          .logMean = logMean(p),
+          .logMeanSquare = logMeanSquare(p)};
 }
 
 // The fractile dialogue takes any σ*; only σ* > 0 makes a distribution (Boost refuses the

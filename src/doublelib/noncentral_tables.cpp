@@ -5,10 +5,10 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/distributions/non_central_f.hpp>
-#include <boost/math/distributions/poisson.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 
 #include "doublelib/boost_policy.h"
+#include "doublelib/noncentral_mixtures.h"
 #include "doublelib/noncentral_student_row.h"
 #include "doublelib/parameter_rules.h"
 #include "doublelib/row_forms.h"
@@ -31,9 +31,15 @@ RawRow atZero(double nu, double theta, double centralDensityAtZeroForTwo) {
   return {.density = density, .F = 0.0, .G = 1.0, .H = 0.0, .J = 0.0};
 }
 
+RawRow fromMixture(const MixtureValues& m) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  return {.density = m.density, .F = m.F, .G = m.G, .H = kNone, .J = kNone};
+}
+
 RawRow chiSquareRow(const ParameterValues& p, double y) {
   if (y < 0.0) return kBelowSupport;
   if (y == 0.0) return atZero(p[0], p[1], 0.5);
+  if (noncentralChiSquareNeedsMixture(p[0], p[1])) return fromMixture(noncentralChiSquareMixture(p[0], p[1], y));
   return densityAndTails(boost::math::non_central_chi_squared_distribution<double, BoostPolicy>(p[0], p[1]), y);
 }
 
@@ -55,38 +61,6 @@ RawMoments studentMoments(const ParameterValues& p) {
           .meanSquare = nu > 2.0 ? nu * (1.0 + delta * delta) / (nu - 2.0) : std::nan("")};
 }
 
-// The noncentral Snedecor density as the Poisson mixture Σ_j w_j·c_j·f(c_j·y; N1 + 2j, N2) of
-// central Fisher densities, with w_j the Poisson weights of mean Θ/2 and c_j = N1/(N1 + 2j),
-// summed from the mode of the weights outwards until a term no longer counts: NaN when that
-// takes more than a bounded number of terms.
-double snedecorDensityAsMixture(double n1, double n2, double theta, double y) {
-  constexpr int kMostTerms = 20000;
-  constexpr double kNegligible = 1e-17;
-  // The weights that count spread over about 80·√(Θ/2) indices.
-  if (80.0 * std::sqrt(theta / 2.0) + 100.0 > kMostTerms) return std::numeric_limits<double>::quiet_NaN();
-  const boost::math::poisson_distribution<double, BoostPolicy> weights(theta / 2.0);
-  const auto term = [&](double j) {
-    const double c = n1 / (n1 + 2.0 * j);
-    return pdf(weights, j) * c * pdf(boost::math::fisher_f_distribution<double, BoostPolicy>(n1 + 2.0 * j, n2), c * y);
-  };
-  const double mode = std::floor(theta / 2.0);
-  double sum = 0.0;
-  int terms = 0;
-  // Upwards from the mode, then downwards from just below it; each way ends at a term that is
-  // negligible and no larger than the one before.
-  for (const double step : {1.0, -1.0}) {
-    double previous = std::numeric_limits<double>::infinity();
-    for (double j = step > 0.0 ? mode : mode - 1.0; j >= 0.0; j += step) {
-      if (++terms > kMostTerms) return std::numeric_limits<double>::quiet_NaN();
-      const double t = term(j);
-      sum += t;
-      if (t <= kNegligible * sum && t <= previous) break;
-      previous = t;
-    }
-  }
-  return sum;
-}
-
 // Boost forms the noncentral Snedecor density from X = N1·y/(N1·y + N2), and 1 − X from X: the
 // factor (1 − X)^(N2/2 − 1) then carries a relative error of about N1·y/2 rounding units of
 // its working precision, which reaches the fifteenth digit near N1·y = 1e4 (and the seventh
@@ -105,8 +79,9 @@ RawRow snedecorRow(const ParameterValues& p, double y) {
   if (p[2] < kNegligibleNoncentrality) {
     return densityAndTails(boost::math::fisher_f_distribution<double, BoostPolicy>(p[0], p[1]), y);
   }
+  if (noncentralSnedecorNeedsMixture(p[2])) return fromMixture(noncentralSnedecorMixture(p[0], p[1], p[2], y));
   RawRow row = densityAndTails(boost::math::non_central_f_distribution<double, BoostPolicy>(p[0], p[1], p[2]), y);
-  if (p[0] * y > kSnedecorMixtureFrom) row.density = snedecorDensityAsMixture(p[0], p[1], p[2], y);
+  if (p[0] * y > kSnedecorMixtureFrom) row.density = noncentralSnedecorDensityByTerms(p[0], p[1], p[2], y);
   return row;
 }
 
@@ -123,24 +98,39 @@ RawMoments snedecorMoments(const ParameterValues& p) {
                                  : std::nan("")};
 }
 
+// The mixtures integrate over the index of the Poisson weights, whose steps of about √(Θ/2)
+// positions and whose central shapes NU/2 + j are held as doubles: they keep their spacing and
+// their digits (checked against mpmath) up to these sizes; beyond about 1E16 the positions
+// round by a tenth of a step.
+constexpr double kLargestNoncentrality = 1e15;
+constexpr double kMostNoncentralDegrees = 2e15;
+
 constexpr std::array<ParameterRule, 2> kChiSquareParameters = {{
-    {.symbol = "NU", .accepts = positive},
-    {.symbol = "Θ", .accepts = notNegative},
+    {.symbol = "NU", .accepts = positive, .largest = kMostNoncentralDegrees},
+    {.symbol = "Θ", .accepts = notNegative, .largest = kLargestNoncentrality},
 }};
 
+// The sums over ln S resolve the weight of S, whose width is 1/√(2·NU), up to about 1E15
+// degrees of freedom (checked against the normal limit); beyond about 1E20 they find no value.
+constexpr double kMostStudentDegrees = 1e15;
+
 constexpr std::array<ParameterRule, 2> kStudentParameters = {{
-    {.symbol = "NU", .accepts = positive},
+    {.symbol = "NU", .accepts = positive, .largest = kMostStudentDegrees},
     {.symbol = "Θ", .accepts = anyValue},
 }};
 
 // As for the central Snedecor: the incomplete betas of N1/2 and N2/2 keep their digits up to
-// 2e10 degrees of freedom; far beyond, Boost's noncentral F takes seconds for one value.
-constexpr double kMostDegrees = 2e10;
+// 2e10 degrees of freedom, and cost about 4·√(smaller shape) nanoseconds near the mean; far
+// beyond, Boost's noncentral F takes seconds for one value. The mixture of a large Θ takes
+// about a hundred of them, each with the shape N2/2: N2 up to 1e5 keeps its row below a
+// millisecond.
+constexpr double kMostDegrees = 2e9;
+constexpr double kMostDenominatorDegrees = 1e5;
 
 constexpr std::array<ParameterRule, 3> kSnedecorParameters = {{
     {.symbol = "N1", .accepts = positive, .largest = kMostDegrees},
-    {.symbol = "N2", .accepts = positive, .largest = kMostDegrees},
-    {.symbol = "Θ", .accepts = positive},
+    {.symbol = "N2", .accepts = positive, .largest = kMostDenominatorDegrees},
+    {.symbol = "Θ", .accepts = positive, .largest = kLargestNoncentrality},
 }};
 
 }  // namespace

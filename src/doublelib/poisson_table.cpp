@@ -1,8 +1,6 @@
 #include <array>
 
-#include <boost/math/distributions/poisson.hpp>
-
-#include "doublelib/boost_policy.h"
+#include "doublelib/gamma_functions.h"
 #include "doublelib/parameter_rules.h"
 #include "doublelib/table_entries.h"
 
@@ -10,27 +8,35 @@ namespace doublelib {
 
 namespace {
 
-using Poisson = boost::math::poisson_distribution<double, BoostPolicy>;
-
 double mean(const ParameterValues& p) { return p[0]; }
 
-double poissonCdf(double k, double m) { return k < 0.0 ? 0.0 : cdf(Poisson(m), k); }
-double poissonUpperTail(double k, double m) { return k < 0.0 ? 1.0 : cdf(complement(Poisson(m), k)); }
+// Fpo(k; m) = Q(k + 1, m) and its upper tail P(k + 1, m), for any whole k (Boost's Poisson
+// distribution gives the same, but through its incomplete gamma functions, which lose their
+// digits for means from about 4E10 on; see gamma_functions.cpp).
+GammaTails tails(double k, double m) {
+  if (k < 0.0) return {.P = 1.0, .Q = 0.0};
+  return gammaTails(k + 1.0, m);
+}
 
 RawRow row(const ParameterValues& p, double r) {
   const double m = mean(p);
   // k·P(k; m) = m·P(k − 1; m) and k(k − 1)·P(k; m) = m²·P(k − 2; m).
-  const double H = m * poissonCdf(r - 1.0, m);
-  return {.density = r < 0.0 ? 0.0 : pdf(Poisson(m), r),
-          .F = poissonCdf(r, m),
-          .G = poissonUpperTail(r, m),
+  const double H = m * tails(r - 1.0, m).Q;
+  const GammaTails at = tails(r, m);
+  return {.density = r < 0.0 ? 0.0 : gammaDensity(r + 1.0, m),
+          .F = at.Q,
+          .G = at.P,
           .H = H,
-          .J = m * m * poissonCdf(r - 2.0, m) + H};
+          .J = m * m * tails(r - 2.0, m).Q + H};
 }
 
 RawMoments moments(const ParameterValues& p) { return {.mean = mean(p), .meanSquare = mean(p) * mean(p) + mean(p)}; }
 
-constexpr std::array<ParameterRule, 1> kParameters = {{{.symbol = "m", .accepts = positive}}};
+// Checked against R's ppois and dpois up to this mean; the counts of a row, r − 2 to r + 1,
+// stay apart as doubles while m + 40·√m lies below 2^53.
+constexpr double kLargestMean = 1e15;
+
+constexpr std::array<ParameterRule, 1> kParameters = {{{.symbol = "m", .accepts = positive, .largest = kLargestMean}}};
 
 }  // namespace
 

@@ -3,18 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <span>
 #include <string_view>
 
-namespace doublelib {
+#include "doublelib/table_value.h"
 
-// A value of a function table; empty where the value does not exist or cannot be computed
-// (never an infinity or a NaN).
-using Value = std::optional<double>;
+namespace doublelib {
 
 // The parameters of one distribution, in the order its dialogue asks for them.
 using ParameterValues = std::array<double, 3>;
+
+// The logarithm of a raw value that gives none.
+inline constexpr double kNoLogarithm = std::numeric_limits<double>::quiet_NaN();
 
 enum class TableKind {
   // r, P(r), F(r), G(r), H(r), J(r) at whole r.
@@ -54,12 +54,16 @@ struct ParameterRule {
 // The values side of one distribution's function table. `row` and `moments` are only called
 // with parameters that passed every rule and with a finite x; they return NaN or an
 // infinity for a value that does not exist, which `tableRow` and `tableMoments` turn into an
-// empty Value.
+// empty Value. A positive H, J or moment beyond the largest double may be given instead by
+// its natural logarithm (logH, ...), where the double itself is an infinity; a value below the
+// normal doubles becomes a Value of that form.
 struct RawRow {
   double density, F, G, H, J;
+  double logH = kNoLogarithm, logJ = kNoLogarithm;
 };
 struct RawMoments {
   double mean, meanSquare;
+  double logMean = kNoLogarithm, logMeanSquare = kNoLogarithm;
 };
 
 struct TableEntry {

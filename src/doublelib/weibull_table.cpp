@@ -33,10 +33,15 @@ RawRow row(const ParameterValues& p, double x) {
   return row;
 }
 
+// E[X] = ß·Γ(1 + 1/w) and E[X²] = ß²·Γ(1 + 2/w), with their logarithms for the small shapes
+// where they lie beyond the doubles (w = 0.001: E[X] = Γ(1001) = 4.02E+2567).
 RawMoments moments(const ParameterValues& p) {
   const BoostPolicy policy;
+  const double logScale = std::log(scale(p));
   return {.mean = scale(p) * boost::math::tgamma(1.0 + 1.0 / shape(p), policy),
-          .meanSquare = scale(p) * scale(p) * boost::math::tgamma(1.0 + 2.0 / shape(p), policy)};
+          .meanSquare = scale(p) * scale(p) * boost::math::tgamma(1.0 + 2.0 / shape(p), policy),
+          .logMean = logScale + boost::math::lgamma(1.0 + 1.0 / shape(p), policy),
+          .logMeanSquare = 2.0 * logScale + boost::math::lgamma(1.0 + 2.0 / shape(p), policy)};
 }
 
 constexpr std::array<ParameterRule, 2> kParameters = {{

@@ -78,10 +78,28 @@ inline constexpr double kCountNoise = 0x1p-15;
 
 inline bool certifiedShape(double shape) { return shape >= kSmallestCertifiedShape && shape <= kLargestCertifiedShape; }
 
+// Beyond kLargestCertifiedShape the rounding of the log-power a·ln x (a single rounding of
+// ln x, about 2^−53 of it, times a) grows with the shape: the gamma series and the
+// noncentral chi-square mixtures fall by up to about 4.4E−15 times their largest shape (2.2E−8
+// at shapes of 5E6), checked up to kLargestLargeShape. 2^−45 ≈ 2.8E−14 per unit of shape
+// leaves a factor above 6, and meets kSeriesNoise at 2^15.
+inline constexpr double kLargeShapeNoise = 0x1p-45;
+inline constexpr double kLargestLargeShape = 0x1p23;
+
 // kSeriesNoise where both shapes lie in the certified range, else no bound; no barriers.
 inline NoiseBound seriesNoise(double smallestShape, double largestShape) {
   NoiseBound bound;
   if (certifiedShape(smallestShape) && certifiedShape(largestShape)) bound.noise = kSeriesNoise;
+  return bound;
+}
+
+// seriesNoise, and beyond its shapes (up to kLargestLargeShape) the bound that grows with the
+// largest shape.
+inline NoiseBound largeShapeSeriesNoise(double smallestShape, double largestShape) {
+  NoiseBound bound = seriesNoise(smallestShape, largestShape);
+  if (!bound.known() && smallestShape >= kSmallestCertifiedShape && largestShape <= kLargestLargeShape) {
+    bound.noise = std::fmax(kSeriesNoise, largestShape * kLargeShapeNoise);
+  }
   return bound;
 }
 

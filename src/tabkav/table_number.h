@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "doublelib/table_value.h"
+
 namespace tabkav {
 
 // A value of a function table with 7 significant digits, trailing zeros kept so that the
@@ -9,6 +11,12 @@ namespace tabkav {
 // "0.001234568", "-12.50000", "1234567"), exponent form elsewhere, where fixed form would hide
 // digits ("1.234568E-05", "4.836833E-283", "-2.500000E+09"); 0 is "0". Only for finite values.
 std::string tableNumber(double v);
+
+// A value of the table as it is printed: a number as tableNumber prints it; a value beyond the
+// doubles from its logarithm, in exponent form with the 7 digits the logarithm holds (fewer
+// where its rounding reaches them: "4.023873E+2567"); a value below the normal doubles as
+// "< 2.2E-308"; no value as the given text.
+std::string tableText(const doublelib::Value& v, const std::string& none);
 
 // A value of the variable as it was worked with (a single-precision x, or a whole r): its
 // free-format digits, with a 0 before the point ("0.5", "-3", "1.234568E+07"); a whole r below

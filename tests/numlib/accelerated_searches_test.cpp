@@ -179,6 +179,17 @@ TEST(AcceleratedSearches, NoncentralQuantiles) {
       }
     }
   }
+  // Shapes beyond 2^14, certified with the bound that grows with the shape (the walk from
+  // 0.001 in steps of 10 reaches its bound of 4096 positions there before it doubles).
+  for (float NU : {1e5f, 1e6f, 1e7f}) {
+    for (float Theta : {0.0f, 1e4f}) {
+      for (float A : {1e-6f, 0.025f, 0.5f, 0.50000006f, 0.975f, 0.9999999f}) {
+        EXPECT_TRUE(sameBits(numlib::noncentralChiSquareQuantile(NU, Theta, A),
+                             literal::noncentralChiSquareQuantile(NU, Theta, A)))
+            << NU << " " << Theta << " " << A;
+      }
+    }
+  }
   // The noisy zone of the hard cases.
   std::vector<float> zone;
   addNoisyZone(
@@ -187,6 +198,15 @@ TEST(AcceleratedSearches, NoncentralQuantiles) {
   for (float A : zone) {
     EXPECT_TRUE(
         sameBits(numlib::noncentralChiSquareQuantile(10, 1000, A), literal::noncentralChiSquareQuantile(10, 1000, A)))
+        << A;
+  }
+  std::vector<float> largeZone;
+  addNoisyZone(
+      largeZone, [](float y) { return numlib::noncentralChiSquareCdf(y, 1e6f, 1.0f); },
+      literal::noncentralChiSquareQuantile(1e6f, 1.0f, 0.5f), 0.0625f, 2);
+  for (float A : largeZone) {
+    EXPECT_TRUE(
+        sameBits(numlib::noncentralChiSquareQuantile(1e6f, 1.0f, A), literal::noncentralChiSquareQuantile(1e6f, 1.0f, A)))
         << A;
   }
 }

@@ -156,6 +156,23 @@ TEST(NoiseBounds, GammaAndTheNoncentralMixtures) {
   }
 }
 
+// Beyond shapes of 2^14 the noncentral chi-square (and its central gamma series) is certified
+// with the bound that grows with the largest shape: around the mean, where the quantile's
+// search evaluates, and across Θ from 0 to 1E6.
+TEST(NoiseBounds, NoncentralChiSquareOfLargeShapes) {
+  for (float NU : {1e5f, 1e6f, 1e7f}) {
+    for (float Theta : {0.0f, 1e4f, 1e6f}) {
+      const numlib::PreparedNoncentralChiSquareCdf X = numlib::prepareNoncentralChiSquareCdf(NU, Theta);
+      const float mean = NU + Theta;
+      const float sd = std::sqrt(2.0f * (NU + 2.0f * Theta));
+      expectWithinNoise({"noncentral chi-square " + std::to_string(NU) + " " + std::to_string(Theta),
+                         [&X](float y) { return numlib::evaluate(X, y).value; },
+                         positions(mean - 12.0f * sd, mean + 12.0f * sd, 20000, {mean - sd, mean, mean + 2.0f * sd}),
+                         numlib::largeShapeSeriesNoise(NU / 2.0, NU / 2.0 + Theta)});
+    }
+  }
+}
+
 TEST(NoiseBounds, NormalCdf) {
   numlib::NoiseBound normal;
   normal.noise = numlib::kNormalNoise;

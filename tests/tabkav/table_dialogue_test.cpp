@@ -125,11 +125,13 @@ TEST(TableDialogue, RowsWithoutValuesSaySoAndNeverShowNanOrInf) {
   EXPECT_EQ(runTables(s, 9), Ending::InputEnded);
   EXPECT_EQ(row(s, 11), "         0    sin valor            0      1.000000             0             0");
 
+  // Below NU = 0.1 the noncentral Student's values are Boost's, whose series has no value for
+  // a noncentrality of 1E30.
   ScriptedSession t;
-  queueTable(t, {"3", "1E30", "1", "1", "2"});
-  EXPECT_EQ(runTables(t, 20), Ending::InputEnded);
+  queueTable(t, {".05", "1E30", "1", "1", "2"});
+  EXPECT_EQ(runTables(t, 21), Ending::InputEnded);
   EXPECT_EQ(row(t, 10), "           1 sin valor: las funciones no se pueden calcular aquí");
-  EXPECT_EQ(row(t, 13), "E[Y] = 1.000000E+30     E[Y²] = 1.000000E+60");
+  EXPECT_EQ(row(t, 13), "E[Y] no existe     E[Y²] no existe");
 
   for (const ScriptedSession* session : {&s, &t}) {
     for (const char* bad : {"nan", "inf", "NaN", "Inf", "***"}) EXPECT_FALSE(transcriptHas(*session, bad)) << bad;
