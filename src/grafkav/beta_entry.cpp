@@ -112,17 +112,12 @@ float height(const Model& m, const Graph& g, float x) { return static_cast<float
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightFor<height>,
-      .axes = AxesForm::Beta,
-      .curve = CurveForm::ClippedJoined,
-      .firstStep = kFirstStep,
-      .marks = MarksForm::Beta,
-      .name = "Distribucion Beta (0;1)",
-  };
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightFor<height>>(kParameters, {.name = "Distribucion Beta (0;1)",
+                                                               .axes = AxesForm::Beta,
+                                                               .curve = CurveForm::ClippedJoined,
+                                                               .firstStep = kFirstStep,
+                                                               .marks = MarksForm::Beta});
   return kEntry;
 }
 

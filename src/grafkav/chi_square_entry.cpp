@@ -43,14 +43,8 @@ void compute(const Model& m, Graph& g) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightOverPeak<density>,
-      .firstStep = kFirstStep,
-      .name = "Distribucion Chi-Cuadrado",
-  };
+  static const DensityEntry kEntry = plottedDensity<compute, heightOverPeak<density>>(
+      kParameters, {.name = "Distribucion Chi-Cuadrado", .firstStep = kFirstStep});
   return kEntry;
 }
 

@@ -5,7 +5,7 @@ namespace grafkav {
 const catalogue::Distribution& distributionOf(const DensityEntry& entry) { return catalogue::byCode(entry.code); }
 
 std::string_view headingOf(const DensityEntry& entry) {
-  return entry.heading.empty() ? distributionOf(entry).heading : entry.heading;
+  return entry.look.heading.empty() ? distributionOf(entry).heading : entry.look.heading;
 }
 
 }  // namespace grafkav

@@ -74,26 +74,31 @@ enum class CurveForm { Points, Joined, ClippedJoined, ClippedJoinedWithPoints };
 enum class PointPass { None, BelowTop, All };
 enum class MarksForm { Standard, Integer, Beta };
 
-// A catalogue entry of the plotter: what its screens add to the catalogue's distribution of
-// the same code. The heading is the catalogue's unless the plotter words it otherwise; the
-// parameters are asked in the entry's order; compute works out L, U, M and the legend's
-// items from the family's struct; height gives the curve's height in pixels at an
-// abscissa. The frame variants default to the most common ones.
-struct DensityEntry {
-  int code = 0;
+// How an entry's graph looks: the legend's name (row 15), the heading where the plotter
+// words it otherwise than the catalogue (empty: the catalogue's), the frame variants (the
+// most common ones by default) and how a quantile item opens ("X(", or "T(" for the
+// Student t).
+struct GraphLook {
+  std::string_view name = {};
   std::string_view heading = {};
-  std::span<const PlotterParameter> parameters = {};
-  void (*compute)(Graph& g) = nullptr;
-  HeightFunction (*height)(const Graph& g) = nullptr;
   AxesForm axes = AxesForm::Standard;
   CurveForm curve = CurveForm::Joined;
   int firstStep = 1;
   PointPass pointPass = PointPass::None;
   MarksForm marks = MarksForm::Standard;
-  // Legend row 15.
-  std::string_view name = {};
-  // How a quantile item opens: "X(", or "T(" for the Student t.
   std::string_view itemOpening = "X(";
+};
+
+// A catalogue entry of the plotter: what its screens add to the catalogue's distribution of
+// the same code. The parameters are asked in the entry's order; compute works out L, U, M
+// and the legend's items from the family's struct; height gives the curve's height in
+// pixels at an abscissa.
+struct DensityEntry {
+  int code = 0;
+  std::span<const PlotterParameter> parameters = {};
+  void (*compute)(Graph& g) = nullptr;
+  HeightFunction (*height)(const Graph& g) = nullptr;
+  GraphLook look = {};
 };
 
 // The catalogue's distribution of an entry.
@@ -159,6 +164,16 @@ template <auto Density>
 HeightFunction heightOverPeak(const Graph& g) {
   using Model = typename FamilyOfFormula<decltype(Density)>::type;
   return [m = familyOf<Model>(g), &g](float x) { return heightOf(Density(m, g, x), g.M); };
+}
+
+// The entry of a family from its formulas over the family's struct (compute, and height as
+// heightFor or heightOverPeak make it) and its parameters and look; the code is the
+// family's.
+template <auto Compute, auto Height>
+DensityEntry plottedDensity(std::span<const PlotterParameter> parameters, const GraphLook& look) {
+  using Model = typename FamilyOfFormula<decltype(Compute)>::type;
+  return {
+      .code = Model::kCode, .parameters = parameters, .compute = computeFor<Compute>, .height = Height, .look = look};
 }
 
 }  // namespace grafkav

@@ -20,7 +20,7 @@ constexpr int kNoticeRow = 12;
 constexpr std::string_view kMenuIndent = "    ";
 
 void drawAxes(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
-  switch (entry.axes) {
+  switch (entry.look.axes) {
     case AxesForm::Standard: drawStandardAxes(fb); break;
     case AxesForm::ZeroCentred: drawZeroCentredAxes(fb, g.L, g.U); break;
     case AxesForm::Dotted: drawDottedAxis(fb); break;
@@ -59,14 +59,14 @@ bool graphHasValues(const Graph& g) {
 
 void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
   const HeightFunction height = entry.height(g);
-  switch (entry.curve) {
+  switch (entry.look.curve) {
     case CurveForm::Points: drawPointsCurve(fb, g.L, g.U, height); break;
-    case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.firstStep, height); break;
-    case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, false, height); break;
-    case CurveForm::ClippedJoinedWithPoints: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, true, height); break;
+    case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.look.firstStep, height); break;
+    case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.look.firstStep, false, height); break;
+    case CurveForm::ClippedJoinedWithPoints: drawClippedJoinedCurve(fb, g.L, g.U, entry.look.firstStep, true, height); break;
   }
-  if (entry.pointPass != PointPass::None) {
-    drawPointPass(fb, g.L, g.U, entry.pointPass == PointPass::BelowTop, height);
+  if (entry.look.pointPass != PointPass::None) {
+    drawPointPass(fb, g.L, g.U, entry.look.pointPass == PointPass::BelowTop, height);
   }
 }
 
@@ -96,7 +96,7 @@ void drawGraphAndWait(GraphScreen& screen, const DensityEntry& entry, const Grap
   drawAxes(fb, entry, g);
   drawCurve(fb, entry, g);
   drawLegend(fb, entry, g);
-  switch (entry.marks) {
+  switch (entry.look.marks) {
     case MarksForm::Standard: drawStandardMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
     case MarksForm::Integer: drawIntegerMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
     case MarksForm::Beta: drawBetaMarksAndWait(screen, g.L, g.U, g.axisValue()); break;

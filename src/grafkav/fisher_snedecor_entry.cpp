@@ -57,17 +57,12 @@ void compute(const Model& m, Graph& g) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .heading = "DISTRIBUCION F DE FISHER-SNEDECOR",
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightOverPeak<density>,
-      .axes = AxesForm::Dotted,
-      .curve = CurveForm::ClippedJoined,
-      .firstStep = kFirstStep,
-      .name = "Distribucion F de FISHER-SNEDECOR",
-  };
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightOverPeak<density>>(kParameters, {.name = "Distribucion F de FISHER-SNEDECOR",
+                                                                     .heading = "DISTRIBUCION F DE FISHER-SNEDECOR",
+                                                                     .axes = AxesForm::Dotted,
+                                                                     .curve = CurveForm::ClippedJoined,
+                                                                     .firstStep = kFirstStep});
   return kEntry;
 }
 

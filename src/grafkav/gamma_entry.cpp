@@ -43,15 +43,8 @@ void compute(const Model& m, Graph& g) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightOverPeak<density>,
-      .firstStep = kFirstStep,
-      .pointPass = PointPass::BelowTop,
-      .name = "Distribucion Gamma",
-  };
+  static const DensityEntry kEntry = plottedDensity<compute, heightOverPeak<density>>(
+      kParameters, {.name = "Distribucion Gamma", .firstStep = kFirstStep, .pointPass = PointPass::BelowTop});
   return kEntry;
 }
 

@@ -53,7 +53,7 @@ int freeFormatDigitsOf(float v) {
 
 void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
   fb.locate(15, kLegendColumn);
-  fb.print(entry.name);
+  fb.print(entry.look.name);
   fb.newline();
 
   if (!entry.parameters.empty()) {
@@ -75,7 +75,7 @@ void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Grap
     for (int k = 0; k < g.itemCount; ++k) {
       const QuantileItem& item = g.items[static_cast<std::size_t>(k)];
       if (k > 0) fb.print("   ");
-      fb.print(entry.itemOpening);
+      fb.print(entry.look.itemOpening);
       fb.print(dialogue::freeFormat(item.probability));
       fb.print(item.closing);
       fb.print(item.freeFormatDigits > 0 ? freeFormatWithDigits(item.value, item.freeFormatDigits)

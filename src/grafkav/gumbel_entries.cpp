@@ -49,13 +49,7 @@ void compute(const Model& m, Graph& g) {
 
 template <class Model>
 DensityEntry gumbelEntry(std::string_view name) {
-  return {
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute<Model>>,
-      .height = heightOverPeak<density<Model>>,
-      .name = name,
-  };
+  return plottedDensity<compute<Model>, heightOverPeak<density<Model>>>(kParameters, {.name = name});
 }
 
 }  // namespace

@@ -52,16 +52,11 @@ float height(const Model& m, const Graph& g, float x) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightFor<height>,
-      .axes = AxesForm::Dotted,
-      .curve = CurveForm::ClippedJoinedWithPoints,
-      .firstStep = kFirstStep,
-      .name = "Distribucion Beta invertida",
-  };
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightFor<height>>(kParameters, {.name = "Distribucion Beta invertida",
+                                                               .axes = AxesForm::Dotted,
+                                                               .curve = CurveForm::ClippedJoinedWithPoints,
+                                                               .firstStep = kFirstStep});
   return kEntry;
 }
 

@@ -52,15 +52,8 @@ void compute(const Model& m, Graph& g) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightOverPeak<density>,
-      .axes = AxesForm::Dotted,
-      .firstStep = kFirstStep,
-      .name = "Distribucion Gamma invertida",
-  };
+  static const DensityEntry kEntry = plottedDensity<compute, heightOverPeak<density>>(
+      kParameters, {.name = "Distribucion Gamma invertida", .axes = AxesForm::Dotted, .firstStep = kFirstStep});
   return kEntry;
 }
 

@@ -41,13 +41,8 @@ void compute(const Model& m, Graph& g) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightOverPeak<density>,
-      .name = "Distribucion log-normal",
-  };
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightOverPeak<density>>(kParameters, {.name = "Distribucion log-normal"});
   return kEntry;
 }
 

@@ -42,14 +42,8 @@ void compute(const Model& m, Graph& g) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightOverPeak<density>,
-      .curve = CurveForm::Points,
-      .name = "Distribucion normal",
-  };
+  static const DensityEntry kEntry = plottedDensity<compute, heightOverPeak<density>>(
+      kParameters, {.name = "Distribucion normal", .curve = CurveForm::Points});
   return kEntry;
 }
 

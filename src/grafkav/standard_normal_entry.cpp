@@ -25,16 +25,12 @@ float height(const Model& m, const Graph&, float x) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .heading = "DISTRIBUCION NORMAL ESTANDARIZADA",
-      .compute = computeFor<compute>,
-      .height = heightFor<height>,
-      .axes = AxesForm::ZeroCentred,
-      .curve = CurveForm::Points,
-      .marks = MarksForm::Integer,
-      .name = "Distribucion normal estandarizada",
-  };
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightFor<height>>({}, {.name = "Distribucion normal estandarizada",
+                                                      .heading = "DISTRIBUCION NORMAL ESTANDARIZADA",
+                                                      .axes = AxesForm::ZeroCentred,
+                                                      .curve = CurveForm::Points,
+                                                      .marks = MarksForm::Integer});
   return kEntry;
 }
 

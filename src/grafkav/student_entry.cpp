@@ -33,17 +33,12 @@ float height(const Model& m, const Graph&, float x) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .heading = "DISTRIBUCION t DE STUDENT",
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightFor<height>,
-      .axes = AxesForm::ZeroCentred,
-      .marks = MarksForm::Integer,
-      .name = "Distribucion t de STUDENT",
-      .itemOpening = "T(",
-  };
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightFor<height>>(kParameters, {.name = "Distribucion t de STUDENT",
+                                                               .heading = "DISTRIBUCION t DE STUDENT",
+                                                               .axes = AxesForm::ZeroCentred,
+                                                               .marks = MarksForm::Integer,
+                                                               .itemOpening = "T("});
   return kEntry;
 }
 

@@ -43,15 +43,8 @@ float height(const Model& m, const Graph& g, float x) {
 }  // namespace
 
 const DensityEntry& densityEntry(Model) {
-  static const DensityEntry kEntry{
-      .code = Model::kCode,
-      .parameters = kParameters,
-      .compute = computeFor<compute>,
-      .height = heightFor<height>,
-      .firstStep = kFirstStep,
-      .pointPass = PointPass::All,
-      .name = "Distribucion de WEIBULL",
-  };
+  static const DensityEntry kEntry = plottedDensity<compute, heightFor<height>>(
+      kParameters, {.name = "Distribucion de WEIBULL", .firstStep = kFirstStep, .pointPass = PointPass::All});
   return kEntry;
 }
 

@@ -147,7 +147,7 @@ void expectLabelsOnTheirRows(const DensityEntry& entry, const std::vector<std::s
   // The peak label starts on column 4, 9 or 30 and holds nine characters at most.
   const std::string peakRow = textRow(fb, 2);
   EXPECT_LE(peakRow.size(), 38u) << peakRow;
-  if (entry.marks != MarksForm::Standard && entry.marks != MarksForm::Beta) return;
+  if (entry.look.marks != MarksForm::Standard && entry.look.marks != MarksForm::Beta) return;
   const std::string row = textRow(fb, 12);
   for (int k = 1; k < 7; ++k) EXPECT_EQ(fb.textAt(12, 10 * k + 8), U' ') << row;
   if (!neighboursDiffer) return;

@@ -423,7 +423,7 @@ TEST(GraphLegend, NameParametersAndTwoItemsOnRows15To17) {
       {.fills = &catalogue::kScaleBeta, .legend = "ß = "},
       {.fills = &catalogue::kGumbelMode, .legend = "  Θ = "},
   }};
-  const DensityEntry entry{.code = 11, .parameters = parameters, .name = "Distribucion de prueba"};
+  const DensityEntry entry{.code = 11, .parameters = parameters, .look = {.name = "Distribucion de prueba"}};
   Graph g;
   g.values = {-0.5f, 2.0f};
   g.addItem({.probability = 0.01f, .closing = ") = ", .value = -9.2f});
