@@ -54,13 +54,13 @@ void runQuestions(dialogue::Session& session, ProbkavState& state, const ChosenD
       case MenuChoice::Leave: dialogue::returnToMenu(session, "1");
       case MenuChoice::OtherParameters: return;
       case MenuChoice::Probability: {
-        startQuestion(console, chosen, std::string(entry.text.substr(4)));
+        startQuestion(console, chosen, entryText(entry, chosen));
         const Question question = askQuestion(console, chosen, entry.form);
         showGraph(session, state, chosen, question, {});
         break;
       }
       case MenuChoice::Inverse: {
-        startQuestion(console, chosen, std::string(entry.text.substr(4)));
+        startQuestion(console, chosen, entryText(entry, chosen));
         const InverseAnswer answer = answerInverse(chosen, askInverse(console, chosen, entry.inverse));
         if (!answer.found) {
           for (const std::string& line : answer.lines) dialogue::printLine(console, line);

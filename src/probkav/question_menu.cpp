@@ -89,6 +89,11 @@ bool askIncluded(platform::Console& console, std::string_view line) {
 
 std::span<const MenuEntry> menuEntries() { return kEntries; }
 
+std::string entryText(const MenuEntry& entry, const ChosenDistribution& chosen) {
+  constexpr std::size_t kKeyPart = 4;  // "1 - "
+  return withVariable(entry.text.substr(kKeyPart), chosen.distribution->variable);
+}
+
 std::vector<std::string> menuLines(const ChosenDistribution& chosen) {
   std::vector<std::string> lines = {"", "PROBABILIDADES - " + std::string(chosen.distribution->heading),
                                     distributionTitle(chosen), "", "            DIGITA LA OPCION", ""};

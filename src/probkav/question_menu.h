@@ -30,6 +30,10 @@ struct MenuEntry {
 // The menu's entries in the order they are shown.
 std::span<const MenuEntry> menuEntries();
 
+// An entry's text with the distribution's variable in it, without its key: "P(X ≤ r): cola
+// izquierda".
+std::string entryText(const MenuEntry& entry, const ChosenDistribution& chosen);
+
 // The lines of the question menu of a distribution: its heading and parameters, then the
 // entries it has.
 std::vector<std::string> menuLines(const ChosenDistribution& chosen);
