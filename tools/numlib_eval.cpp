@@ -1,5 +1,5 @@
 // numlib-eval: evaluates operations of the numerical library from the command line or,
-// one call per line, from standard input. See usage() for the format.
+// one call per line, from standard input. Its --help gives the format.
 
 #include <cerrno>
 #include <cmath>
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "catalogue/distributions.h"
+#include "command_line/command_line_answer.h"
+#include "command_line/suite_programs.h"
 #include "numlib/numlib.h"
 
 namespace {
@@ -101,25 +103,11 @@ const std::vector<Operation>& operations() {
   return table;
 }
 
-void usage(std::FILE* out) {
-  std::fprintf(out,
-               "usage: numlib-eval NAME ARG...   evaluate one operation\n"
-               "       numlib-eval               read calls \"NAME ARG...\" from standard input, one per line\n"
-               "       numlib-eval --catalogue   list the suite's distribution codes\n"
-               "       numlib-eval --help        show this text\n"
-               "\n"
-               "Arguments are read as single-precision numbers (nan and inf are accepted), in the\n"
-               "library's order. A double result is printed with %%.17g, a single result with %%.9g;\n"
-               "\"nan\" means that no value was found. hypergeometricCdf prints its result followed by\n"
-               "the floored r, n and K. In batch mode a bad call gives a line starting with \"error:\"\n"
-               "and the next lines are still read; the exit status is 0. On the command line a bad\n"
-               "call exits with status 2.\n"
-               "\n"
-               "chiSquareQuantile is the calculator's variant (the Wilson-Hilferty value itself for\n"
-               "Nu > 100); chiSquareQuantilePlotter is the plotter's (always searched).\n"
-               "\n"
-               "operations:\n");
-  for (const Operation& op : operations()) std::fprintf(out, "  %s (%d)\n", op.name, op.arity);
+// The operations and their numbers of arguments, for the end of the help text.
+std::string operationList() {
+  std::string list = "Operaciones (y su número de argumentos):\n";
+  for (const Operation& op : operations()) list += "  " + std::string(op.name) + " (" + std::to_string(op.arity) + ")\n";
+  return list;
 }
 
 // The suite's catalogue, one code a line, its fields separated by tabs: the code, the
@@ -191,13 +179,13 @@ std::vector<std::string> split(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    usage(stdout);
-    return 0;
-  }
   if (argc == 2 && std::strcmp(argv[1], "--catalogue") == 0) {
     printCatalogue();
     return 0;
+  }
+  // No operation's name starts with '-': such a first word is --help, --version or refused.
+  if (argc > 1 && argv[1][0] == '-' && argv[1][1] != '\0') {
+    return command_line::answerCommandLine(command_line::kNumlibEval, argc, argv, operationList()).value_or(0);
   }
   if (argc > 1) {
     const std::vector<std::string> words(argv + 1, argv + argc);

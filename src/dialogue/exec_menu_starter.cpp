@@ -6,9 +6,21 @@
 
 namespace dialogue {
 
+namespace {
+
+// The stand-in KAV_PROGRAM names, or nullptr.
+const char* standIn() {
+  const char* chosen = std::getenv("KAV_PROGRAM");
+  return chosen != nullptr && *chosen != '\0' ? chosen : nullptr;
+}
+
+}  // namespace
+
+bool ExecMenuStarter::startsSuiteMenu() const { return standIn() == nullptr; }
+
 void ExecMenuStarter::startMenu(platform::Console& console) {
   std::string path;
-  if (const char* chosen = std::getenv("KAV_PROGRAM"); chosen != nullptr && *chosen != '\0') {
+  if (const char* chosen = standIn()) {
     path = chosen;
     if (path.front() != '/') {
       console.releaseTerminal();
@@ -16,12 +28,11 @@ void ExecMenuStarter::startMenu(platform::Console& console) {
                          "\": KAV_PROGRAM debe dar una ruta completa, que empiece por /");
     }
   } else {
-    const std::string folder = platform::executableFolder();
-    if (folder.empty()) {
+    path = platform::programBeside("KAV");
+    if (path.empty()) {
       console.releaseTerminal();
       throw HandoffError("no se pudo iniciar el programa del menú KAV: no se encontró la carpeta del programa");
     }
-    path = folder + "/KAV";
   }
   console.releaseTerminal();
   const std::string reason = platform::replaceProcess(path);

@@ -4,13 +4,12 @@
 
 #include "dialogue/dialogue.h"
 #include "dialogue/free_format.h"
+#include "dialogue/paged_table.h"
 #include "dialogue/picture_format.h"
 
 namespace dialogue {
 
 namespace {
-
-constexpr int kRowsPerPage = 15;
 
 void stopLine(platform::Console& console, float A, const std::string& reason) {
   if (console.screen().col() > 1) console.newline();
@@ -53,59 +52,48 @@ void runFractileTable(Session& session, const FractileTable& table) {
   const float n = promptNumber(console, table.countPrompt);
   if (!(n > 0)) return;
 
-  console.clear();
-  console.locate(2, 15);
-  printLine(console, table.title);
-  printLine(console);
-  for (const std::string& line : table.parameterHeader) printLine(console, line);
-
-  const int headingRow = console.screen().row();
-  console.locate(headingRow, 3);
-  printText(console, "A");
-  for (const TableHeading& heading : table.headings) {
-    console.locate(headingRow, heading.column.heading);
-    printText(console, heading.text);
-  }
-  console.newline();
-  printLine(console);
-
   // The bound is computed once, in single precision; the counter is a whole number so
   // that a count beyond 2^24 still advances.
   const float last = n - 1.0f;
-  int page = 0;
-  TableFile saved = tableFileOf(table);
-  for (std::int64_t i = 0; static_cast<double>(i) <= static_cast<double>(last); ++i) {
+  const auto row = [&](std::int64_t i) -> PagedRow {
+    if (static_cast<double>(i) > static_cast<double>(last)) return {};
     // The area is stored in single precision; the product and the sum before it are not
     // rounded on the way.
     const float A = static_cast<float>(static_cast<double>(A1) + static_cast<double>(i) * static_cast<double>(h));
-    if (A >= 1) break;
+    if (A >= 1) return {};
     if (!(A > 0)) {
       stopLine(console, A, {});
-      break;
+      return {.outcome = PagedRow::Outcome::Stopped};
     }
-    const TableRow row = table.row(A, templates);
-    if (!row.hasValue()) {
-      stopLine(console, A, row.noValueReason);
-      break;
+    const TableRow values = table.row(A, templates);
+    if (!values.hasValue()) {
+      stopLine(console, A, values.noValueReason);
+      return {.outcome = PagedRow::Outcome::Stopped};
     }
     printText(console, formatPicture(templates.area, A));
-    for (std::size_t k = 0; k < row.cells.size() && k < table.headings.size(); ++k) {
+    for (std::size_t k = 0; k < values.cells.size() && k < table.headings.size(); ++k) {
       console.locate(console.screen().row(), table.headings[k].column.cell);
-      printText(console, row.cells[k]);
+      printText(console, values.cells[k]);
     }
     console.newline();
-    saved.rows.push_back(savedRow(A, row));
-    if (++page == kRowsPerPage) {
-      page = 0;
-      console.readLine();
-    }
-  }
-  if (!session.tableFolder.empty()) {
-    if (const std::string failure = saveTableFile(session.tableFolder, saved); !failure.empty()) {
-      printWrappedLine(console, failure);
-    }
-  }
-  waitKey(console);
+    return {.outcome = PagedRow::Outcome::Printed, .saved = savedRow(A, values)};
+  };
+  runPagedTable(session, {.title = table.title,
+                          .headerLines = table.parameterHeader,
+                          .printColumnNames =
+                              [&table](platform::Console& c) {
+                                const int headingRow = c.screen().row();
+                                c.locate(headingRow, 3);
+                                printText(c, "A");
+                                for (const TableHeading& heading : table.headings) {
+                                  c.locate(headingRow, heading.column.heading);
+                                  printText(c, heading.text);
+                                }
+                                c.newline();
+                              },
+                          .paging = Paging::TypedLineEveryFifteenRows,
+                          .row = row,
+                          .saved = tableFileOf(table)});
 }
 
 }  // namespace dialogue

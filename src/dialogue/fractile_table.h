@@ -69,7 +69,8 @@ struct FractileTable {
 // at once when A1 or n is out of range. A row whose area is not above 0, or whose value
 // does not exist, ends the table with a line that says so. When the session has a folder for
 // tables, the rows printed are also saved there as CSV (the area and the value columns, and
-// the parameters); a file that cannot be written is said in one line before the key wait.
+// the parameters); a file that cannot be written is said in one line before the key wait, and
+// so is a table without rows, which is not saved.
 void runFractileTable(Session& session, const FractileTable& table);
 
 }  // namespace dialogue

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "system/exit_record.h"
-#include "system/files.h"
-#include "dialogue/handoff_record.h"
+#include "dialogue/suite_handoff.h"
 
 namespace dialogue {
 
@@ -15,30 +14,38 @@ namespace {
 // record's code or option.
 constexpr std::size_t kRecordReadLimit = 64 * 1024;
 
-[[noreturn]] void fail(Session& session, const std::string& what, const std::string& reason) {
+[[noreturn]] void fail(Session& session, const std::string& what, const std::string& path, const std::string& reason) {
   session.console.releaseTerminal();
-  throw HandoffError("no se pudo " + what + " el archivo de intercambio " + session.handoffPath + ": " + reason);
+  throw HandoffError("no se pudo " + what + " el archivo de intercambio " + path + ": " + reason);
 }
 
 }  // namespace
 
+LeftRecord takeLeftRecord(const std::string& sharedPath, const std::string& suitePath) {
+  LeftRecord left;
+  left.path = suitePath.empty() ? sharedPath : suitePath;
+  left.file = platform::claimFile(left.path, kRecordReadLimit);
+  if (!left.file.found && left.file.refusal.empty() && left.file.failure.empty() && left.path != sharedPath) {
+    left.path = sharedPath;
+    left.file = platform::claimFile(left.path, kRecordReadLimit);
+  }
+  left.record = parseHandoffRecord(left.file.contents + formatHandoffRecord(0, "0"));
+  return left;
+}
+
 void startSequence(Session& session) {
   session.console.setColours(7, 1);
-  if (std::string why = platform::appendToFile(session.handoffPath, formatHandoffRecord(0, "0")); !why.empty()) {
-    fail(session, "abrir", why);
+  const LeftRecord left = takeLeftRecord(session.handoffPath, session.suiteHandoffPath);
+  using Step = platform::ClaimedFile::Step;
+  if (!left.file.refusal.empty()) fail(session, "abrir", left.path, left.file.refusal);
+  if (!left.file.failure.empty()) {
+    fail(session, left.file.failedStep == Step::Read ? "leer" : "borrar", left.path, left.file.failure);
   }
-  std::string contents;
-  if (std::string why = platform::readFileStart(session.handoffPath, contents, kRecordReadLimit); !why.empty()) {
-    fail(session, "leer", why);
-  }
-  const HandoffRecord record = parseHandoffRecord(contents);
-  session.code = record.code;
-  session.optionRead = record.option;
-  if (std::string why = platform::removeFile(session.handoffPath); !why.empty()) {
-    fail(session, "borrar", why);
-  }
+  session.code = left.record.code;
+  session.optionRead = left.record.option;
   // From here the record goes back even when a signal ends the program (Ctrl-C in a table
-  // that only Ctrl-C can end), so the menu program still finds the distribution in use.
+  // that only Ctrl-C can end), so the next menu program still finds the distribution in
+  // use: in the shared file, since the suite ends there.
   platform::armExitRecord(session.handoffPath, formatHandoffRecord(session.code, "1"));
 }
 
@@ -46,10 +53,15 @@ void returnToMenu(Session& session, std::string_view option) {
   const std::string record = formatHandoffRecord(session.code, option);
   // A signal while the file is written leaves this same record.
   platform::armExitRecord(session.handoffPath, record);
-  if (std::string why = platform::replaceFile(session.handoffPath, record); !why.empty()) {
-    fail(session, "escribir", why);
+  const bool toSuite = !session.suiteHandoffPath.empty() && session.menu.startsSuiteMenu();
+  const std::string& path = toSuite ? session.suiteHandoffPath : session.handoffPath;
+  if (std::string why = platform::replaceFile(path, record); !why.empty()) fail(session, "escribir", path, why);
+  try {
+    session.menu.startMenu(session.console);
+  } catch (const HandoffError&) {
+    if (toSuite) leaveRecordForNextSuite(path, session.handoffPath);
+    throw;
   }
-  session.menu.startMenu(session.console);
   std::abort();  // startMenu replaces the process or throws; it never comes back
 }
 

@@ -13,6 +13,9 @@ class MenuStarter {
   virtual ~MenuStarter() = default;
   // Replaces the running program with the menu program; does not come back.
   [[noreturn]] virtual void startMenu(platform::Console& console) = 0;
+  // Whether the program started is the suite's own menu program, which takes the record
+  // from the suite's own hand-off file; a stand-in for it finds the record in the shared one.
+  virtual bool startsSuiteMenu() const { return true; }
 };
 
 // Starts the menu program by replacing this process: the program named by the
@@ -21,6 +24,8 @@ class MenuStarter {
 class ExecMenuStarter : public MenuStarter {
  public:
   [[noreturn]] void startMenu(platform::Console& console) override;
+  // Not when KAV_PROGRAM names a stand-in.
+  bool startsSuiteMenu() const override;
 };
 
 // A hand-off step that failed: the hand-off file could not be created, written, read or
@@ -41,8 +46,13 @@ struct Session {
   float code = 0;
   // The return option read from the record; read and not used.
   std::string optionRead;
-  // The hand-off file, in the current directory.
+  // The hand-off file, in the current directory: the shared one, which a program started
+  // on its own reads, a stand-in menu program is handed, and a signal that ends the
+  // program leaves the record in.
   std::string handoffPath = "TRANS";
+  // The hand-off file of the suite the program runs in (suite_handoff.h), through which the
+  // suite's own programs hand on to each other; empty outside a suite.
+  std::string suiteHandoffPath;
   // The folder every table is also saved to as CSV (KAV_TABLE_DIR); none when empty.
   std::string tableFolder;
 };

@@ -4,6 +4,7 @@
 
 #include "system/files.h"
 #include "system/numbered_files.h"
+#include "system/utf8.h"
 #include "dialogue/free_format.h"
 
 namespace dialogue {
@@ -73,7 +74,7 @@ std::string saveTableFile(const std::string& folder, const TableFile& table) {
   const platform::SavedFile saved = platform::saveNumberedFile(
       folder, kTableFiles, 1, [&text](const std::string& path) { return platform::writeNewFile(path, text); });
   if (saved.reason.empty()) return {};
-  return "No se pudo guardar la tabla en " + saved.path + ": " + saved.reason;
+  return "No se pudo guardar la tabla en " + platform::visibleText(saved.path) + ": " + saved.reason;
 }
 
 }  // namespace dialogue

@@ -1,6 +1,7 @@
 #include "grafkav/graph_picture_file.h"
 
 #include "system/numbered_files.h"
+#include "system/utf8.h"
 #include "graphics/png_writer.h"
 
 namespace grafkav {
@@ -19,7 +20,7 @@ std::string saveGraphPicture(const platform::Framebuffer& fb, const std::string&
   const platform::SavedFile saved = platform::saveNumberedFile(
       folder, kGraphFiles, atLeast, [&fb](const std::string& path) { return platform::writePng(fb, path); });
   if (saved.reason.empty()) return {};
-  return "No se pudo guardar la gráfica en " + saved.path + ": " + saved.reason;
+  return "No se pudo guardar la gráfica en " + platform::visibleText(saved.path) + ": " + saved.reason;
 }
 
 }  // namespace grafkav

@@ -154,7 +154,8 @@ std::optional<Activity> chooseActivity(platform::Console& console, const Distrib
 
 }  // namespace
 
-std::optional<Choice> runMenu(platform::Console& console, int selectedCode, const std::string& notice) {
+std::optional<Choice> runMenu(platform::Console& console, int selectedCode, const std::string& notice,
+                              const std::function<void(int code)>& marked) {
   const int count = static_cast<int>(catalogue::distributions().size());
   int selected = indexOfCode(selectedCode);
   std::string typed;
@@ -163,6 +164,7 @@ std::optional<Choice> runMenu(platform::Console& console, int selectedCode, cons
   for (;;) {
     drawList(console, selected, typed, askingToLeave ? kLeaveQuestion : message, notice);
     message.clear();
+    if (marked) marked(catalogue::distributions()[static_cast<std::size_t>(selected)].code);
     const platform::Key key = console.readKey();
     if (askingToLeave) {
       if (platform::isLetterKey(key, 'S')) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,9 @@ struct Choice {
 // (the distribution the user last worked with), and the highlight follows a code as it is
 // typed. `notice` (may be empty) stands under the list the whole time. S, or Esc when no
 // code is being typed, asks before it leaves; Esc while a code is typed clears it. Returns
-// the choice, or nothing when the user leaves the suite.
-std::optional<Choice> runMenu(platform::Console& console, int selectedCode, const std::string& notice = {});
+// the choice, or nothing when the user leaves the suite. `marked` (may be empty) is told the
+// highlighted code whenever the list waits for a key.
+std::optional<Choice> runMenu(platform::Console& console, int selectedCode, const std::string& notice = {},
+                              const std::function<void(int code)>& marked = {});
 
 }  // namespace kav

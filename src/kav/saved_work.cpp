@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 
 #include "system/files.h"
 #include "system/system_reason.h"
@@ -30,8 +29,11 @@ int printWrapped(platform::Console& console, int row, std::string_view text) {
   return row;
 }
 
-// A path too long for its line keeps its end, the part that tells folders apart.
-std::string shownPath(const std::string& path, std::size_t longest = kLongestShownPath) {
+// A path as the list shows it: its control characters as escapes (a path set from outside
+// may hold a line end), and when too long for its line, its end, the part that tells folders
+// apart.
+std::string shownPath(const std::string& folder, std::size_t longest = kLongestShownPath) {
+  const std::string path = platform::visibleText(folder);
   const std::size_t length = platform::utf8Length(path);
   if (length <= longest) return path;
   std::size_t drop = 0;
@@ -42,10 +44,18 @@ std::string shownPath(const std::string& path, std::size_t longest = kLongestSho
   return "…" + path.substr(drop);
 }
 
-std::string absolute(const std::string& folder) {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::absolute(folder, error);
-  return error ? folder : path.lexically_normal().string();
+// The typed folder as the system resolves it now (each link followed, ".." taken after the
+// link it follows, as every later use of the path takes it), absolute: the folder that is
+// checked is the folder that is kept. Empty, with the reason, when it cannot be resolved.
+std::string resolved(const std::string& typed, std::string& why) {
+  char* path = ::realpath(typed.c_str(), nullptr);
+  if (path == nullptr) {
+    why = platform::systemReason(errno);
+    return {};
+  }
+  std::string folder(path);
+  std::free(path);
+  return folder;
 }
 
 std::string variable(const char* name) {
@@ -91,7 +101,8 @@ void chooseSavedWorkFolder(platform::Console& console) {
   printAt(console, 2, 15, "CARPETA PARA GUARDAR TABLAS Y GRÁFICAS");
   const std::string current = savedWorkFolder();
   int row =
-      printWrapped(console, 4, current.empty() ? "Ahora no se guarda nada." : "Ahora se guardan en " + current + ".");
+      printWrapped(console, 4,
+                   current.empty() ? "Ahora no se guarda nada." : "Ahora se guardan en " + platform::visibleText(current) + ".");
   row = printWrapped(console, row + 1,
                      "Cada tabla se guarda como tabla-NNN.csv y cada gráfica como graph-NNN.png, numeradas después "
                      "de las que ya haya en la carpeta; nunca se escribe sobre un archivo que ya existe.");
@@ -110,12 +121,16 @@ void chooseSavedWorkFolder(platform::Console& console) {
   } else if (typed.text == "-") {
     setSavedWorkFolder("");
     result = "Ya no se guardan tablas ni gráficas.";
-  } else if (const std::string why = savedWorkRefusal(typed.text); !why.empty()) {
-    result = "No se puede guardar en " + typed.text + " (" + why + "): no se cambió nada.";
   } else {
-    const std::string folder = absolute(typed.text);
-    setSavedWorkFolder(folder);
-    result = "Las tablas y las gráficas se guardarán en " + folder + ".";
+    std::string why;
+    const std::string folder = resolved(typed.text, why);
+    if (why.empty()) why = savedWorkRefusal(folder);
+    if (!why.empty()) {
+      result = "No se puede guardar en " + platform::visibleText(typed.text) + " (" + why + "): no se cambió nada.";
+    } else {
+      setSavedWorkFolder(folder);
+      result = "Las tablas y las gráficas se guardarán en " + platform::visibleText(folder) + ".";
+    }
   }
   row = printWrapped(console, resultRow, result);
   printAt(console, row + 1, 5, "Pulse una tecla para volver a la lista.");

@@ -3,6 +3,8 @@
 #include "catalogue/distributions.h"
 #include "terminal/end_of_input.h"
 #include "system/files.h"
+#include "system/exit_record.h"
+#include "dialogue/handoff.h"
 #include "dialogue/handoff_record.h"
 #include "dialogue/session.h"
 
@@ -19,16 +21,22 @@ std::string folderOf(const std::string& path) {
 
 // The code of the record a program left behind, or 0 when there is none. A name that holds
 // anything but a regular file (a link, a named pipe, a folder) is not read nor waited on:
-// the menu program does not start.
-int lastCode(platform::Console& console, const std::string& handoffPath) {
-  if (const std::string why = platform::foreignFileReason(handoffPath); !why.empty()) {
+// the menu program does not start. A record that cannot be taken away (a read-only folder,
+// which the list then tells) is read where it stands.
+int lastCode(platform::Console& console, const std::string& handoffPath, const std::string& suitePath) {
+  const dialogue::LeftRecord left = dialogue::takeLeftRecord(handoffPath, suitePath);
+  if (!left.file.refusal.empty()) {
     console.releaseTerminal();
-    throw dialogue::HandoffError("no se pudo leer el archivo de intercambio " + handoffPath + ": " + why);
+    throw dialogue::HandoffError("no se pudo leer el archivo de intercambio " + left.path + ": " + left.file.refusal);
   }
-  std::string contents;
-  if (!platform::readFileStart(handoffPath, contents, kRecordReadLimit).empty()) return 0;
-  platform::removeFile(handoffPath);
-  const catalogue::Distribution* d = catalogue::find(dialogue::parseHandoffRecord(contents).code);
+  float code = left.record.code;
+  if (!left.file.failure.empty()) {
+    std::string contents;
+    code = platform::readFileStart(left.path, contents, kRecordReadLimit).empty()
+               ? dialogue::parseHandoffRecord(contents).code
+               : 0;
+  }
+  const catalogue::Distribution* d = catalogue::find(code);
   return d == nullptr ? 0 : d->code;
 }
 
@@ -52,19 +60,23 @@ const char* programName(Activity activity) {
   return "INVKAV";
 }
 
-std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath) {
-  int selected = lastCode(console, handoffPath);
+std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath,
+                                   const std::string& suitePath) {
+  int selected = lastCode(console, handoffPath, suitePath);
   std::string notice = folderNotice(handoffPath);
+  const auto marked = [&handoffPath](int code) {
+    platform::armExitRecord(handoffPath, dialogue::formatHandoffRecord(static_cast<float>(code), "1"));
+  };
   for (;;) {
     std::optional<Choice> choice;
     try {
-      choice = runMenu(console, selected, notice);
+      choice = runMenu(console, selected, notice, marked);
     } catch (const platform::EndOfInput&) {
       return std::nullopt;
     }
     if (!choice) return std::nullopt;
     const std::string record = dialogue::formatHandoffRecord(static_cast<float>(choice->code), "1");
-    const std::string why = platform::replaceFile(handoffPath, record);
+    const std::string why = platform::replaceFile(suitePath.empty() ? handoffPath : suitePath, record);
     if (why.empty()) return choice;
     // The student stays in the menu and is told why the program was not started.
     notice = "No se pudo escribir el archivo de intercambio TRANS (" + why +

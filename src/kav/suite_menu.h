@@ -17,7 +17,14 @@ namespace kav {
 // cannot be written is said there too, and the menu goes on instead of starting a program
 // that would find no record. Throws dialogue::HandoffError, before anything is shown, when the
 // hand-off file's name holds anything but a regular file (it is not read nor waited on).
-std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath);
+//
+// `suitePath` is the suite's own hand-off file (dialogue::joinOrStartSuite): the record of
+// the program that ended is looked for there first, and the record for the program chosen is
+// written there. Empty: the shared file alone. While the list shows, a signal that ends the
+// menu program leaves the record of the highlighted distribution in the shared file, so that
+// the next menu program highlights it.
+std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath,
+                                   const std::string& suitePath = {});
 
 // The program that serves a choice: INVKAV, GRAFKAV or TABKAV.
 const char* programName(Activity activity);

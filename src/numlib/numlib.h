@@ -1,10 +1,20 @@
 #pragma once
 
-// The numerical library: special functions, distribution functions, quantiles, the
-// distributions in closed form with their densities and moments, and the step-halving
-// search. Arguments are single precision; distribution functions return
-// double, quantiles single (betaQuantile a double holding a single value). Quantiles give
-// NaN where no value exists.
+// The single-precision library (numlib): special functions, distribution functions,
+// quantiles, the distributions in closed form with their densities and moments, and the
+// step-halving search, exactly as the calculator (INVKAV) and the plotter (GRAFKAV) specify
+// them. Its promise is the specified algorithm bit for bit: the calculator's and the
+// plotter's stated values and screens rest on each rounding to single precision it makes,
+// so a step changes only where it gives a plainly wrong digit, and then the stated values
+// stay. Values true to 7 digits and beyond, in double precision, are the other library's
+// promise (src/doublelib, over Boost.Math), for the programs of the suite's own design: the
+// function tables and the probabilities. Each library is the other's oracle: a test holds
+// this one against that one within this one's honest error.
+//
+// Arguments are single precision; distribution functions return double, quantiles single
+// (betaQuantile a double holding a single value). Quantiles give NaN where no value exists.
+// The programs call the typed entry points of numlib/models.h; the operations below keep
+// their names and argument orders, by which numlib-eval and the checks call them.
 //
 // A search over one distribution function with its parameters fixed can use the function's
 // prepared form (prepareBinomialCdf, prepareStudentCdf, prepareGammaCdf, ...): a small

@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// A file that the process writes when SIGINT, SIGTERM or SIGHUP ends it, so that ending a
-// program that way does not lose what it would have left behind on an orderly exit (the
-// hand-off record). The signal handlers of terminal_session call writeExitRecord(); the
+// A file that the process writes when SIGINT, SIGQUIT, SIGTERM or SIGHUP ends it, so that
+// ending a program that way does not lose what it would have left behind on an orderly exit
+// (the hand-off record). The signal handlers of terminal_session call writeExitRecord(); the
 // path and bytes are copied into process-wide storage here, since a signal handler can
 // reach nothing else, and the write allocates nothing.
 //

@@ -1,6 +1,7 @@
 #include "system/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,31 +119,100 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
   return error == 0 ? std::string() : systemReason(error);
 }
 
-std::string readFileStart(const std::string& path, std::string& contents, std::size_t limit) {
-  contents.clear();
-  std::string why;
-  const int fd = openRegular(path, O_RDONLY, why);
-  if (fd < 0) return why;
+namespace {
+
+// Reads at most `limit` bytes from the descriptor; 0 or the errno of the read that failed.
+int readUpTo(int fd, std::string& contents, std::size_t limit) {
   char buffer[4096];
   while (contents.size() < limit) {
     const std::size_t want = std::min(sizeof buffer, limit - contents.size());
     const ssize_t n = ::read(fd, buffer, want);
     if (n < 0) {
       if (errno == EINTR) continue;
-      why = reason();
-      ::close(fd);
-      return why;
+      return errno;
     }
     if (n == 0) break;
     contents.append(buffer, static_cast<std::size_t>(n));
   }
+  return 0;
+}
+
+// Puts a file taken under a private name back where it was, unless something new stands
+// there by now.
+void putBack(const std::string& taken, const std::string& path) {
+  ::renameat2(AT_FDCWD, taken.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+}
+
+}  // namespace
+
+std::string readFileStart(const std::string& path, std::string& contents, std::size_t limit) {
+  contents.clear();
+  std::string why;
+  const int fd = openRegular(path, O_RDONLY, why);
+  if (fd < 0) return why;
+  const int error = readUpTo(fd, contents, limit);
   ::close(fd);
-  return {};
+  return error == 0 ? std::string() : systemReason(error);
+}
+
+ClaimedFile claimFile(const std::string& path, std::size_t limit) {
+  using Step = ClaimedFile::Step;
+  ClaimedFile claimed;
+  const auto fail = [&claimed](Step step, const std::string& why) {
+    claimed.failedStep = step;
+    claimed.failure = why;
+    return claimed;
+  };
+  if (claimed.refusal = foreignFileReason(path); !claimed.refusal.empty()) return claimed;
+
+  // The private name is this process's; a folder left under it by a process that had this
+  // number is stepped over.
+  constexpr int kTries = 16;
+  std::string taken;
+  int error = 0;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    taken = replacementName(path, "toma" + std::to_string(attempt));
+    error = ::rename(path.c_str(), taken.c_str()) == 0 ? 0 : errno;
+    if (error != EISDIR && error != ENOTEMPTY && error != EEXIST) break;
+  }
+  if (error == ENOENT) return claimed;  // nothing there, or another process took it first
+  if (error != 0) return fail(Step::Take, systemReason(error));
+  claimed.found = true;
+
+  std::string why;
+  const int fd = openRegular(taken, O_RDONLY, why);
+  if (fd < 0) {
+    // The name was swapped for something else between the look and the rename: it goes
+    // back untouched.
+    const std::string refusal = foreignFileReason(taken);
+    putBack(taken, path);
+    claimed.found = false;
+    if (!refusal.empty()) {
+      claimed.refusal = refusal;
+      return claimed;
+    }
+    return fail(Step::Read, why);
+  }
+  error = readUpTo(fd, claimed.contents, limit);
+  ::close(fd);
+  if (error != 0) {
+    putBack(taken, path);
+    claimed.found = false;
+    claimed.contents.clear();
+    return fail(Step::Read, systemReason(error));
+  }
+  if (::unlink(taken.c_str()) != 0) return fail(Step::Remove, reason());
+  return claimed;
 }
 
 bool nameIsFree(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+bool nameIsTaken(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
 }
 
 std::string removeFile(const std::string& path) {

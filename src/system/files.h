@@ -20,6 +20,29 @@ std::string appendToFile(const std::string& path, std::string_view bytes);
 // through; a folder under the name is refused.
 std::string replaceFile(const std::string& path, std::string_view bytes);
 
+// What taking a file for this process alone came to (claimFile).
+struct ClaimedFile {
+  // The steps that can fail, for the message that names the one that did.
+  enum class Step { None, Take, Read, Remove };
+  // Something stood under the name and was taken (its contents are read).
+  bool found = false;
+  std::string contents;
+  // Set when the name holds anything but a regular file of one name: it is left where it
+  // stands (put back, when it was swapped in while it was being taken).
+  std::string refusal;
+  // Set, with the step, when a step failed: the reason.
+  std::string failure;
+  Step failedStep = Step::None;
+};
+
+// Takes the regular file under `path` for this process alone, reads at most `limit` bytes of
+// it and deletes it. The name is first renamed to a private one beside it, so that of several
+// processes that try at once exactly one gets the file, and one that deletes the name
+// meanwhile takes nothing from the process that holds it; only then is it read. A free name
+// gives found = false and nothing else. A name that holds anything but a regular file of one
+// name is refused before it is moved (a named pipe is never waited on).
+ClaimedFile claimFile(const std::string& path, std::size_t limit);
+
 // Reads at most `limit` bytes from the start of a regular file into `contents`. Anything
 // else under the name is refused without waiting on it (a named pipe never blocks).
 std::string readFileStart(const std::string& path, std::string& contents, std::size_t limit);
@@ -32,6 +55,11 @@ std::string foreignFileReason(const std::string& path);
 
 // True when nothing at all stands under the name (not even a dangling link).
 bool nameIsFree(const std::string& path);
+
+// True when something stands under the name (a dangling link too). A name that cannot be
+// looked at (a missing folder, a path through a file, no permission) is neither free nor
+// taken.
+bool nameIsTaken(const std::string& path);
 
 std::string removeFile(const std::string& path);
 

@@ -66,8 +66,10 @@ SavedFile saveNumberedFile(const std::string& folder, const NumberedName& name, 
     saved.path = pathIn(folder, name, n);
     saved.reason = write(saved.path);
     if (saved.reason.empty()) return saved;
-    // Something took the name first: the next number. Any other failure is reported.
-    if (nameIsFree(saved.path)) break;
+    // Something took the name first: the next number. Any other failure (a folder that is
+    // gone, full or closed to this user) is the same for every number: reported as it is,
+    // with the name that was tried.
+    if (!nameIsTaken(saved.path)) break;
   }
   return saved;
 }

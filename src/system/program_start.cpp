@@ -1,5 +1,6 @@
 #include "system/program_start.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,21 @@ std::string executableFolder() {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return {};
   return path.substr(0, slash);
+}
+
+std::string programBeside(const std::string& name) {
+  const std::string folder = executableFolder();
+  if (folder.empty()) return {};
+  return folder + "/" + name;
+}
+
+void openMissingStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is this one: the lower ones are open by now.
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) ::close(opened);
+  }
 }
 
 std::string replaceProcess(const std::string& path) {

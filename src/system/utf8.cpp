@@ -90,4 +90,29 @@ std::string encodeUtf8(std::u32string_view text) {
 
 std::size_t utf8Length(std::string_view text) { return decodeUtf8(text).size(); }
 
+std::string visibleText(std::string_view utf8) {
+  std::string out;
+  for (const char32_t ch : decodeUtf8(utf8)) {
+    const bool c0 = ch < 0x20 || ch == 0x7F;
+    const bool c1 = ch >= 0x80 && ch < 0xA0;
+    if (!c0 && !c1) {
+      appendUtf8(out, ch);
+      continue;
+    }
+    if (ch == U'\n') {
+      out += "\\n";
+    } else if (ch == U'\r') {
+      out += "\\r";
+    } else if (ch == U'\t') {
+      out += "\\t";
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      out += c1 ? "\\u00" : "\\x";
+      out += kHex[(ch >> 4) & 0xF];
+      out += kHex[ch & 0xF];
+    }
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
+#include "dialogue/paged_table.h"
 #include "dialogue/shortest_text.h"
 #include "dialogue/table_file.h"
 #include "system/utf8.h"
 #include "tabkav/table_layout.h"
 #include "tabkav/table_number.h"
-#include "terminal/key.h"
-#include "terminal/text_screen.h"
 
 namespace tabkav {
 
@@ -19,7 +18,6 @@ namespace {
 
 constexpr const char* kNoValueCell = "sin valor";
 constexpr const char* kNoValueRow = "sin valor: las funciones no se pueden calcular aquí";
-constexpr const char* kPauseLine = "Enter: página siguiente     Esc o C: terminar la tabla aquí";
 
 // Prints the texts right-aligned in their columns along the current line, one blank at least
 // between two of them (a text too wide for its column pushes the rest on), and ends the line.
@@ -57,34 +55,6 @@ std::vector<doublelib::Value> valuesOf(const doublelib::Row& row, bool moments) 
   return values;
 }
 
-// Clears the screen and prints the page's header; the cursor then stands where the first row
-// goes.
-void printHeader(platform::Console& console, const catalogue::Distribution& d, const TableLayout& layout,
-                 const std::string& parameters) {
-  console.clear();
-  console.locate(2, 15);
-  dialogue::printLine(console, d.heading);
-  dialogue::printLine(console);
-  if (!parameters.empty()) {
-    dialogue::printLine(console, parameters);
-    dialogue::printLine(console);
-  }
-  for (const std::string& line : layout.definitions) dialogue::printLine(console, line);
-  dialogue::printLine(console);
-  printColumns(console, layout.columns, layout.widths);
-  dialogue::printLine(console);
-}
-
-// The pause at the foot of a full page: its keys on the last row; true when the table goes on.
-bool nextPage(platform::Console& console) {
-  console.locate(platform::TextScreen::kRows, 1);
-  dialogue::printText(console, kPauseLine);
-  const platform::Key key = console.readKey();
-  const bool ends = key.kind == platform::KeyKind::Escape || platform::isLetterKey(key, 'C');
-  if (ends) console.newline();
-  return !ends;
-}
-
 }  // namespace
 
 void showFunctionTable(dialogue::Session& session, const TableSection& section, std::span<const double> parameters,
@@ -101,46 +71,40 @@ void showFunctionTable(dialogue::Session& session, const TableSection& section, 
   for (std::size_t i = 0; i < parameters.size() && i < d.parameterCount(); ++i) {
     named.push_back({.symbol = std::string(d.parameters[i].symbol), .value = dialogue::shortestText(parameters[i])});
   }
-  const std::string parameterText = parameterLine(named);
-  printHeader(console, d, layout, parameterText);
-  // The rows of a page: those that fit between the header and the pause on the last row.
-  const int rowsPerPage = std::max(1, platform::TextScreen::kRows - console.screen().row());
-  dialogue::TableFile saved{.columns = layout.columns, .parameters = named, .rows = {}};
+  std::vector<std::string> header;
+  if (!named.empty()) header = {parameterLine(named), ""};
+  header.insert(header.end(), layout.definitions.begin(), layout.definitions.end());
+  header.emplace_back();
 
-  int onPage = 0;
-  for (std::int64_t i = 0; i < run.count; ++i) {
-    if (onPage == rowsPerPage) {
-      if (!nextPage(console)) break;
-      printHeader(console, d, layout, parameterText);
-      onPage = 0;
-    }
+  const auto row = [&](std::int64_t i) -> dialogue::PagedRow {
     const std::optional<RunValue> x = runValue(run, i);
     if (!x) {
       dialogue::printLine(console, "El valor siguiente de " + std::string(d.variable) +
                                        " no cabe en la doble precisión: la tabla termina aquí.");
-      break;
+      return {.outcome = dialogue::PagedRow::Outcome::Stopped};
     }
     const std::vector<doublelib::Value> values = valuesOf(doublelib::tableRow(entry, p, x->value), moments);
     std::vector<std::string> cells = {x->text};
-    std::vector<std::string> savedCells = cells;
+    std::vector<std::string> saved = cells;
     const bool none = std::none_of(values.begin(), values.end(), [](const doublelib::Value& v) { return v.has_value(); });
     for (const doublelib::Value& value : values) {
       cells.push_back(value ? tableNumber(*value) : kNoValueCell);
-      savedCells.push_back(value ? tableNumber(*value) : "");
+      saved.push_back(value ? tableNumber(*value) : "");
     }
     if (none) cells = {cells[0], kNoValueRow};
     printColumns(console, cells, none ? std::vector<int>{layout.widths[0], 2} : layout.widths);
-    saved.rows.push_back(savedCells);
-    ++onPage;
-  }
-  dialogue::printLine(console);
-  dialogue::printLine(console, momentsLine(layout, doublelib::tableMoments(entry, p)));
-  if (!session.tableFolder.empty()) {
-    if (const std::string failure = dialogue::saveTableFile(session.tableFolder, saved); !failure.empty()) {
-      dialogue::printWrappedLine(console, failure);
-    }
-  }
-  dialogue::waitKey(console);
+    return {.outcome = dialogue::PagedRow::Outcome::Printed, .saved = saved};
+  };
+  dialogue::runPagedTable(
+      session,
+      {.title = std::string(d.heading),
+       .headerLines = header,
+       .printColumnNames = [&layout](platform::Console& c) { printColumns(c, layout.columns, layout.widths); },
+       .paging = dialogue::Paging::KeysAtTheFootOfEachPage,
+       .row = row,
+       .rows = run.count,
+       .footer = [&] { return std::vector<std::string>{"", momentsLine(layout, doublelib::tableMoments(entry, p))}; },
+       .saved = {.columns = layout.columns, .parameters = named, .rows = {}}});
 }
 
 }  // namespace tabkav

@@ -13,6 +13,7 @@
 #include "graphics/true_colour_picture.h"
 #include "terminal/plain_text_rows.h"
 #include "terminal/terminal_session.h"
+#include "system/program_start.h"
 #include "system/word_wrap.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ constexpr int kEscapeWaitMs = 40;
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
+  openMissingStandardDescriptors();
   inputIsTerminal_ = ::isatty(STDIN_FILENO) == 1;
   outputIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   terminal_session::acquire(STDIN_FILENO, STDOUT_FILENO);

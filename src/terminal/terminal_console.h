@@ -19,6 +19,8 @@ namespace platform {
 // On a terminal: raw input, the 80 x 25 model drawn in the top-left corner of the
 // alternate screen, a clear Spanish notice instead of a broken screen while the window is
 // smaller than 80 x 25, and the terminal given back on every way out.
+// A standard descriptor the program was started without (closed input, as `KAV <&-`) is
+// given the null device first, so closed input reads as its end.
 // Standard input that is not a terminal is read byte by byte (so that a program started
 // next finds the rest), and its end is EndOfInput. Standard output that is not a terminal
 // receives the screen as plain text, each row once, as it stands when it leaves the screen:

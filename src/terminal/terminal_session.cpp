@@ -51,13 +51,32 @@ void writeAll(int fd, const char* data, std::size_t size) {
   }
 }
 
-void releaseUnsafe() {
+// Writes what the terminal takes at once and gives up on the rest: a terminal that stops
+// reading (a frozen emulator, a stalled remote link) must not hold a signal handler. The
+// descriptor's open file is shared with the shell, so it is non-blocking only for the
+// write.
+void writeWithoutWaiting(int fd, const char* data, std::size_t size) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0) return;
+  if ((flags & O_NONBLOCK) == 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  writeAll(fd, data, size);  // a full terminal answers EAGAIN, which ends it
+  if ((flags & O_NONBLOCK) == 0) ::fcntl(fd, F_SETFL, flags);
+}
+
+// Gives the terminal back. On the way out through a signal nothing waits on the terminal:
+// the screen-leaving sequence goes only as far as the terminal takes it at once, and the
+// saved settings are put back without waiting for the output to drain.
+void releaseUnsafe(bool waitForTerminal = true) {
   State& s = state();
   if (s.screenActive.exchange(false) && s.outputFd >= 0) {
-    writeAll(s.outputFd, kLeaveScreen, sizeof kLeaveScreen - 1);
+    if (waitForTerminal) {
+      writeAll(s.outputFd, kLeaveScreen, sizeof kLeaveScreen - 1);
+    } else {
+      writeWithoutWaiting(s.outputFd, kLeaveScreen, sizeof kLeaveScreen - 1);
+    }
   }
   if (s.rawActive.exchange(false) && s.haveSaved) {
-    ::tcsetattr(s.inputFd, TCSADRAIN, &s.saved);
+    ::tcsetattr(s.inputFd, waitForTerminal ? TCSADRAIN : TCSANOW, &s.saved);
   }
 }
 
@@ -71,12 +90,14 @@ void wake() {
 }
 
 // Gives the terminal back, then lets the signal do what it did before we were here (end
-// the process, or the sanitizer's report for a crash). The signals a user ends a program
-// with also leave the exit record behind (the hand-off record of an orderly exit).
+// the process, with a core dump for QUIT where they are enabled, or the sanitizer's report
+// for a crash). The signals a user ends a program with (INT, QUIT, TERM, HUP) also leave
+// the exit record behind (the hand-off record of an orderly exit). Nothing here waits on
+// the terminal, so the signal always ends the program.
 void onFatalSignal(int sig) {
   const int savedErrno = errno;
-  if (sig == SIGINT || sig == SIGTERM || sig == SIGHUP) writeExitRecord();
-  releaseUnsafe();
+  if (sig == SIGINT || sig == SIGQUIT || sig == SIGTERM || sig == SIGHUP) writeExitRecord();
+  releaseUnsafe(false);
   ::sigaction(sig, &state().previous[sig], nullptr);
   errno = savedErrno;
   ::raise(sig);  // delivered as the handler returns, when the signal is no longer blocked
@@ -154,7 +175,14 @@ void acquire(int inputFd, int outputFd) {
   s.outputFd = outputFd;
 
   if (::pipe(s.wakePipe) == 0) {
-    for (int fd : s.wakePipe) {
+    for (int& fd : s.wakePipe) {
+      // Never one of the standard numbers, which the console reads as the keyboard or
+      // writes as the screen (they may have been closed when the program started).
+      if (fd <= STDERR_FILENO) {
+        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        ::close(fd);
+        fd = moved;
+      }
       ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
       ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }

@@ -4,8 +4,9 @@ namespace platform {
 
 // The process-wide hold on the controlling terminal: raw input mode, the alternate screen,
 // and the handlers that give the terminal back on every way out (normal end, exit(), exec
-// of the next program, SIGINT, SIGTERM, SIGHUP, a crash signal) and take it again after a
-// stop (SIGTSTP, SIGCONT). Signal handlers can reach only process-wide state, so this is
+// of the next program, SIGINT, SIGQUIT, SIGTERM, SIGHUP, a crash signal; on a signal
+// without waiting on a terminal that stopped reading) and take it again after a stop
+// (SIGTSTP, SIGCONT). Signal handlers can reach only process-wide state, so this is
 // the one place that keeps some; everything in it is async-signal-safe.
 namespace terminal_session {
 

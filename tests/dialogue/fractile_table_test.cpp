@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "dialogue/free_format.h"
 #include "support/scripted_session.h"
@@ -272,6 +273,30 @@ TEST(FractileTable, HugeCountWithZeroIncrementStillAdvances) {
   // 5 dialogue lines, 4 lines of frame, 4 pages of 15 rows and the 3 pause lines between
   // them; input ends at the fourth pause.
   EXPECT_EQ(std::count(s.console.transcript().begin(), s.console.transcript().end(), '\n'), 5 + 4 + 4 * 15 + 3);
+}
+
+// With a folder for tables, a table that ends before its first row (a count below 1, a first
+// area without a value) saves no file and says so before the key wait.
+TEST(FractileTable, ATableWithoutRowsIsNotSavedAndSaysSo) {
+  FractileTable noValue = doublingTable();
+  noValue.row = [](float, const ColumnTemplates&) { return TableRow{}; };
+  const struct {
+    const char* what;
+    FractileTable table;
+    const char* count;
+  } cases[] = {{"a count below 1", doublingTable(), ".5"}, {"no value at the first area", noValue, "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s;
+    testing_support::TempFolder saved;
+    s.session.tableFolder = saved.path();
+    typeDialogue(s, ".5", ".1", c.count);
+    s.console.type("k");
+    ASSERT_EQ(s.run([&](Session& session) { runFractileTable(session, c.table); }), Ending::Returned);
+    EXPECT_TRUE(std::filesystem::is_empty(saved.path()));
+    EXPECT_NE(s.console.transcript().find("La tabla no tiene filas: no se guardó ningún archivo.\n"), std::string::npos)
+        << s.console.transcript();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "dialogue/handoff.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -65,17 +67,73 @@ TEST(StartSequence, GarbageInTheFileReadsAsCodeZero) {
   EXPECT_EQ(s.session.code, 0.0f);
 }
 
-TEST(StartSequence, UnusableFolderIsAHandoffError) {
+// The start writes nothing: in a folder that is gone the record is missing, and the return
+// sequence is where writing fails.
+TEST(StartSequence, AMissingFolderIsAMissingRecord) {
   ScriptedSession s;
   s.session.handoffPath = s.folder.path() + "/no/such/folder/TRANS";
-  try {
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 0.0f);
+  EXPECT_FALSE(std::filesystem::exists(s.folder.path() + "/no"));
+}
+
+TEST(StartSequence, NothingIsWrittenIntoTheFolder) {
+  for (const char* left : {"", " 9            1\r\n"}) {
+    SCOPED_TRACE(left);
+    ScriptedSession s;
+    if (*left != '\0') s.writeHandoffFile(left);
     startSequence(s.session);
-    FAIL() << "no error";
-  } catch (const HandoffError& error) {
-    const std::string message = error.what();
-    EXPECT_NE(message.find("TRANS"), std::string::npos) << message;
-    EXPECT_NE(message.find("no existe el archivo o la carpeta"), std::string::npos) << message;
+    EXPECT_TRUE(std::filesystem::is_empty(s.folder.path()));
   }
+}
+
+// A start that cannot take the record away (here a folder the user may not write in) is
+// refused and leaves the file exactly as it was. Root writes anywhere: the start runs in a
+// child that has become an ordinary user.
+TEST(StartSequence, ARefusedStartLeavesTheFileAsItWas) {
+  ScriptedSession s;
+  s.writeHandoffFile(" 9            1\r\n");
+  ::chmod(s.handoffPath().c_str(), 0666);
+  ::chmod(s.folder.path().c_str(), 0555);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    try {
+      startSequence(s.session);
+    } catch (const HandoffError& error) {
+      const bool said = std::string(error.what()) ==
+                        "no se pudo borrar el archivo de intercambio " + s.handoffPath() + ": permiso denegado";
+      ::_exit(said ? 0 : 3);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(s.handoffFile(), std::string(" 9            1\r\n"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.folder.path()), {}), 1);
+}
+
+// A program of a suite takes the record of its own suite and leaves the shared file (the
+// record of another program or a mark a signal left) alone; without its own file it takes
+// the shared one, as a program started on its own does.
+TEST(StartSequence, ASuiteProgramTakesItsOwnRecord) {
+  ScriptedSession s;
+  s.joinSuite();
+  s.writeHandoffFile(" 5            1\r\n");
+  testing_support::writeWholeFile(s.session.suiteHandoffPath, " 9            1\r\n");
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 9.0f);
+  EXPECT_FALSE(s.suiteHandoffFile().has_value());
+  EXPECT_EQ(s.handoffFile(), std::string(" 5            1\r\n"));
+
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 5.0f);
+  EXPECT_FALSE(s.handoffFile().has_value());
+
+  startSequence(s.session);
+  EXPECT_EQ(s.session.code, 0.0f);
 }
 
 // What someone may plant under the name TRANS in a shared folder, pointing outside it.
@@ -197,6 +255,44 @@ TEST(ReturnToMenu, MissingFolderIsAHandoffErrorAndNoMenuStart) {
   s.session.handoffPath = s.folder.path() + "/gone/TRANS";
   EXPECT_THROW(s.run([](Session& session) { returnToMenu(session, "1"); }), HandoffError);
   EXPECT_EQ(s.menu.starts, 0);
+}
+
+// Within a suite the record goes to the suite's own file for the suite's menu program, and
+// to the shared one for a stand-in, which knows only that one; the shared file a program of
+// another suite or a signal left is not touched on the way.
+TEST(ReturnToMenu, ASuiteProgramHandsOnThroughItsOwnFile) {
+  struct Case {
+    bool suiteMenu;
+    std::optional<std::string> suiteFile;
+    std::optional<std::string> sharedFile;
+  };
+  const Case cases[] = {
+      {true, " 7            1\r\n", " 5            1\r\n"},
+      {false, std::nullopt, " 7            1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.suiteMenu);
+    ScriptedSession s;
+    s.joinSuite();
+    s.menu.suiteMenu = c.suiteMenu;
+    s.writeHandoffFile(" 5            1\r\n");
+    s.session.code = 7;
+    EXPECT_EQ(s.run([](Session& session) { returnToMenu(session, "1"); }), Ending::MenuStarted);
+    EXPECT_EQ(s.suiteHandoffFile(), c.suiteFile);
+    EXPECT_EQ(s.handoffFile(), c.sharedFile);
+  }
+}
+
+// A menu program that cannot be started leaves the suite: its record goes to the shared
+// file, where the next menu program finds it, as it would outside a suite.
+TEST(ReturnToMenu, AMenuThatCannotStartLeavesTheRecordInTheSharedFile) {
+  ScriptedSession s;
+  s.joinSuite();
+  s.menu.fails = true;
+  s.session.code = 12;
+  EXPECT_THROW(s.run([](Session& session) { returnToMenu(session, "1"); }), HandoffError);
+  EXPECT_FALSE(s.suiteHandoffFile().has_value());
+  EXPECT_EQ(s.handoffFile(), std::string(" 12           1\r\n"));
 }
 
 }  // namespace

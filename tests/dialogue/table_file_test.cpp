@@ -3,6 +3,8 @@
 
 #include "dialogue/table_file.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -96,11 +98,39 @@ TEST(SavedTables, ALinkUnderTheNextNameIsNeverWrittenThrough) {
   EXPECT_EQ(readWholeFile(folder.path() + "/tabla-003.csv"), csvText(kTable));
 }
 
+// A failure that is the same for every number names the first file tried, not one a hundred
+// numbers on; a path set from outside is shown with its control characters as escapes.
 TEST(SavedTables, AFolderThatCannotTakeTheFileIsSaidInSpanish) {
   TempFolder folder;
-  EXPECT_EQ(
-      saveTableFile(folder.path() + "/gone", kTable),
-      "No se pudo guardar la tabla en " + folder.path() + "/gone/tabla-001.csv: no existe el archivo o la carpeta");
+  const std::string notes = folder.path() + "/notas.txt";
+  writeWholeFile(notes, "notas");
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.path() + "/gone",
+       "No se pudo guardar la tabla en " + folder.path() + "/gone/tabla-001.csv: no existe el archivo o la carpeta"},
+      {notes, "No se pudo guardar la tabla en " + notes + "/tabla-001.csv: una parte de la ruta no es una carpeta"},
+      {folder.path() + "/a\nb",
+       "No se pudo guardar la tabla en " + folder.path() + "/a\\nb/tabla-001.csv: no existe el archivo o la carpeta"},
+  };
+  for (const auto& [tableFolder, said] : cases) EXPECT_EQ(saveTableFile(tableFolder, kTable), said);
+}
+
+// A folder the user may not enter: every name in it is out of reach. Root enters anywhere,
+// so the save runs in a child that has become an ordinary user.
+TEST(SavedTables, AFolderClosedToTheUserNamesTheFirstFile) {
+  TempFolder folder;
+  const std::string closed = folder.path() + "/cerrada";
+  ASSERT_EQ(::mkdir(closed.c_str(), 0), 0);
+  ::chmod(folder.path().c_str(), 0755);
+  const std::string said = "No se pudo guardar la tabla en " + closed + "/tabla-001.csv: permiso denegado";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(saveTableFile(closed, kTable) == said ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ class Terminal:
         # ends: after the program a shell writes its exit status to a file and sleeps.
         command = command if isinstance(command, str) else " ".join(command)
         self._status_file = self._config.name + ".status"
-        args.append("sh -c 'trap true INT; %s; echo $? > %s; exec sleep 100000'" % (command, self._status_file))
+        args.append("sh -c 'trap true INT QUIT; %s; echo $? > %s; exec sleep 100000'" % (command, self._status_file))
         self._tmux(*args)
 
     def _tmux(self, *args, check=True):
@@ -212,9 +212,10 @@ class Terminal:
     def pane_pid(self):
         return int(self._tmux("display-message", "-p", "-t", "main", "#{pane_pid}").stdout.strip())
 
-    def program_pid(self, name, timeout=10):
-        """The pid of the suite's program `name` running under this pane (at any depth)."""
-        path = program(name)
+    def program_pid(self, name, timeout=10, path=None):
+        """The pid of the suite's program `name` running under this pane (at any depth): the
+        one in the build's bin folder, or the executable at `path`."""
+        path = path or program(name)
         deadline = time.monotonic() + timeout
         while True:
             pending = [self.pane_pid()]

@@ -317,6 +317,86 @@ class IgnoredInterrupt(SuiteTestMixin, unittest.TestCase):
                     self.assertEqual(self.ws.wait_recorded(), [trans])
 
 
+class ClosedStandardDescriptors(SuiteTestMixin, unittest.TestCase):
+    """A program started with its input closed (`KAV <&-`, as a job launcher or a careless
+    script does) sees the end of input at once, whatever else is closed with it."""
+
+    CASES = [
+        ("INVKAV", record(" 7"), "<&-"),
+        ("GRAFKAV", record(" 9"), "<&-"),
+        ("TABKAV", record(" 5"), "<&-"),
+        ("INVKAV", record(" 7"), "<&- >&- 2>&-"),
+        ("KAV", None, "<&-"),
+    ]
+
+    def test_closed_input_is_its_end(self):
+        for name, trans, redirections in self.CASES:
+            with self.subTest(program=name, redirections=redirections):
+                if trans:
+                    self.ws.write_trans(trans)
+                env = dict(os.environ, KAV_PROGRAM=self.ws.recorder)
+                result = subprocess.run(["sh", "-c", 'exec "$0" %s' % redirections, program(name)], cwd=self.ws.path,
+                                        env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(self.ws.recorded(), [trans] if trans else [])
+            self.tearDown()
+            self.setUp()
+
+    def test_closed_input_in_a_terminal(self):
+        self.ws.write_trans(record(" 7"))
+        t = Terminal(program("INVKAV") + " <&-", self.ws.path, {"KAV_PROGRAM": self.ws.recorder})
+        self.terminals.append(t)
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(self.ws.wait_recorded(), [record(" 7")])
+        self.assertTrue(t.tty_cooked())
+
+
+class StalledTerminal(SuiteTestMixin, unittest.TestCase):
+    """A terminal that stops reading (a frozen emulator, a stalled remote link): a signal that
+    ends the program ends it, with the record left and the terminal's settings given back."""
+
+    def test_term_ends_a_program_blocked_on_its_screen(self):
+        self.ws.write_trans(record(" 6"))
+        master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        env = dict(os.environ, KAV_PROGRAM=self.ws.recorder, TERM="xterm")
+        calculator = subprocess.Popen([program("INVKAV")], cwd=self.ws.path, stdin=slave, stdout=slave, stderr=slave,
+                                      env=env, start_new_session=True)
+        try:
+            shown = b""
+            deadline = time.monotonic() + 10
+            while b"C - Cancelar" not in shown and time.monotonic() < deadline:
+                if select.select([master], [], [], 0.1)[0]:
+                    shown += os.read(master, 65536)
+            self.assertIn(b"C - Cancelar", shown)
+            # A table of ten million different rows; the terminal then stops reading while the
+            # pauses are answered, until the program blocks writing its screen.
+            for answer in (b"2", b".0000001\r", b".0000001\r", b"1E7\r"):
+                os.write(master, answer)
+                time.sleep(0.1)
+            os.write(master, b"\r" * 300)
+            waiting_in = lambda: open("/proc/%d/wchan" % calculator.pid).read()
+            deadline = time.monotonic() + 10
+            while waiting_in() in ("do_sys_poll", "do_select", "0", "") and time.monotonic() < deadline:
+                time.sleep(0.05)
+            time.sleep(0.2)
+            self.assertEqual(process_state(calculator.pid), "S")
+            self.assertNotIn(waiting_in(), ("do_sys_poll", "do_select"), "the program is not blocked writing")
+            calculator.send_signal(signal.SIGTERM)
+            self.assertEqual(calculator.wait(timeout=10), -signal.SIGTERM)
+            self.assertEqual(self.ws.trans(), record(" 6"))
+            self.assertEqual(self.ws.recorded(), [])
+            lflag = termios.tcgetattr(slave)[3]
+            self.assertTrue(lflag & termios.ICANON and lflag & termios.ECHO, "the terminal was left in raw mode")
+            self.assertFalse(fcntl.fcntl(slave, fcntl.F_GETFL) & os.O_NONBLOCK, "the terminal was left non-blocking")
+        finally:
+            if calculator.poll() is None:
+                calculator.kill()
+                calculator.wait()
+            os.close(master)
+            os.close(slave)
+
+
 class PipedOutput(SuiteTestMixin, unittest.TestCase):
     """Output that is not a terminal shows each row as it stands on the screen, once."""
 

@@ -5,6 +5,7 @@ import signal
 import subprocess
 import tempfile
 import shutil
+import threading
 import time
 import unittest
 
@@ -179,6 +180,80 @@ class EndOfInput(SuiteTestMixin, unittest.TestCase):
         self.assertIsNone(self.ws.trans())
 
 
+class Remover:
+    """Another suite's menu program, or a script, deleting TRANS over and over in the folder."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen(["sh", "-c", "while :; do rm -f TRANS; done"], cwd=folder)
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+class TwoSuitesInOneFolder(SuiteTestMixin, unittest.TestCase):
+    """Two suites in one folder (two terminals in a shared home folder): each hand-off reaches
+    the program of its own suite, and TRANS deleted underneath ends no suite."""
+
+    ROUNDS = 25
+
+    def run_suites(self, codes_and_headings, remover):
+        env = dict(os.environ)
+        env.pop("KAV_PROGRAM", None)
+        env.pop("KAV_SUITE", None)
+        stop = Remover(self.ws.path) if remover else None
+        try:
+            suites = [subprocess.Popen([program("KAV")], cwd=self.ws.path, env=env, stdin=subprocess.PIPE,
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                      for _ in codes_and_headings]
+            # Both suites' keys are in their pipes before either reads: they run side by side.
+            for suite, (code, _) in zip(suites, codes_and_headings):
+                suite.stdin.write(((code + "\n1c") * self.ROUNDS + "ss").encode())
+                suite.stdin.close()
+            results = [None] * len(suites)
+
+            def collect(i):
+                out = suites[i].stdout.read()
+                err = suites[i].stderr.read()
+                results[i] = (suites[i].wait(timeout=60), out.decode(), err.decode())
+
+            readers = [threading.Thread(target=collect, args=(i,)) for i in range(len(suites))]
+            for reader in readers:
+                reader.start()
+            for reader in readers:
+                reader.join(timeout=120)
+        finally:
+            if stop:
+                stop.stop()
+        return results
+
+    def test_each_hand_off_reaches_its_own_suite(self):
+        suites = [("7", "DISTRIBUCION NORMAL"), ("9", "DISTRIBUCION GAMMA")]
+        for remover in (False, True):
+            with self.subTest(record_removed_underneath=remover):
+                results = self.run_suites(suites, remover)
+                for (code, heading), (status, out, err) in zip(suites, results):
+                    self.assertEqual((status, err), (0, ""), "suite of code %s" % code)
+                    # The calculator's option menu of its own distribution, once a round, and
+                    # never the other suite's.
+                    self.assertEqual(out.count(heading), self.ROUNDS, "suite of code %s" % code)
+                    for _, other in suites:
+                        if other != heading:
+                            self.assertEqual(out.count(other), 0, "suite of code %s" % code)
+                self.assertEqual(sorted(os.listdir(self.ws.path)), [".recorder.sh", ".records"], "a file was left behind")
+
+    def test_a_record_removed_while_a_program_starts_is_a_missing_record(self):
+        stop = Remover(self.ws.path)
+        try:
+            env = dict(os.environ, KAV_PROGRAM="/bin/true")
+            for _ in range(300):
+                result = subprocess.run([program("INVKAV")], cwd=self.ws.path, env=env, stdin=subprocess.DEVNULL,
+                                        capture_output=True, timeout=30)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+        finally:
+            stop.stop()
+
+
 class HostileHandoffNames(SuiteTestMixin, unittest.TestCase):
     """What someone may plant under the name TRANS in a shared folder: no program writes
     through it, waits on it, or changes any file outside the working folder."""
@@ -284,6 +359,48 @@ class RecordBackOnSignals(SuiteTestMixin, unittest.TestCase):
                 wait_state(pid, (None,))
                 self.assertEqual(self.ws.trans(), record(" 6"))
                 self.assertEqual(self.ws.recorded(), [])
+            self.tearDown()
+            self.setUp()
+
+    def test_ctrl_backslash_leaves_the_record_too(self):
+        # Core dumps off in the pane: QUIT ends the program by its default action.
+        self.ws.write_trans(record(" 6"))
+        t = self.start("INVKAV", before="ulimit -c 0")
+        t.wait_for("C - Cancelar")
+        t.send_keys("C-\\")
+        t.wait_exit()
+        self.assertEqual(self.ws.trans(), record(" 6"))
+        self.assertEqual(self.ws.recorded(), [], "the menu program was started")
+        self.assertTrue(t.tty_cooked())
+
+    def test_the_menu_program_leaves_its_mark(self):
+        # The highlight moved from Pareto (13) to Beta (14): the signal leaves 14, which the next
+        # menu program highlights.
+        for sig in ("INT", "QUIT", "TERM", "HUP"):
+            with self.subTest(signal=sig):
+                self.ws.write_trans(record(" 13"))
+                t = self.start("KAV", recorder=False, before="ulimit -c 0")
+                t.wait_for("SUITE KAV")
+                t.send_keys("Down")
+                t.wait_until(lambda screen: any(" 14  Beta (0;1)" in line for line in screen), what="Beta shown")
+                time.sleep(0.2)
+                if sig == "INT":
+                    t.send_keys("C-c")
+                elif sig == "QUIT":
+                    t.send_keys("C-\\")
+                else:
+                    os.kill(t.program_pid("KAV"), getattr(signal, "SIG" + sig))
+                t.wait_exit()
+                self.assertEqual(self.ws.trans(), record(" 14"))
+                self.assertTrue(t.tty_cooked())
+                again = self.start("KAV", recorder=False)
+                again.wait_for("SUITE KAV")
+                marked = again.screen_with_colours()
+                again.send_text("ss")
+                self.assertEqual(again.wait_exit(), 0)
+                line = [row for row in marked.split("\n") if "Beta (0;1)" in row][0]
+                # The highlight is the list's colours swapped: blue on grey.
+                self.assertRegex(line, r"\x1b\[[0-9;]*47[0-9;]*m 14  Beta")
             self.tearDown()
             self.setUp()
 

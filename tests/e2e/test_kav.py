@@ -13,6 +13,12 @@ dir=$1; shift
 exec unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && cd "$0" && exec "$@"' "$dir" "$@"
 """
 
+# Runs a program where /proc holds nothing (an empty file system mounted over it in a mount
+# namespace of its own), so that the program cannot find the folder of its own executable.
+NO_PROC_RUNNER = """#!/bin/sh
+exec unshare -m sh -c 'mount -t tmpfs none /proc && exec "$0" "$@"' "$@"
+"""
+
 
 class MenuProgram(SuiteTestMixin, unittest.TestCase):
     def test_lists_the_distributions_and_leaves_with_s_once_confirmed(self):
@@ -74,6 +80,32 @@ class MenuProgram(SuiteTestMixin, unittest.TestCase):
         t.wait_for("¿Salir de la suite?")
         t.send_text("s")
         self.assertEqual(t.wait_exit(), 0)
+
+    def test_without_the_folder_of_its_executable_it_starts_no_program(self):
+        # Never a program found elsewhere: not one of that name in the working folder, nor
+        # one at the root.
+        runner = os.path.join(self.ws.path, ".no-proc.sh")
+        with open(runner, "w") as f:
+            f.write(NO_PROC_RUNNER)
+        os.chmod(runner, 0o755)
+        decoy = os.path.join(self.ws.path, "INVKAV")
+        with open(decoy, "w") as f:
+            f.write("#!/bin/sh\n: > started\n")
+        os.chmod(decoy, 0o755)
+        probe = subprocess.run([runner, program("KAV"), "--version"], capture_output=True)
+        if probe.returncode != 0:
+            self.skipTest("cannot run without /proc here: %s" % probe.stderr.decode(errors="replace").strip())
+        t = Terminal("%s %s" % (runner, program("KAV")), self.ws.path)
+        self.terminals.append(t)
+        t.wait_for("SUITE KAV")
+        t.type_line("6")
+        t.wait_for("Distribución: Normal estándar (código 6)")
+        t.send_text("1")
+        self.assertEqual(t.wait_exit(), 1)
+        message = "Error: no se pudo iniciar el programa INVKAV: no se encontró la carpeta del programa"
+        t.wait_until(lambda screen: message in "".join(screen), what="the message")  # it wraps at column 80
+        self.assertTrue(t.tty_cooked())
+        self.assertFalse(os.path.exists(os.path.join(self.ws.path, "started")))
 
     def test_a_stray_s_asks_and_another_key_stays(self):
         t = self.start("KAV", recorder=False)

@@ -122,6 +122,29 @@ class FunctionTables(SuiteTestMixin, unittest.TestCase):
         t.send_text("s")
         self.assertEqual(t.wait_exit(), 0)
 
+    def test_a_folder_typed_through_a_link_and_dotdot_is_the_one_checked_and_used(self):
+        # lnk/../target, lnk being a link to elsewhere/sub, is elsewhere/target for the system.
+        elsewhere = os.path.join(self.ws.path, "elsewhere")
+        os.makedirs(os.path.join(elsewhere, "sub"))
+        os.mkdir(os.path.join(elsewhere, "target"))
+        os.symlink(os.path.join(elsewhere, "sub"), os.path.join(self.ws.path, "lnk"))
+        t = self.start("KAV", recorder=False)
+        t.wait_for("Tablas y gráficas: no se guardan")
+        t.send_text("a")
+        t.wait_for("Carpeta:")
+        t.type_line("lnk/../target")
+        t.wait_for("Las tablas y las gráficas se guardarán en")
+        t.send_text("x")
+        t.wait_for("Tablas y gráficas se guardan en")
+        self.choose_tables(t, 1)
+        self.binomial_table(t)
+        t.send_text("c")
+        t.wait_for("SUITE KAV")
+        self.assertEqual(os.listdir(os.path.join(elsewhere, "target")), ["tabla-001.csv"])
+        self.assertFalse(os.path.exists(os.path.join(self.ws.path, "target")))
+        t.send_text("ss")
+        self.assertEqual(t.wait_exit(), 0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -147,7 +147,49 @@ TEST_F(SavedWork, ARelativeFolderIsTakenFromTheCurrentOne) {
   ScriptedSession s;
   choose(s, ".");
   EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
-  EXPECT_EQ(variable("KAV_TABLE_DIR"), std::filesystem::current_path().lexically_normal().string() + "/");
+  EXPECT_EQ(variable("KAV_TABLE_DIR"), std::filesystem::current_path().string());
+}
+
+// "lnk/../target" with lnk a link to elsewhere/sub is elsewhere/target for the system, and so
+// for every program that saves there: that is the folder checked and the folder kept, and a
+// folder of that name beside the link plays no part, whether it exists or not.
+TEST_F(SavedWork, APathThroughALinkAndDotDotIsTheFolderTheSystemFinds) {
+  TempFolder work;
+  TempFolder elsewhere;
+  ASSERT_TRUE(std::filesystem::create_directory(elsewhere.path() + "/sub"));
+  ASSERT_EQ(::symlink((elsewhere.path() + "/sub").c_str(), (work.path() + "/lnk").c_str()), 0);
+  const std::string typed = work.path() + "/lnk/../target";
+
+  ASSERT_TRUE(std::filesystem::create_directory(work.path() + "/target"));
+  ScriptedSession refused;
+  choose(refused, typed);
+  EXPECT_FALSE(runSuiteMenu(refused.console, refused.handoffPath()).has_value());
+  EXPECT_EQ(variable("KAV_TABLE_DIR"), "(none)") << "a folder that the programs would not find";
+
+  ASSERT_TRUE(std::filesystem::remove(work.path() + "/target"));
+  ASSERT_TRUE(std::filesystem::create_directory(elsewhere.path() + "/target"));
+  ScriptedSession taken;
+  choose(taken, typed);
+  EXPECT_FALSE(runSuiteMenu(taken.console, taken.handoffPath()).has_value());
+  const std::string found = std::filesystem::canonical(elsewhere.path() + "/target").string();
+  EXPECT_EQ(variable("KAV_TABLE_DIR"), found);
+  EXPECT_EQ(variable("GRAFKAV_PNG_DIR"), found);
+}
+
+// A path set from outside with a line end in it: the list keeps its rows, the path shown with
+// the escape.
+TEST_F(SavedWork, ALineEndInAPathFromOutsideIsShownAsAnEscape) {
+  ::setenv("KAV_TABLE_DIR", "/srv/clases\nmarzo", 1);
+  ::setenv("GRAFKAV_PNG_DIR", "/srv/clases\nmarzo", 1);
+  ScriptedSession s;
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  EXPECT_EQ(s.console.screen().rowText(18).substr(4), "Tablas y gráficas se guardan en /srv/clases\\nmarzo");
+  EXPECT_EQ(s.console.screen().rowText(19).substr(4),
+            "Flechas: elegir   Enter: aceptar   A: carpeta para guardar   S: salir");
+  ScriptedSession t;
+  t.console.type("a");
+  EXPECT_FALSE(runSuiteMenu(t.console, t.handoffPath()).has_value());  // input ends on the setting's screen
+  EXPECT_EQ(t.console.screen().rowText(4).substr(4), "Ahora se guardan en /srv/clases\\nmarzo.");
 }
 
 TEST_F(SavedWork, AFolderThatCannotTakeTheWorkIsSaidAndNothingChanges) {

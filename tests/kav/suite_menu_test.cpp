@@ -49,6 +49,35 @@ TEST(SuiteMenu, LeavingDeletesTheOldRecordAndWritesNone) {
   EXPECT_EQ(s.console.keysLeft(), 0u);
 }
 
+// Within a suite, the record of the suite's program is taken from the suite's own file and
+// the choice written there; the shared file (another suite's mark) is left alone.
+TEST(SuiteMenu, ASuiteHandsOnThroughItsOwnFile) {
+  ScriptedSession s;
+  s.joinSuite();
+  s.writeHandoffFile(" 5            1\r\n");
+  testing_support::writeWholeFile(s.session.suiteHandoffPath, " 13           1\r\n");
+  s.console.press(KeyKind::Down);  // from Pareto (13) to Beta (14)
+  s.console.press(KeyKind::Enter);
+  s.console.type("1");
+  const auto choice = runSuiteMenu(s.console, s.handoffPath(), s.session.suiteHandoffPath);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(*choice, (Choice{14, Activity::Calculator}));
+  EXPECT_EQ(s.suiteHandoffFile(), std::string(" 14           1\r\n"));
+  EXPECT_EQ(s.handoffFile(), std::string(" 5            1\r\n"));
+}
+
+// A signal that ends the menu program leaves the highlighted distribution in the shared
+// file, for the next menu program to highlight.
+TEST(SuiteMenu, ASignalLeavesTheHighlightedDistribution) {
+  ScriptedSession s;
+  s.writeHandoffFile(" 13           1\r\n");
+  s.console.press(KeyKind::Down);
+  EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
+  ASSERT_TRUE(platform::exitRecordArmed());
+  platform::writeExitRecord();  // what INT, QUIT, TERM and HUP do
+  EXPECT_EQ(s.handoffFile(), std::string(" 14           1\r\n"));
+}
+
 TEST(SuiteMenu, EndOfInputLeaves) {
   ScriptedSession s;
   EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());

@@ -117,7 +117,7 @@ TEST(NumlibEval, HelpNamesBothChiSquareVariants) {
   const ToolRun r = run("--help");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.output.find("chiSquareQuantilePlotter"), std::string::npos);
-  EXPECT_NE(r.output.find("calculator"), std::string::npos);
+  EXPECT_NE(r.output.find("calculadora"), std::string::npos);
   for (const char* name :
        {"logGamma", "incompleteBeta", "binomialCdf", "normalCdf", "normalQuantile", "gammaCdf", "chiSquareQuantile",
         "hypergeometricCdf", "studentCdf", "studentQuantile", "snedecorCdf", "snedecorQuantile", "betaQuantile",

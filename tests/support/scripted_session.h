@@ -20,10 +20,16 @@ struct MenuStarted {};
 class RecordingMenuStarter : public dialogue::MenuStarter {
  public:
   [[noreturn]] void startMenu(platform::Console&) override {
+    if (fails) throw dialogue::HandoffError("no se pudo iniciar el programa del menú");
     ++starts;
     throw MenuStarted{};
   }
+  bool startsSuiteMenu() const override { return suiteMenu; }
   int starts = 0;
+  // A stand-in instead of the suite's own menu program.
+  bool suiteMenu = true;
+  // The menu program cannot be started.
+  bool fails = false;
 };
 
 // How a run of program code ended.
@@ -46,6 +52,9 @@ struct ScriptedSession {
   ScriptedSession& operator=(const ScriptedSession&) = delete;
 
   std::string handoffPath() const { return session.handoffPath; }
+  // Makes the session one of a suite's programs, with its own hand-off file beside TRANS.
+  void joinSuite() { session.suiteHandoffPath = folder.path() + "/.TRANS.suite1"; }
+  std::optional<std::string> suiteHandoffFile() const { return readWholeFile(session.suiteHandoffPath); }
   std::optional<std::string> handoffFile() const { return readWholeFile(session.handoffPath); }
   void writeHandoffFile(const std::string& bytes) const { writeWholeFile(session.handoffPath, bytes); }
 

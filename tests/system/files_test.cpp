@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "system/system_reason.h"
 #include "support/temp_folder.h"
@@ -81,6 +83,22 @@ TEST(HostileNames, ReadingIsRefusedWithoutWaiting) {
     std::string contents = "antes";
     EXPECT_EQ(readFileStart(f.name, contents, 100), shape.reason);  // a pipe would block here
     EXPECT_EQ(contents, "");
+    f.expectOutsideUntouched();
+  }
+}
+
+// Taking refuses what is not a regular file of one name and moves nothing: the planted name
+// still stands as it was.
+TEST(HostileNames, TakingIsRefusedAndTheNameStays) {
+  for (const HostileShape& shape : kShapes) {
+    SCOPED_TRACE(shape.what);
+    SharedFolder f;
+    shape.plant(f);
+    const ClaimedFile claimed = claimFile(f.name, 100);  // a pipe would block here
+    EXPECT_EQ(claimed.refusal, shape.reason);
+    EXPECT_FALSE(claimed.found);
+    EXPECT_EQ(foreignFileReason(f.name), shape.reason);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.work.path()), {}), 1);
     f.expectOutsideUntouched();
   }
 }
@@ -170,6 +188,91 @@ TEST(RegularFiles, TheReplacementNameIsHiddenBesideTheFile) {
 TEST(RegularFiles, ReplacingInAMissingFolderFailsAndLeavesNothing) {
   TempFolder folder;
   EXPECT_EQ(replaceFile(folder.path() + "/gone/TRANS", "x"), "no existe el archivo o la carpeta");
+}
+
+TEST(TakingAFile, ReadsAndDeletesItAndAFreeNameIsNotFound) {
+  TempFolder folder;
+  const std::string name = folder.path() + "/TRANS";
+  writeWholeFile(name, " 9            1\r\n");
+  ClaimedFile claimed = claimFile(name, 4);
+  EXPECT_TRUE(claimed.found);
+  EXPECT_EQ(claimed.contents, " 9  ");
+  EXPECT_EQ(claimed.failure, "");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  claimed = claimFile(name, 100);
+  EXPECT_FALSE(claimed.found);
+  EXPECT_EQ(claimed.failure, "");
+  EXPECT_EQ(claimed.refusal, "");
+}
+
+// Processes that start at once in one folder: of those that try to take one file, exactly one
+// gets it, and none fails.
+TEST(TakingAFile, OfManyAtOnceExactlyOneGetsIt) {
+  constexpr int kRounds = 40;
+  constexpr int kTakers = 6;
+  TempFolder folder;
+  const std::string name = folder.path() + "/TRANS";
+  for (int round = 0; round < kRounds; ++round) {
+    writeWholeFile(name, " 7            1\r\n");
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> takers;
+    for (int i = 0; i < kTakers; ++i) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        ::close(gate[1]);
+        char byte;
+        [[maybe_unused]] const ssize_t ignored = ::read(gate[0], &byte, 1);  // all start when it closes
+        const ClaimedFile claimed = claimFile(name, 100);
+        if (!claimed.failure.empty() || !claimed.refusal.empty()) ::_exit(3);
+        if (!claimed.found) ::_exit(0);
+        ::_exit(claimed.contents == " 7            1\r\n" ? 1 : 4);
+      }
+      takers.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    int got = 0;
+    for (const pid_t child : takers) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status));
+      ASSERT_LE(WEXITSTATUS(status), 1) << "a taker failed or read something else";
+      got += WEXITSTATUS(status);
+    }
+    EXPECT_EQ(got, 1) << "round " << round;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  }
+}
+
+// Another process that deletes the name over and over (a second suite's menu program, a
+// script): taking either gets the whole file or finds none, and never fails.
+TEST(TakingAFile, ANameDeletedMeanwhileIsFoundOrNotButNeverAFailure) {
+  TempFolder folder;
+  const std::string name = folder.path() + "/TRANS";
+  const pid_t remover = ::fork();
+  if (remover == 0) {
+    for (;;) ::unlink(name.c_str());
+  }
+  // Until the remover has come in between a number of times (it always does, soon).
+  int found = 0;
+  int lost = 0;
+  for (int i = 0; i < 200000 && lost < 20; ++i) {
+    writeWholeFile(name, " 7            1\r\n");
+    const ClaimedFile claimed = claimFile(name, 100);
+    ASSERT_EQ(claimed.failure, "") << "try " << i;
+    ASSERT_EQ(claimed.refusal, "") << "try " << i;
+    if (claimed.found) {
+      ++found;
+      ASSERT_EQ(claimed.contents, " 7            1\r\n");
+    } else {
+      ++lost;
+    }
+  }
+  ::kill(remover, SIGKILL);
+  ::waitpid(remover, nullptr, 0);
+  EXPECT_GT(found, 0);
+  EXPECT_GT(lost, 0);
 }
 
 TEST(Folders, WritableFolderAndTheProbeLeavesNothing) {

@@ -68,8 +68,8 @@ TEST_F(ExitRecord, TooLongARecordIsNotArmed) {
 }
 
 // A child process that takes the terminal session, arms the record and is ended by a
-// signal: INT, TERM and HUP leave the record, a signal ignored from the start is not acted
-// on at all, and a crash signal leaves none.
+// signal: INT, QUIT, TERM and HUP leave the record, a signal ignored from the start is not
+// acted on at all, and a crash signal leaves none.
 int endChildWith(int sig, bool ignoredAtStart, const std::string& name) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -87,7 +87,7 @@ int endChildWith(int sig, bool ignoredAtStart, const std::string& name) {
 }
 
 TEST_F(ExitRecord, SignalsThatEndTheProgramLeaveIt) {
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     std::filesystem::remove(name);
     EXPECT_EQ(endChildWith(sig, false, name), -sig);
@@ -96,7 +96,7 @@ TEST_F(ExitRecord, SignalsThatEndTheProgramLeaveIt) {
 }
 
 TEST_F(ExitRecord, AnIgnoredSignalStaysIgnoredAndWritesNothing) {
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     std::filesystem::remove(name);
     EXPECT_EQ(endChildWith(sig, true, name), 42);
@@ -104,8 +104,9 @@ TEST_F(ExitRecord, AnIgnoredSignalStaysIgnoredAndWritesNothing) {
   }
 }
 
-TEST_F(ExitRecord, QuitLeavesNoRecord) {
-  EXPECT_EQ(endChildWith(SIGQUIT, false, name), -SIGQUIT);
+// (How the crash then ends the child is the sanitizer's business in a sanitizer build.)
+TEST_F(ExitRecord, ACrashLeavesNoRecord) {
+  EXPECT_NE(endChildWith(SIGABRT, false, name), 42);
   EXPECT_FALSE(std::filesystem::exists(name));
 }
 
