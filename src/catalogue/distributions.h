@@ -146,9 +146,9 @@ inline constexpr Parameter kNoncentralSnedecorTheta = {
 
 namespace detail {
 
-constexpr Activities kAll = {.calculator = true, .plotter = true, .tables = true};
-constexpr Activities kNoPlot = {.calculator = true, .plotter = false, .tables = true};
-constexpr Activities kNoCalculator = {.calculator = false, .plotter = true, .tables = true};
+constexpr Activities kAll = {.calculator = true, .plotter = true, .tables = true, .probabilities = true};
+constexpr Activities kNoPlot = {.calculator = true, .plotter = false, .tables = true, .probabilities = true};
+constexpr Activities kNoCalculator = {.calculator = false, .plotter = true, .tables = true, .probabilities = true};
 
 }  // namespace detail
 

@@ -32,6 +32,7 @@ TEST(Catalogue, TwentyCodesAndWhichProgramServesEach) {
     EXPECT_EQ(d.serves.calculator, calculator) << d.code;
     EXPECT_EQ(d.serves.plotter, plotter) << d.code;
     EXPECT_TRUE(d.serves.tables) << d.code;
+    EXPECT_TRUE(d.serves.probabilities) << d.code;
   }
   EXPECT_EQ(find(9.0f)->name, "Gamma");
   EXPECT_EQ(find(2.0f), nullptr);
