@@ -111,7 +111,8 @@ std::string operationList() {
 }
 
 // The suite's catalogue, one code a line, its fields separated by tabs: the code, the
-// letters of the activities that serve it (C calculator, G plotter, T tables, - for none),
+// letters of the activities that serve it (C calculator, G plotter, T tables, P
+// probabilities, - for none),
 // the parameter symbols separated by blanks, and the name.
 void printCatalogue() {
   for (const catalogue::Distribution& d : catalogue::distributions()) {
@@ -119,6 +120,7 @@ void printCatalogue() {
     if (d.serves.calculator) activities += 'C';
     if (d.serves.plotter) activities += 'G';
     if (d.serves.tables) activities += 'T';
+    if (d.serves.probabilities) activities += 'P';
     if (activities.empty()) activities = "-";
     std::string symbols;
     for (std::size_t i = 0; i < d.parameterCount(); ++i) {

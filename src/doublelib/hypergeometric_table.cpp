@@ -6,9 +6,9 @@
 #include <boost/math/distributions/hypergeometric.hpp>
 
 #include "doublelib/boost_policy.h"
-#include "doublelib/parameter_rules.h"
 #include "doublelib/saddle_point.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
@@ -21,7 +21,7 @@ struct Counts {
   double n, N, K;
 };
 
-Counts countsOf(const ParameterValues& p) { return {.n = p[0], .N = p[1], .K = p[2]}; }
+Counts countsOf(const model::Hypergeometric<double>& p) { return {.n = p.n, .N = p.N, .K = p.K}; }
 
 double lowestCount(const Counts& c) { return std::max(0.0, c.n + c.K - c.N); }
 double highestCount(const Counts& c) { return std::min(c.n, c.K); }
@@ -103,7 +103,7 @@ double secondFactorialMoment(const Counts& c) {
   return c.n * (c.n - 1.0) * c.K * (c.K - 1.0) / (c.N * (c.N - 1.0));
 }
 
-RawRow row(const ParameterValues& p, double r) {
+RawRow row(const model::Hypergeometric<double>& p, double r) {
   const Counts c = countsOf(p);
   const double P = (r < lowestCount(c) || r > highestCount(c)) ? 0.0 : density(r, c);
   const Tails tails = tailsAt(r, c);
@@ -115,29 +115,15 @@ RawRow row(const ParameterValues& p, double r) {
           .J = secondFactorialMoment(c) * tailsAt(r - 2.0, oneFewer(oneFewer(c))).F + H};
 }
 
-RawMoments moments(const ParameterValues& p) {
+RawMoments moments(const model::Hypergeometric<double>& p) {
   const Counts c = countsOf(p);
   return {.mean = firstFactorialMoment(c), .meanSquare = secondFactorialMoment(c) + firstFactorialMoment(c)};
 }
 
-// The tails are summed term by term over about 40 standard deviations of the count, which
-// grow like √N: up to 10^7 a row costs well under a millisecond.
-constexpr double kLargestPopulation = 1e7;
-
-bool populationAccepted(double N, const ParameterValues& earlier) { return N >= earlier[0]; }
-bool successesAccepted(double K, const ParameterValues& earlier) { return K > 0.0 && K <= earlier[1]; }
-
-constexpr std::array<ParameterRule, 3> kParameters = {{
-    {.symbol = "n", .accepts = positive, .whole = true, .largest = kLargestPopulation},
-    {.symbol = "N", .accepts = populationAccepted, .whole = true, .largest = kLargestPopulation},
-    {.symbol = "K", .accepts = successesAccepted, .whole = true, .largest = kLargestPopulation},
-}};
-
 }  // namespace
 
 const TableEntry& hypergeometricTable() {
-  static const TableEntry kEntry{
-      .code = 3, .kind = TableKind::Discrete, .parameters = kParameters, .row = row, .moments = moments};
+  static const TableEntry kEntry = typedEntry<model::Hypergeometric, row, moments>(TableKind::Discrete);
   return kEntry;
 }
 

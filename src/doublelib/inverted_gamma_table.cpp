@@ -6,17 +6,15 @@
 #include "doublelib/boost_policy.h"
 #include "doublelib/gamma_functions.h"
 #include "doublelib/incomplete_integrals.h"
-#include "doublelib/parameter_rules.h"
 #include "doublelib/row_forms.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
 namespace {
 
 // The variable is λ/G for G gamma-distributed with shape r and rate 1.
-double shape(const ParameterValues& p) { return p[0]; }
-double scale(const ParameterValues& p) { return p[1]; }
 
 // E[X^k] = λ^k·Γ(r − k)/Γ(r) for r > k (k = 1, 2); none otherwise.
 double fullMoment(double r, double lambda, int k) {
@@ -40,35 +38,25 @@ double incompleteMoment(double r, double lambda, int k, const GammaPoint& c) {
 }
 
 // X ≤ x when G ≥ c: F = Q(r, c), G = P(r, c), and the density is that of G at c times c/x.
-RawRow row(const ParameterValues& p, double x) {
+RawRow row(const model::InvertedGamma<double>& p, double x) {
   if (x <= 0.0) return kBelowSupport;
-  const GammaPoint c = quotient(scale(p), x);
-  const GammaValues values = gammaValues(shape(p), c);
+  const GammaPoint c = quotient(p.lambda, x);
+  const GammaValues values = gammaValues(p.r, c);
   return {.density = values.density * (c.y / x),
           .F = values.Q,
           .G = values.P,
-          .H = incompleteMoment(shape(p), scale(p), 1, c),
-          .J = incompleteMoment(shape(p), scale(p), 2, c)};
+          .H = incompleteMoment(p.r, p.lambda, 1, c),
+          .J = incompleteMoment(p.r, p.lambda, 2, c)};
 }
 
-RawMoments moments(const ParameterValues& p) {
-  return {.mean = fullMoment(shape(p), scale(p), 1), .meanSquare = fullMoment(shape(p), scale(p), 2)};
+RawMoments moments(const model::InvertedGamma<double>& p) {
+  return {.mean = fullMoment(p.r, p.lambda, 1), .meanSquare = fullMoment(p.r, p.lambda, 2)};
 }
-
-// A shape or a λ of 0 or below makes no distribution (Boost refuses it). As for the gamma
-// table: checked against R up to this shape.
-constexpr double kLargestShape = 1e15;
-
-constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "r", .accepts = positive, .largest = kLargestShape},
-    {.symbol = "lambda", .accepts = positive},
-}};
 
 }  // namespace
 
 const TableEntry& invertedGammaTable() {
-  static const TableEntry kEntry{
-      .code = 15, .kind = TableKind::FourFunctions, .parameters = kParameters, .row = row, .moments = moments};
+  static const TableEntry kEntry = typedEntry<model::InvertedGamma, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <limits>
 #include <span>
-#include <string_view>
 
 #include "doublelib/table_value.h"
 
@@ -41,16 +40,6 @@ struct Moments {
   Value meanSquare;
 };
 
-// One parameter: its symbol and the test its value must pass, which may depend on the
-// parameters asked for before it; optionally a whole number, and at most `largest` (where
-// Boost's results lose their digits or its work grows without bound for larger values).
-struct ParameterRule {
-  std::string_view symbol;
-  bool (*accepts)(double value, const ParameterValues& earlier);
-  bool whole = false;
-  double largest = std::numeric_limits<double>::infinity();
-};
-
 // The values side of one distribution's function table. `row` and `moments` are only called
 // with parameters that passed every rule and with a finite x; they return NaN or an
 // infinity for a value that does not exist, which `tableRow` and `tableMoments` turn into an
@@ -66,16 +55,17 @@ struct RawMoments {
   double logMean = kNoLogarithm, logMeanSquare = kNoLogarithm;
 };
 
+// The values of one distribution's table, over the parameters as its dialogue read them; each
+// entry unpacks them once into the family's typed struct (see typed_entry.h).
 struct TableEntry {
   int code;
   TableKind kind;
-  std::span<const ParameterRule> parameters;
   RawRow (*row)(const ParameterValues& p, double x);
   RawMoments (*moments)(const ParameterValues& p);
 };
 
-// True when parameter i (with the ones before it) passes its rule: a finite value, whole where
-// the rule asks for it, at most its largest, and accepted by its test.
+// True when parameter i (with the ones before it) keeps the catalogue's rules for it: a finite
+// value in its domain, whole where it must be, at most its largest.
 bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p);
 
 // True when every parameter passes its rule, in order.

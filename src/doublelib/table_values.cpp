@@ -3,6 +3,8 @@
 #include <exception>
 #include <limits>
 
+#include "catalogue/distributions.h"
+#include "catalogue/refusal.h"
 #include "doublelib/table_entry.h"
 
 namespace doublelib {
@@ -63,14 +65,15 @@ Value notNegativeOf(double v, double logarithm = kNoLogarithm) {
 }  // namespace
 
 bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p) {
-  if (i >= entry.parameters.size()) return false;
-  const ParameterRule& rule = entry.parameters[i];
-  if (!std::isfinite(p[i]) || p[i] > rule.largest || (rule.whole && std::floor(p[i]) != p[i])) return false;
-  return rule.accepts(p[i], p);
+  const catalogue::Distribution* d = catalogue::find(static_cast<float>(entry.code));
+  if (d == nullptr || i >= d->parameterCount()) return false;
+  return catalogue::parameterAccepts(d->parameters[i], p[i], std::span<const double>(p).first(i));
 }
 
 bool parametersAccepted(const TableEntry& entry, const ParameterValues& p) {
-  for (std::size_t i = 0; i < entry.parameters.size(); ++i) {
+  const catalogue::Distribution* d = catalogue::find(static_cast<float>(entry.code));
+  if (d == nullptr) return false;
+  for (std::size_t i = 0; i < d->parameterCount(); ++i) {
     if (!parameterAccepted(entry, i, p)) return false;
   }
   return true;

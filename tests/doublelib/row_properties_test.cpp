@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/distributions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -53,7 +55,7 @@ TEST(RowProperties, HoldOverTinyAndHugeParametersAndValues) {
     const std::vector<double> run = discrete
                                         ? std::vector<double>(std::begin(kDiscreteRun), std::end(kDiscreteRun))
                                         : std::vector<double>(std::begin(kContinuousRun), std::end(kContinuousRun));
-    for (const ParameterValues& p : parameterSets(entry.parameters.size())) {
+    for (const ParameterValues& p : parameterSets(catalogue::find(static_cast<float>(entry.code))->parameterCount())) {
       if (!parametersAccepted(entry, p)) continue;
       ++accepted;
       const Moments limits = tableMoments(entry, p);

@@ -106,11 +106,11 @@ TEST(NumlibEval, CatalogueListsTheTwentyCodesWithActivitiesSymbolsAndNames) {
   }
   EXPECT_EQ(start, r.output.size()) << "the last line is ended";
   ASSERT_EQ(lines.size(), 20u);
-  EXPECT_EQ(lines[0], "1\tCT\tn p\tBinomial");
-  EXPECT_EQ(lines[3], "6\tCGT\t\tNormal estándar");
-  EXPECT_EQ(lines[7], "10\tCGT\tw ß\tWeibull");
-  EXPECT_EQ(lines[13], "16\tGT\ta b τ\tBeta invertida");
-  EXPECT_EQ(lines[19], "22\tCT\tN1 N2 Θ\tSnedecor excéntrica");
+  EXPECT_EQ(lines[0], "1\tCTP\tn p\tBinomial");
+  EXPECT_EQ(lines[3], "6\tCGTP\t\tNormal estándar");
+  EXPECT_EQ(lines[7], "10\tCGTP\tw ß\tWeibull");
+  EXPECT_EQ(lines[13], "16\tGTP\ta b τ\tBeta invertida");
+  EXPECT_EQ(lines[19], "22\tCTP\tN1 N2 Θ\tSnedecor excéntrica");
 }
 
 TEST(NumlibEval, HelpNamesBothChiSquareVariants) {
