@@ -1,0 +1,37 @@
+#include "dialogue/logarithm_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace dialogue {
+
+std::optional<std::string> textFromLogarithm(double L, int significant) {
+  // L·log10(e) = E + f with 0 ≤ f < 1 gives the digits of 10^f and the exponent E.
+  const double decimal = L / std::log(10.0);
+  const double relativeError = std::fabs(L) * 4.0 * std::numeric_limits<double>::epsilon();
+  if (!(relativeError < 0.01)) return std::nullopt;
+  const double exponent = std::floor(decimal);
+  int digits = significant;
+  while (digits > 1 && relativeError * 10.0 > 0.5 * std::pow(10.0, 1 - digits)) --digits;
+  const double scale = std::pow(10.0, digits - 1);
+  double mantissa = std::round(std::pow(10.0, decimal - exponent) * scale);
+  long long e = static_cast<long long>(exponent);
+  if (mantissa >= 10.0 * scale) {
+    mantissa /= 10.0;
+    ++e;
+  }
+  char text[64];
+  const long long whole = static_cast<long long>(mantissa);
+  const long long leading = whole / static_cast<long long>(scale);
+  const long long rest = whole % static_cast<long long>(scale);
+  if (digits > 1) {
+    std::snprintf(text, sizeof text, "%lld.%0*lldE%c%02lld", leading, digits - 1, rest, e < 0 ? '-' : '+',
+                  e < 0 ? -e : e);
+  } else {
+    std::snprintf(text, sizeof text, "%lldE%c%02lld", leading, e < 0 ? '-' : '+', e < 0 ? -e : e);
+  }
+  return std::string(text);
+}
+
+}  // namespace dialogue
