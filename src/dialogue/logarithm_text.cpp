@@ -1,5 +1,6 @@
 #include "dialogue/logarithm_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -12,7 +13,8 @@ std::optional<std::string> textFromLogarithm(double L, int significant) {
   const double relativeError = std::fabs(L) * 4.0 * std::numeric_limits<double>::epsilon();
   if (!(relativeError < 0.01)) return std::nullopt;
   const double exponent = std::floor(decimal);
-  int digits = significant;
+  // The digits a double can show at all.
+  int digits = std::clamp(significant, 1, 17);
   while (digits > 1 && relativeError * 10.0 > 0.5 * std::pow(10.0, 1 - digits)) --digits;
   const double scale = std::pow(10.0, digits - 1);
   double mantissa = std::round(std::pow(10.0, decimal - exponent) * scale);
@@ -21,7 +23,7 @@ std::optional<std::string> textFromLogarithm(double L, int significant) {
     mantissa /= 10.0;
     ++e;
   }
-  char text[64];
+  char text[128];
   const long long whole = static_cast<long long>(mantissa);
   const long long leading = whole / static_cast<long long>(scale);
   const long long rest = whole % static_cast<long long>(scale);
