@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace dialogue {
@@ -23,17 +22,17 @@ std::optional<std::string> textFromLogarithm(double L, int significant) {
     mantissa /= 10.0;
     ++e;
   }
-  char text[128];
   const long long whole = static_cast<long long>(mantissa);
   const long long leading = whole / static_cast<long long>(scale);
-  const long long rest = whole % static_cast<long long>(scale);
+  std::string text = std::to_string(leading);
   if (digits > 1) {
-    std::snprintf(text, sizeof text, "%lld.%0*lldE%c%02lld", leading, digits - 1, rest, e < 0 ? '-' : '+',
-                  e < 0 ? -e : e);
-  } else {
-    std::snprintf(text, sizeof text, "%lldE%c%02lld", leading, e < 0 ? '-' : '+', e < 0 ? -e : e);
+    std::string rest = std::to_string(whole % static_cast<long long>(scale));
+    rest.insert(0, static_cast<std::size_t>(digits - 1) - rest.size(), '0');
+    text += "." + rest;
   }
-  return std::string(text);
+  std::string power = std::to_string(e < 0 ? -e : e);
+  if (power.size() < 2) power.insert(0, 1, '0');
+  return text + "E" + (e < 0 ? "-" : "+") + power;
 }
 
 }  // namespace dialogue
