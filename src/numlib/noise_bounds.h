@@ -37,12 +37,11 @@ struct NoiseBound {
   }
 };
 
-// normalCdf: its series is summed in z² rounded to single precision, s = z²(1 + ε) with
-// |ε| ≤ 2^−24, while its factor z is not rounded. That moves F by
-// (z·φ(z) − Φ(z) + ½)·ε/2, at most 2^−26 ≈ 1.5E−8, with a sign that changes from one
-// float z to the next; the series itself adds about 1E−15. Two values therefore differ
-// from the order of their positions by at most 2^−25: 2^−23 leaves a factor 4.
-inline constexpr double kNormalNoise = 0x1p-23;
+// normalCdf: its series, in z² formed exactly, and its lower tail from erfc each lie
+// within kNormalSeriesError (1E−11, normal_cdf_signs.h) of Φ, and far closer in fact (about
+// 1E−16): two values differ from the order of their positions by at most twice that bound,
+// 2E−11, and 2^−34 ≈ 5.8E−11 covers it.
+inline constexpr double kNormalNoise = 0x1p-34;
 
 // The distribution functions built on the incomplete beta and gamma series (Student,
 // Fisher-Snedecor, Beta, chi-square, and the noncentral chi-square and Snedecor mixtures):

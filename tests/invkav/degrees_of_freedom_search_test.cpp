@@ -33,7 +33,10 @@ TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
   const FoundCase cases[] = {
       {0.95f, 3.841f, ".9996232", "0.9500"},
       {0.5f, 5.0f, "5.650393", "0.5001"},
-      {0.05f, 10.0f, "18.83947", "0.0500"},
+      // 18.83947 while the normal fractile of 0.05 that places the start lay above the
+      // fractile (the rounded square in Φ); the root is 18.839641 (mpmath), and both lie
+      // within the search's 0.002 below it.
+      {0.05f, 10.0f, "18.83948", "0.0500"},
   };
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
