@@ -18,8 +18,8 @@ constexpr float kLeftEndProbability = 0.10f;
 void keepRangeTrueToItsLegend(Graph& g, double probabilityAtU, float nu, double scale) {
   // A distribution function without a value here gives no reason to move the range.
   if (std::isnan(probabilityAtU) || std::fabs(probabilityAtU - kRightEndProbability) < kLegendResolution) return;
-  const float upper = numlib::chiSquareQuantile(nu, kRightEndProbability, numlib::ChiSquareVariant::AlwaysSearched);
-  const float lower = numlib::chiSquareQuantile(nu, kLeftEndProbability, numlib::ChiSquareVariant::AlwaysSearched);
+  const float upper = numlib::chiSquareQuantile(nu, kRightEndProbability);
+  const float lower = numlib::chiSquareQuantile(nu, kLeftEndProbability);
   g.U = static_cast<float>(upper * scale);
   g.L = static_cast<float>(lower * scale / kLeftEndDivisor);
 }

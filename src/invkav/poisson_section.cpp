@@ -35,7 +35,7 @@ ResultLines mean(const Values& v) {
   const float upper = static_cast<float>(1.0 - A);
   if (std::isinf(nu)) return {"No se puede calcular: 2r + 2 pasa del mayor número de simple precisión."};
   if (upper == 1.0f) return {"No se puede calcular: A es tan pequeña que 1 - A vale 1 en simple precisión."};
-  const float x = numlib::chiSquareQuantile(nu, upper, numlib::ChiSquareVariant::WilsonHilfertyAbove100);
+  const float x = numlib::chiSquareQuantile(nu, upper);
   if (std::isnan(x)) return {"No se puede calcular m: no existe el fractil ji-cuadrado de 1 - A."};
   const float m = x / 2.0f;
 

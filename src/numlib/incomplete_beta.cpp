@@ -57,7 +57,12 @@ PreparedIncompleteBeta prepareIncompleteBeta(float a, float b) {
   beta.logGammaA = logGammaOfShape(a);
   beta.logGammaB = logGammaOfShape(b);
   beta.logGammaSum = logGammaOfShape(beta.sum);
-  beta.logBeta = beta.logGammaB - beta.logGammaSum + beta.logGammaA;
+  // ln Γ of the smaller shape and the ratio ln Γ(larger) − ln Γ(a + b) (logGammaRatio): the
+  // difference of the two large values would keep their rounding (6E−11 each at 33276,
+  // 3E−8 at 1.5E7).
+  const double smaller = std::fmin(a, b);
+  const double larger = std::fmax(a, b);
+  beta.logBeta = (a <= b ? beta.logGammaA : beta.logGammaB) + logGammaRatio(larger, smaller);
   beta.logA = std::log(static_cast<double>(a));
   beta.logB = std::log(static_cast<double>(b));
   return beta;
@@ -71,7 +76,6 @@ PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta) {
   e.logGammaB = beta.logGammaA;
   e.logA = beta.logB;
   e.logB = beta.logA;
-  if (e.shapesValid) e.logBeta = e.logGammaB - e.logGammaSum + e.logGammaA;
   return e;
 }
 

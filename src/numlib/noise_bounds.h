@@ -54,12 +54,11 @@ inline constexpr double kSmallestCertifiedShape = 0x1p-20;
 inline constexpr double kLargestCertifiedShape = 0x1p14;
 
 // The incomplete beta function changes series at x = ½, and both series carry the
-// log-beta constant, whose log-gamma values of the half-whole shapes ½ to 3½ hold the
-// rounding of a single-precision product (up to 2.3E−8 each, 4.6E−8 for the constant):
-// the direct value is off by that factor one way and the complementary one the other way,
-// so F can fall by as much where it changes. Where the Student and Snedecor arguments
-// change to their complement (2^−8) the two forms meet by construction, but the same
-// allowance is made there.
+// log-beta constant: the direct value is off by its error one way and the complementary one
+// the other way, so F can fall by twice that error where it changes. The constant is formed
+// in double precision (an error of about 1E−15); the allowance is far wider. Where the
+// Student and Snedecor arguments change to their complement (2^−8) the two forms meet by
+// construction, but the same allowance is made there.
 inline constexpr double kSeriesJump = 0x1p-23;
 
 // The noncentral Student sums stop on weights and terms below 1E−14 and 1E−16 and clip

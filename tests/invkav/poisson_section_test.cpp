@@ -67,7 +67,7 @@ TEST(PoissonSection, MeanLiesWithinTheSearchToleranceOfTheSolution) {
     const float A = std::stof(c.A);
     const float r = std::stof(c.r);
     // Half the chi-square fractile of 1 − A with 2r + 2 degrees of freedom (7 for r = 2.5).
-    const float m = numlib::chiSquareQuantile(2 * r + 2, 1 - A, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
+    const float m = numlib::chiSquareQuantile(2 * r + 2, 1 - A) / 2;
     EXPECT_EQ(rows[6], prefix + " " + dialogue::freeFormatText(m));
     if (c.exact != 0) {
       EXPECT_NEAR(m, c.exact, 1e-5);
@@ -122,10 +122,10 @@ TEST(PoissonSection, ComputationsWithoutAValueSaySoAndWaitForTheKey) {
 }
 
 TEST(PoissonSection, AMeanTooLargeToCheckIsShownWithoutItsCheckLine) {
-  // Beyond 100 degrees of freedom the calculator takes the Wilson–Hilferty value; the
-  // gamma series then has no value for a shape of 1E+08.
+  // Beyond 2^25 degrees of freedom the fractile is the Wilson–Hilferty value; the gamma
+  // series then has no value for a shape of 1E+08.
   const std::vector<std::string> rows = run('2', {"0.5", "1e8"}).rows();
-  const float m = numlib::chiSquareQuantile(2e8f + 2, 0.5f, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
+  const float m = numlib::chiSquareQuantile(2e8f + 2, 0.5f) / 2;
   EXPECT_EQ(rows[6], "La solución es m =  " + dialogue::freeFormatText(m));
   EXPECT_EQ(rows[8], "No se puede comprobar: Fpo(r/m) no tiene valor para r tan grande.");
 }

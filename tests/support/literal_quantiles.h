@@ -66,16 +66,16 @@ inline double betaQuantile(float a, float b, float A) {
               numlib::StopRule::AtOrBelow);
 }
 
-// Half the Wilson–Hilferty value, or half of 2·(A·Γ(Nu/2 + 1))^(2/Nu) where that value is
-// not positive or below 1/2048 of it; the calculator returns the first itself for Nu > 100.
-inline float chiSquareQuantile(float Nu, float A, numlib::ChiSquareVariant variant) {
-  if (!(Nu > 0.0f) || std::isinf(Nu) || !(A > 0.0f) || !(A < 1.0f)) return kNaN;
-  const float z = normalQuantile(A);
+// Half the Wilson–Hilferty value at the normal fractile z, or half of
+// 2·(A·Γ(Nu/2 + 1))^(2/Nu) where that value is not positive or below 1/2048 of it, searched
+// for the level A held in double precision; beyond 2^25 degrees of freedom the
+// Wilson–Hilferty value itself.
+inline float chiSquareWalk(float Nu, double A, float z) {
   const double cn = static_cast<double>(0.22222222f) / Nu;
   const float x0 = static_cast<float>(Nu * std::pow(1.0 - cn + z * std::sqrt(cn), 3.0));
-  if (variant == numlib::ChiSquareVariant::WilsonHilfertyAbove100 && Nu > 100.0f && std::isfinite(x0)) return x0;
   const float shape = Nu / 2.0f;
-  const double low = 2.0 * std::exp((std::log(static_cast<double>(A)) + numlib::logGamma(shape + 1.0f)) / shape);
+  if (shape > 16777216.0f) return x0 > 0.0f && std::isfinite(x0) ? x0 : kNaN;
+  const double low = 2.0 * std::exp((std::log(A) + numlib::logGamma(shape + 1.0f)) / shape);
   float start = x0 / 2.0f;
   float tolerance = 1e-5f;
   if (!(x0 > 0.0f) || !std::isfinite(x0) || (std::isfinite(low) && start < low / 2048.0)) {
@@ -83,6 +83,20 @@ inline float chiSquareQuantile(float Nu, float A, numlib::ChiSquareVariant varia
     tolerance = std::fmin(1e-5f, start * 0x1p-20f);
   }
   return walk([shape](float u) { return numlib::gammaCdf(u, shape, 0.5f); }, A, start, start, tolerance);
+}
+
+inline float chiSquareQuantile(float Nu, float A) {
+  if (!(Nu > 0.0f) || std::isinf(Nu) || !(A > 0.0f) || !(A < 1.0f)) return kNaN;
+  return chiSquareWalk(Nu, A, normalQuantile(A));
+}
+
+// The level 1 − Q in double precision; the start from the normal fractile of that level
+// rounded to single precision, or from −z of Q where it rounds to 1.
+inline float chiSquareUpperQuantile(float Nu, float Q) {
+  if (!(Nu > 0.0f) || std::isinf(Nu) || !(Q > 0.0f) || !(Q < 1.0f)) return kNaN;
+  const double level = 1.0 - static_cast<double>(Q);
+  const float single = static_cast<float>(level);
+  return chiSquareWalk(Nu, level, single < 1.0f ? normalQuantile(single) : -normalQuantile(Q));
 }
 
 inline float noncentralChiSquareQuantile(float NU, float Theta, float A) {
