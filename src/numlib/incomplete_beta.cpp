@@ -96,7 +96,11 @@ Counted<double> evaluateDoubleArgument(const PreparedIncompleteBeta& beta, doubl
   if (s.end == SeriesEnd::PastLimit) return {direct ? 1.0 : 0.0, s.terms};
   if (s.end == SeriesEnd::Cut || beyond) return {kNaN, s.terms};
 
-  const double logPower = a * std::log(x) + b * std::log(1.0 - x) - beta.logBeta;
+  // For a double x, 1 − x need not be exact, and b·ln(1 − x) would carry b times its
+  // rounding: log1p there (a single-precision x has an exact 1 − x, and keeps its steps).
+  const double y = 1.0 - x;
+  const double logY = 1.0 - y == x ? std::log(y) : std::log1p(-x);
+  const double logPower = a * std::log(x) + b * logY - beta.logBeta;
   const double P = direct ? std::exp(logPower - beta.logA + std::log(1.0 + s.sum))
                           : 1.0 - std::exp(logPower - beta.logB + std::log(1.0 + s.sum));
   if (P < 0.0) return {0.0, s.terms};

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace numlib {
 
@@ -57,8 +58,8 @@ inline constexpr double kLargestCertifiedShape = 0x1p14;
 // log-beta constant: the direct value is off by its error one way and the complementary one
 // the other way, so F can fall by twice that error where it changes. The constant is formed
 // in double precision (an error of about 1E−15); the allowance is far wider. Where the
-// Student and Snedecor arguments change to their complement (2^−8) the two forms meet by
-// construction, but the same allowance is made there.
+// Student and Snedecor arguments change to their complement (½ and 2^−8) the two forms meet
+// by construction, but the same allowance is made there.
 inline constexpr double kSeriesJump = 0x1p-23;
 
 // The noncentral Student sums stop on weights and terms below 1E−14 and 1E−16 and clip
@@ -112,9 +113,10 @@ inline NoiseBound betaNoise(double smallestShape, double largestShape, float hal
   return bound;
 }
 
-// Student's t with Nu degrees of freedom: X = ½ at t² = Nu, W = 2^−8 at t² = 255·Nu.
+// Student's t with Nu degrees of freedom: X = ½ at t² = Nu, where the tail from W takes
+// over (kStudentComplement).
 inline NoiseBound studentNoise(float Nu) {
-  NoiseBound bound = betaNoise(0.5, Nu / 2.0, std::sqrt(Nu), std::sqrt(255.0f * Nu));
+  NoiseBound bound = betaNoise(0.5, Nu / 2.0, std::sqrt(Nu), std::numeric_limits<float>::quiet_NaN());
   for (int i = 0, n = bound.barrierCount; i < n; ++i) bound.barriers[bound.barrierCount++] = -bound.barriers[i];
   return bound;
 }

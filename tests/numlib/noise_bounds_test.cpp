@@ -3,9 +3,9 @@
 //   - no distribution function falls by more than its noise bound as its position rises
 //     (a running maximum along increasing positions never exceeds a later value by more),
 //     across the places where the computation changes form: x = ½ in the incomplete beta
-//     function (the two series carry the rounded log-gamma constants of half-whole shapes
-//     with opposite signs), the complement 2^−8 of the Student and Snedecor arguments, and
-//     the lower tail of normalCdf (−5);
+//     function (the two series carry the log-beta constant with opposite signs), where the
+//     Student function takes its tail from W (t² = Nu), the complement 2^−8 of the Snedecor
+//     argument, and the lower tail of normalCdf (−5);
 //   - normalCdf lies within kNormalSeriesError of Φ(z), Φ from the long double erfcl of the
 //     C library, and the signs said to be certain are the signs of the evaluated
 //     differences, on grids that straddle the root.

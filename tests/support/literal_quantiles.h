@@ -47,12 +47,33 @@ inline float normalQuantile(float A) {
 inline float studentQuantile(float Nu, float A) {
   if (!(Nu > 0.0f) || !(A > 0.0f) || !(A < 1.0f)) return kNaN;
   if (A == 0.5f) return 0.0f;
+  // Over the upper half: F(t) = A above ½, the rising −F(−t) = −A below.
   const float B = A < 0.5f ? 1.0f - A : A;
-  if (B == 1.0f) return kNaN;  // the library's no-value rule for 1 − A that rounds to 1
   const float t0 = normalQuantile(B);
-  const float t = walk([Nu](float u) { return numlib::studentCdf(u, Nu); }, B, t0, t0, 1e-5f, false,
-                       numlib::StopRule::Below, 1e-5f);
-  return A > 0.5f ? t : 0.0f + -t;
+  if (A > 0.5f) {
+    return walk([Nu](float u) { return numlib::studentCdf(u, Nu); }, A, t0, t0, 1e-5f, false, numlib::StopRule::Below,
+                1e-5f);
+  }
+  auto lower = [Nu](float u) { return -numlib::studentCdf(-u, Nu); };
+  // The absolute accuracy of F where t² ≤ Nu, 2^−50·(2 + (Nu/2)·|ln(1 − X)| + ½·|ln X|), over
+  // the density, at most 2^−21.
+  auto resolved = [Nu](float u) {
+    const double t2 = static_cast<double>(u) * u;
+    if (!(t2 <= Nu) || u == 0.0f) return true;
+    const double X = t2 / (t2 + Nu);
+    const double error = 0x1p-50 * (2.0 + Nu / 2.0 * std::fabs(std::log1p(-X)) + 0.5 * std::fabs(std::log(X)));
+    const float pi = static_cast<float>(4.0 * std::atan(1.0));
+    return error <= 0x1p-21 * numlib::studentRelativeDensity(u, Nu, numlib::studentModeDensity(Nu, pi));
+  };
+  float t = walk(lower, -static_cast<double>(A), t0, t0, 1e-5f, false, numlib::StopRule::Below, 1e-5f);
+  if (!resolved(t)) {
+    // Again from the first float past t² = Nu.
+    float s = static_cast<float>(std::sqrt(static_cast<double>(Nu)));
+    while (!(static_cast<double>(s) * s > Nu)) s = std::nextafter(s, INFINITY);
+    t = walk(lower, -static_cast<double>(A), s, s, 1e-5f, false, numlib::StopRule::Below, 1e-5f);
+    if (!resolved(t)) return kNaN;
+  }
+  return 0.0f + -t;
 }
 
 inline float snedecorQuantile(float N1, float N2, float A) {
