@@ -25,8 +25,8 @@ using numlib_test::within;
 
 constexpr float kLargest = std::numeric_limits<float>::max();
 
-// Relative error of a tail computed by the library: its log-gamma values of fractional
-// shapes carry the rounding of their single-precision shift product (up to 6E−7).
+// Relative error allowed for a tail computed by the library: its series, log-power and
+// log-gamma constants in double precision stay far below it.
 constexpr double kTailRelative = 1e-6;
 // Absolute error of a distribution value formed from 1 − tail in double (F near 1, and
 // Student's F near 0, which is ½ − ½·(1 − tail)).

@@ -40,10 +40,8 @@ TEST(GammaCdf, EarlyReturns) {
 }
 
 // Reference: mpmath gammainc(r, 0, L·x, regularized=True) at the single-precision r and
-// L·x (40 digits). Whole shapes keep about 1.5E−12 relative (the series cut of log-gamma
-// at the shifted argument 10 is 8.2E−13) and lose a little more where r·ln u − u − ln Γ(r)
-// is a difference of values in the hundreds. A fractional shape takes ln Γ without the
-// rounding of a single-precision shift product.
+// L·x (40 digits). The shapes' log-gamma values are formed in double precision; the value
+// loses a little where r·ln u − u − ln Γ(r) is a difference of values in the hundreds.
 TEST(GammaCdf, AgreesWithMpmath) {
   struct Case {
     float x, r, L;

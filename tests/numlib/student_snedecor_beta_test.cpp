@@ -31,7 +31,7 @@ TEST(StudentCdf, StatedValues) {
 // digits). The library rounds that argument to single precision (relative 6E−8), and where
 // it lies near 1 its distance from 1 keeps fewer digits: the allowed error follows that
 // rounding. Where the distance is below 2^−8 (t = −40, Nu = 1) the tail is taken from that
-// distance formed in double, and only the log-gamma rounding (6E−7 relative) is left.
+// distance formed in double, and only the rounding of the series is left.
 TEST(StudentCdf, AgreesWithMpmath) {
   struct Case {
     float t, Nu;
@@ -145,8 +145,7 @@ TEST(SnedecorCdf, ZeroAndNegativeYGiveZero) {
 }
 
 // Reference: mpmath I_x(N1/2, N2/2) at the exact x = N1·y/(N1·y + N2) (40 digits); the
-// library rounds x to single precision (see Student), and a fractional half-shape below 8
-// brings the log-gamma rounding (up to 6E−7 relative).
+// library rounds x to single precision (see Student).
 TEST(SnedecorCdf, AgreesWithMpmath) {
   struct Case {
     float y, N1, N2;
