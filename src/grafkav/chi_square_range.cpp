@@ -19,8 +19,8 @@ void keepRangeNearItsFractiles(Graph& g, double probabilityAtU, float nu, double
   // A distribution function without a value here gives no reason to move the range.
   if (std::isnan(probabilityAtU) || std::fabs(probabilityAtU - kRightEndProbability) < kProbabilityResolution) return;
   const model::ChiSquare<float> chiSquare{.nu = nu};
-  const float upper = numlib::quantile(chiSquare, kRightEndProbability, numlib::ChiSquareVariant::AlwaysSearched);
-  const float lower = numlib::quantile(chiSquare, kLeftEndProbability, numlib::ChiSquareVariant::AlwaysSearched);
+  const float upper = numlib::quantile(chiSquare, kRightEndProbability);
+  const float lower = numlib::quantile(chiSquare, kLeftEndProbability);
   g.U = static_cast<float>(upper * scale);
   g.L = static_cast<float>(lower * scale / kLeftEndDivisor);
 }

@@ -92,10 +92,8 @@ inline double cdf(const model::NoncentralSnedecor<float>& d, float y) {
 
 // normalQuantile(A).
 inline float quantile(const model::StandardNormal<float>&, float A) { return normalQuantile(A); }
-// chiSquareQuantile(Nu, A), with the calculator's or the plotter's variant above 100 degrees.
-inline float quantile(const model::ChiSquare<float>& d, float A, ChiSquareVariant variant) {
-  return chiSquareQuantile(d.nu, A, variant);
-}
+// chiSquareQuantile(Nu, A).
+inline float quantile(const model::ChiSquare<float>& d, float A) { return chiSquareQuantile(d.nu, A); }
 // studentQuantile(Nu, A).
 inline float quantile(const model::Student<float>& d, float A) { return studentQuantile(d.nu, A); }
 // snedecorQuantile(N1, N2, A).

@@ -237,9 +237,12 @@ TEST(StudentEntry, OneDegreeSpansAboutMinus31p8To31p8) {
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion t de STUDENT"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "Número de grados de libertad: 1"}}));
   EXPECT_EQ(textRow(fb, 17), placed({{10, "T( .99 ) = 31.8"}}));
-  // Every stroke from -3 to 3, crowded around column 300, labelled -3, 0 and 3.
+  // Every stroke from -3 to 3, crowded around column 300, labelled -3, 0 and 3. The range
+  // is not quite symmetric: its left end is the fractile of 0.01 itself, −31.82051, and
+  // no longer the negative of the fractile of 1 − 0.01 in single precision, 0.99000001
+  // (−31.82055); 0 falls a hair left of pixel 300, and its label one column left.
   for (int x : {276, 284, 292, 300, 308, 316, 324}) EXPECT_EQ(fb.pixel(x, 146), kInk) << x;
-  EXPECT_EQ(textRow(fb, 12), placed({{35, "-3"}, {39, "0"}, {41, "3"}}));
+  EXPECT_EQ(textRow(fb, 12), placed({{35, "-3"}, {38, "0"}, {41, "3"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{30, "0.32"}}));
 }
 
