@@ -57,6 +57,8 @@ volatile float vBetaA = 83.86724f, vBetaB = 5.795665f, vBetaLevel = 5.62429e-6f;
 // Counts in the millions: binomial with n = 5E6 at its mode, hypergeometric with a
 // population of 5E6.
 volatile float vFiveMillion = 5e6f, vBinomialR5 = 2499000.0f, vTwoMillion = 2e6f, vHyperR2 = 799000.0f;
+// Degrees of freedom beyond the shapes of 2^14 (the walk of positions from 0.001 in steps of 10).
+volatile float v3e4 = 3e4f, v1e5 = 1e5f;
 
 template <class Fn>
 void add(const char* name, Fn fn) {
@@ -64,7 +66,6 @@ void add(const char* name, Fn fn) {
 }
 
 void registerLibrary() {
-  using numlib::ChiSquareVariant;
   add("logGamma/12.5", [] { return numlib::logGamma(v12_5); });
   add("incompleteBeta/0.3,2,3", [] { return numlib::incompleteBeta(v0_3, v2, v3); });
   add("binomialCdf/3,10,0.3", [] { return numlib::binomialCdf(v3, v10, v0_3); });
@@ -73,7 +74,7 @@ void registerLibrary() {
   add("normalQuantile/0.975", [] { return numlib::normalQuantile(v0_975); });
   add("gammaCdf/10,5,0.5", [] { return numlib::gammaCdf(v10, v5, v0_5); });
   add("chiSquareQuantile/10,0.95",
-      [] { return numlib::chiSquareQuantile(v10, v0_95, ChiSquareVariant::WilsonHilfertyAbove100); });
+      [] { return numlib::chiSquareQuantile(v10, v0_95); });
   add("hypergeometricCdf/2,10,50,8", [] {
     float r = v2, n = v10, K = v8;
     return numlib::hypergeometricCdf(r, n, v50, K);
@@ -108,6 +109,10 @@ void registerLibrary() {
   add("noncentralChiSquareQuantile/5,4,0.5", [] { return numlib::noncentralChiSquareQuantile(v5, v4, v0_5); });
   add("noncentralChiSquareQuantile/hard:10,1000,0.5",
       [] { return numlib::noncentralChiSquareQuantile(v10, vTheta, v0_5); });
+  add("noncentralChiSquareQuantile/large:3e4,4,0.5", [] { return numlib::noncentralChiSquareQuantile(v3e4, v4, v0_5); });
+  add("noncentralChiSquareQuantile/large:1e5,4,0.5", [] { return numlib::noncentralChiSquareQuantile(v1e5, v4, v0_5); });
+  add("noncentralChiSquareQuantile/large:1e6,4,0.5",
+      [] { return numlib::noncentralChiSquareQuantile(vMillion, v4, v0_5); });
   add("noncentralSnedecorQuantile/2,10,1,0.95", [] { return numlib::noncentralSnedecorQuantile(v2, v10, v1, v0_95); });
   add("noncentralSnedecorQuantile/hard:4,20,100,0.5",
       [] { return numlib::noncentralSnedecorQuantile(v4, vNcfN2, vNcfTheta, v0_5); });
@@ -210,6 +215,12 @@ void registerBoost() {
       [] { return bm::quantile(bm::non_central_chi_squared_distribution<double>(v5, v4), v0_5); });
   add("boost/noncentralChiSquareQuantile/hard:10,1000,0.5",
       [] { return bm::quantile(bm::non_central_chi_squared_distribution<double>(v10, vTheta), v0_5); });
+  add("boost/noncentralChiSquareQuantile/large:3e4,4,0.5",
+      [] { return bm::quantile(bm::non_central_chi_squared_distribution<double>(v3e4, v4), v0_5); });
+  add("boost/noncentralChiSquareQuantile/large:1e5,4,0.5",
+      [] { return bm::quantile(bm::non_central_chi_squared_distribution<double>(v1e5, v4), v0_5); });
+  add("boost/noncentralChiSquareQuantile/large:1e6,4,0.5",
+      [] { return bm::quantile(bm::non_central_chi_squared_distribution<double>(vMillion, v4), v0_5); });
   add("boost/noncentralSnedecorQuantile/2,10,1,0.95",
       [] { return bm::quantile(bm::non_central_f_distribution<double>(v2, v10, v1), v0_95); });
   add("boost/noncentralSnedecorQuantile/hard:4,20,100,0.5",

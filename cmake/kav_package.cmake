@@ -14,8 +14,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "distribuciones de probabilidad para cursos de estadística (suite KAV)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Programas de consola en español: el menú KAV, la calculadora inversa INVKAV,\n\
-el graficador de densidades GRAFKAV, las tablas de funciones TABKAV y\n\
-numlib-eval, que evalúa la biblioteca numérica desde la línea de órdenes.")
+el graficador de densidades GRAFKAV, las tablas de funciones TABKAV, las\n\
+probabilidades con su gráfica PROBKAV y numlib-eval, que evalúa la biblioteca\n\
+numérica desde la línea de órdenes.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KAV_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

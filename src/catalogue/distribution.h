@@ -10,14 +10,16 @@
 namespace catalogue {
 
 // The activities of the suite, each served by one program: the inverse calculator
-// (INVKAV), the density plotter (GRAFKAV) and the function tables (TABKAV).
-enum class Activity { Calculator, Plotter, Tables };
+// (INVKAV), the density plotter (GRAFKAV), the function tables (TABKAV) and the
+// probabilities with their shaded graph (PROBKAV).
+enum class Activity { Calculator, Plotter, Tables, Probabilities };
 
 // Which activities serve a distribution.
 struct Activities {
   bool calculator = false;
   bool plotter = false;
   bool tables = false;
+  bool probabilities = false;
 };
 
 // One distribution of the suite, whole: the code that names it in the hand-off record and
@@ -50,6 +52,7 @@ struct Distribution {
       case Activity::Calculator: return serves.calculator;
       case Activity::Plotter: return serves.plotter;
       case Activity::Tables: return serves.tables;
+      case Activity::Probabilities: return serves.probabilities;
     }
     return false;
   }

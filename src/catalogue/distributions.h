@@ -16,14 +16,20 @@ namespace catalogue {
 
 // The parameters, by distribution: the prompt each dialogue asks with, the values it takes.
 
-// 1, binomial.
+// The limits (`largest`) are where the double-precision library's values stop keeping their
+// 7 digits or a row of the function tables stops costing well under a millisecond.
+
+// 1, binomial. Boost's binomial keeps every digit up to 1E10 trials (at 1E14 the seventh digit
+// of F is off), but its incomplete betas near the mean cost about 4·√(n/2) ns each: 1.1 ms a
+// row at 1E10, 0.45 ms at 1E9.
 inline constexpr Parameter kBinomialTrials = {
-    .symbol = "n", .prompt = "Tamaño dado de la muestra n = ", .domain = kPositive, .whole = true, .largest = 1e10};
+    .symbol = "n", .prompt = "Tamaño dado de la muestra n = ", .domain = kPositive, .whole = true, .largest = 1e9};
 inline constexpr Parameter kBinomialProbability = {
     .symbol = "p", .prompt = "Probabilidad dada de éxito p = ", .domain = kOpenUnit};
 
 // 3, hypergeometric: the sample n, the population N at least n, the successes K in the
-// population above 0 and at most N; the three counts stand together.
+// population above 0 and at most N; the three counts stand together. Boost takes the counts
+// as `unsigned`; up to 1E7 a row costs well under a millisecond.
 inline constexpr Parameter kHypergeometricSample = {.symbol = "n",
                                                     .prompt = "Tamaño dado de la muestra n = ",
                                                     .domain = kPositive,
@@ -43,8 +49,9 @@ inline constexpr Parameter kHypergeometricSuccesses = {.symbol = "K",
                                                        .largest = 1e7,
                                                        .emptyLines = 0};
 
-// 5, Poisson.
-inline constexpr Parameter kPoissonMean = {.symbol = "m", .prompt = "Media de la variable m = ", .domain = kPositive};
+// 5, Poisson: the incomplete gamma of its tails holds its digits up to means of 1E15.
+inline constexpr Parameter kPoissonMean = {
+    .symbol = "m", .prompt = "Media de la variable m = ", .domain = kPositive, .largest = 1e15};
 
 // 7, normal.
 inline constexpr Parameter kNormalMean = {.symbol = "µ", .prompt = "Media de la distribución µ = "};
@@ -56,8 +63,10 @@ inline constexpr Parameter kLogNormalMean = {.symbol = "µ*", .prompt = "Media d
 inline constexpr Parameter kLogNormalDeviation = {
     .symbol = "σ*", .prompt = "Desvío estándar de los logaritmos σ* = ", .domain = kPositive};
 
-// 9, gamma: the shape r and the rate L.
-inline constexpr Parameter kGammaShape = {.symbol = "r", .prompt = "Número dado de fallas r = ", .domain = kPositive};
+// 9, gamma: the shape r and the rate L; the incomplete gamma (Temme's expansion for large
+// shapes) holds its digits up to shapes of 1E15.
+inline constexpr Parameter kGammaShape = {
+    .symbol = "r", .prompt = "Número dado de fallas r = ", .domain = kPositive, .largest = 1e15};
 inline constexpr Parameter kGammaRate = {.symbol = "L", .prompt = "Tasa dada de fallas L = ", .domain = kPositive};
 
 // The scale ß of the Weibull and the Gumbels.
@@ -75,15 +84,19 @@ inline constexpr Parameter kParetoMinimum = {
     .symbol = "Θ", .prompt = "Valor mínimo de la variable Θ = ", .domain = kPositive};
 inline constexpr Parameter kParetoShape = {.symbol = "b", .prompt = "Parámetro de forma b  = ", .domain = kPositive};
 
-// 14, Beta (0;1).
+// 14, Beta (0;1). Boost's incomplete beta with both shapes large keeps its digits up to shapes
+// of 1E10 (at 1E12 the eighth digit goes), and costs more the larger they are: 0.5 ms a row at
+// 1E9.
 inline constexpr Parameter kBetaFirst = {
-    .symbol = "a", .prompt = "Primer parámetro a = ", .domain = kPositive, .largest = 1e10};
+    .symbol = "a", .prompt = "Primer parámetro a = ", .domain = kPositive, .largest = 1e9};
 inline constexpr Parameter kBetaSecond = {
-    .symbol = "b", .prompt = "Segundo parámetro b  = ", .domain = kPositive, .largest = 1e10};
+    .symbol = "b", .prompt = "Segundo parámetro b  = ", .domain = kPositive, .largest = 1e9};
 
 // 15, inverted gamma: the shape r and the scale lambda.
-inline constexpr Parameter kInvertedGammaShape = {
-    .symbol = "r", .prompt = "Número prefijado de fallas (Parámetro de forma) r = ", .domain = kPositive};
+inline constexpr Parameter kInvertedGammaShape = {.symbol = "r",
+                                                 .prompt = "Número prefijado de fallas (Parámetro de forma) r = ",
+                                                 .domain = kPositive,
+                                                 .largest = 1e15};
 inline constexpr Parameter kInvertedGammaScale = {
     .symbol = "lambda", .prompt = "Tasa de fallas lambda (Parámetro de escala) = ", .domain = kPositive};
 
@@ -91,41 +104,51 @@ inline constexpr Parameter kInvertedGammaScale = {
 inline constexpr Parameter kInvertedBetaFirst = {.symbol = "a",
                                                  .prompt = "Primer parámetro de forma a = ",
                                                  .domain = kPositive,
-                                                 .largest = 1e10,
+                                                 .largest = 1e9,
                                                  .emptyLines = 0};
 inline constexpr Parameter kInvertedBetaSecond = {.symbol = "b",
                                                   .prompt = "Segundo parámetro de forma b = ",
                                                   .domain = kPositive,
-                                                  .largest = 1e10,
+                                                  .largest = 1e9,
                                                   .emptyLines = 0};
 inline constexpr Parameter kInvertedBetaScale = {
     .symbol = "τ", .prompt = "Parámetro de escala τ = ", .domain = kPositive, .emptyLines = 0};
 
-// 17 and 18, chi-square and Student.
+// 18, Student, and 17, chi-square: the gamma of shape Nu/2 holds its digits up to 2E15 degrees.
 inline constexpr Parameter kDegreesOfFreedom = {
     .symbol = "Nu", .prompt = "Número de grados de libertad Nu = ", .domain = kPositive};
+inline constexpr Parameter kChiSquareDegrees = {
+    .symbol = "Nu", .prompt = "Número de grados de libertad Nu = ", .domain = kPositive, .largest = 2e15};
 
-// 19 and 22, the degrees of freedom of the Snedecor distributions.
+// 19 and 22, the degrees of freedom of the Snedecor distributions: the incomplete betas of
+// N1/2 and N2/2 keep their digits up to 2E10, and cost about 4·√(smaller shape) ns near the
+// mean, so 2E9 keeps a row below a millisecond. The noncentral mixture of a large Θ takes
+// about a hundred of them, each with the shape N2/2: there N2 goes up to 1E5.
 inline constexpr Parameter kNumeratorDegrees = {
-    .symbol = "N1", .prompt = "Grados de libertad del numerador N1 = ", .domain = kPositive, .largest = 2e10};
+    .symbol = "N1", .prompt = "Grados de libertad del numerador N1 = ", .domain = kPositive, .largest = 2e9};
 inline constexpr Parameter kDenominatorDegrees = {
-    .symbol = "N2", .prompt = "Grados de libertad del denominador N2 = ", .domain = kPositive, .largest = 2e10};
+    .symbol = "N2", .prompt = "Grados de libertad del denominador N2 = ", .domain = kPositive, .largest = 2e9};
+inline constexpr Parameter kNoncentralDenominatorDegrees = {
+    .symbol = "N2", .prompt = "Grados de libertad del denominador N2 = ", .domain = kPositive, .largest = 1e5};
 
 // 20 to 22, the noncentral three: the degrees of freedom NU and the noncentrality Θ (not
-// negative for the chi-square, of either sign for the Student, above 0 for the Snedecor).
+// negative for the chi-square, of either sign for the Student, above 0 for the Snedecor). The
+// mixtures integrate over the index of the Poisson weights, whose steps of about √(Θ/2)
+// positions keep their spacing and digits up to Θ = 1E15; the Student's sums over ln S
+// resolve the weight of S, of width 1/√(2·NU), up to 1E15 degrees of freedom.
 inline constexpr Parameter kNoncentralDegrees = {
-    .symbol = "NU", .prompt = "Número de grados de libertad NU = ", .domain = kPositive};
+    .symbol = "NU", .prompt = "Número de grados de libertad NU = ", .domain = kPositive, .largest = 1e15};
 inline constexpr Parameter kNoncentralChiSquareTheta = {
-    .symbol = "Θ", .prompt = "Excentricidad Θ = ", .domain = kNotNegative};
+    .symbol = "Θ", .prompt = "Excentricidad Θ = ", .domain = kNotNegative, .largest = 1e15};
 inline constexpr Parameter kNoncentralStudentTheta = {.symbol = "Θ", .prompt = "Excentricidad Θ = "};
 inline constexpr Parameter kNoncentralSnedecorTheta = {
-    .symbol = "Θ", .prompt = "Excentricidad Θ = ", .domain = kPositive};
+    .symbol = "Θ", .prompt = "Excentricidad Θ = ", .domain = kPositive, .largest = 1e15};
 
 namespace detail {
 
-constexpr Activities kAll = {.calculator = true, .plotter = true, .tables = true};
-constexpr Activities kNoPlot = {.calculator = true, .plotter = false, .tables = true};
-constexpr Activities kNoCalculator = {.calculator = false, .plotter = true, .tables = true};
+constexpr Activities kAll = {.calculator = true, .plotter = true, .tables = true, .probabilities = true};
+constexpr Activities kNoPlot = {.calculator = true, .plotter = false, .tables = true, .probabilities = true};
+constexpr Activities kNoCalculator = {.calculator = false, .plotter = true, .tables = true, .probabilities = true};
 
 }  // namespace detail
 
@@ -220,7 +243,7 @@ inline constexpr std::array<Distribution, 20> kDistributions = {{
      .name = "Chi-cuadrado",
      .heading = "DISTRIBUCION CHI-CUADRADO",
      .variable = "x",
-     .parameters = {kDegreesOfFreedom},
+     .parameters = {kChiSquareDegrees},
      .serves = detail::kAll},
     {.code = 18,
      .name = "t de Student",
@@ -250,7 +273,7 @@ inline constexpr std::array<Distribution, 20> kDistributions = {{
      .name = "Snedecor excéntrica",
      .heading = "DISTRIBUCION DE SNEDECOR EXCENTRICA",
      .variable = "y",
-     .parameters = {kNumeratorDegrees, kDenominatorDegrees, kNoncentralSnedecorTheta},
+     .parameters = {kNumeratorDegrees, kNoncentralDenominatorDegrees, kNoncentralSnedecorTheta},
      .serves = detail::kNoPlot},
 }};
 

@@ -17,6 +17,10 @@ constexpr UsageEntry kGraphFiles{"graph-NNN.png",
 constexpr UsageEntry kTableFiles{"tabla-NNN.csv",
                                  "cada tabla impresa, en la carpeta de KAV_TABLE_DIR: tabla-001.csv, ..., con la "
                                  "misma numeración (UTF-8, comas, punto decimal)"};
+constexpr UsageEntry kProbabilityFiles{"probabilidad-NNN.png, .svg, .pdf",
+                                       "cada gráfica de probabilidades, al dejarla, en la carpeta de GRAFKAV_PNG_DIR: "
+                                       "probabilidad-001.png, .svg y .pdf con un mismo número, después del más alto "
+                                       "que ya haya; nunca se sobrescribe un archivo"};
 constexpr UsageEntry kMenuProgram{"KAV_PROGRAM",
                                   "ruta completa del menú que se inicia al terminar (por omisión, el KAV de la "
                                   "misma carpeta que el programa)"};
@@ -27,7 +31,7 @@ constexpr UsageEntry kInteractiveForms[] = {{"", "inicia el programa en la termi
 
 constexpr std::string_view kKavParagraphs[] = {
     "Inicie KAV en la carpeta donde quiera trabajar: allí se escribe el archivo TRANS. KAV inicia el INVKAV, el "
-    "GRAFKAV o el TABKAV que están en su misma carpeta (nunca los busca en el PATH ni en la carpeta actual), y "
+    "GRAFKAV, el TABKAV o el PROBKAV que están en su misma carpeta (nunca los busca en el PATH ni en la carpeta actual), y "
     "ellos vuelven a iniciar KAV al terminar.",
     "La tecla A del menú elige una carpeta donde guardar las gráficas y las tablas de la sesión: pone "
     "GRAFKAV_PNG_DIR y KAV_TABLE_DIR para los programas que inicia."};
@@ -41,6 +45,9 @@ constexpr UsageEntry kTablePrinterVariables[] = {kMenuProgram, kTableFolder};
 constexpr UsageEntry kGrafkavFiles[] = {kTrans, kGraphFiles};
 constexpr UsageEntry kGrafkavVariables[] = {kMenuProgram, kGraphFolder};
 
+constexpr UsageEntry kProbkavFiles[] = {kTrans, kProbabilityFiles};
+constexpr UsageEntry kProbkavVariables[] = {kMenuProgram, kGraphFolder};
+
 constexpr UsageEntry kNumlibEvalForms[] = {
     {"NOMBRE ARG...", "evalúa una operación y escribe su resultado"},
     {"", "lee llamadas «NOMBRE ARG...» de la entrada estándar, una por renglón"},
@@ -51,8 +58,9 @@ constexpr std::string_view kNumlibEvalParagraphs[] = {
     "halló valor. hypergeometricCdf escribe su resultado seguido de r, n y K truncados.",
     "En la entrada estándar, una llamada errónea da un renglón que empieza por «error:» y se siguen leyendo las "
     "demás; el estado de salida es 0. En la línea de órdenes, una llamada errónea termina con estado 2.",
-    "chiSquareQuantile es la variante de la calculadora (para Nu > 100, el valor de Wilson-Hilferty mismo); "
-    "chiSquareQuantilePlotter, la del graficador (siempre por búsqueda)."};
+    "chiSquareQuantile es el fractil ji-cuadrado por búsqueda para todo Nu, el que usan la calculadora y el "
+    "graficador; chiSquareQuantilePlotter es otro nombre de la misma operación. chiSquareUpperQuantile da el "
+    "fractil de la cola superior Q (1 - Q en doble precisión)."};
 
 }  // namespace
 
@@ -97,6 +105,16 @@ const ProgramUsage kTabkav{
     .variables = kTablePrinterVariables,
 };
 
+const ProgramUsage kProbkav{
+    .name = "PROBKAV",
+    .summary = "las probabilidades de la suite KAV: P(X ≤ x), P(X > x), P(a ≤ X ≤ b), las dos colas y P(X = r) "
+               "de las 20 distribuciones, o el valor dada una probabilidad, con la región sombreada en su gráfica.",
+    .forms = kInteractiveForms,
+    .menuActivity = "4 (probabilidades y su gráfica)",
+    .files = kProbkavFiles,
+    .variables = kProbkavVariables,
+};
+
 const ProgramUsage kNumlibEval{
     .name = "numlib-eval",
     .summary = "evalúa operaciones de la biblioteca de simple precisión de la suite KAV, para guiones, "
@@ -106,7 +124,7 @@ const ProgramUsage kNumlibEval{
 };
 
 std::span<const ProgramUsage* const> suitePrograms() {
-  static constexpr std::array programs{&kKav, &kInvkav, &kGrafkav, &kTabkav, &kNumlibEval};
+  static constexpr std::array programs{&kKav, &kInvkav, &kGrafkav, &kTabkav, &kProbkav, &kNumlibEval};
   return programs;
 }
 

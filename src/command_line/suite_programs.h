@@ -11,6 +11,7 @@ extern const ProgramUsage kKav;
 extern const ProgramUsage kInvkav;
 extern const ProgramUsage kGrafkav;
 extern const ProgramUsage kTabkav;
+extern const ProgramUsage kProbkav;
 extern const ProgramUsage kNumlibEval;
 
 // All of them, in the order above.

@@ -1,11 +1,9 @@
 #include <array>
 
-#include <boost/math/special_functions/gamma.hpp>
-
-#include "doublelib/boost_policy.h"
-#include "doublelib/parameter_rules.h"
+#include "doublelib/gamma_functions.h"
 #include "doublelib/row_forms.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
@@ -15,50 +13,33 @@ namespace {
 // F = P(r, y), G = Q(r, y), H = (r/L)·P(r + 1, y), J = r(r + 1)/L²·P(r + 2, y).
 RawRow gammaRow(double r, double L, double x) {
   if (x < 0.0) return kBelowSupport;
-  const BoostPolicy policy;
-  const double y = L * x;
-  return {.density = L * boost::math::gamma_p_derivative(r, y, policy),
-          .F = boost::math::gamma_p(r, y, policy),
-          .G = boost::math::gamma_q(r, y, policy),
-          .H = r / L * boost::math::gamma_p(r + 1.0, y, policy),
-          .J = r * (r + 1.0) / (L * L) * boost::math::gamma_p(r + 2.0, y, policy)};
+  const GammaPoint y = gammaPoint(L, x);
+  const GammaValues values = gammaValues(r, y);
+  return {.density = L * values.density,
+          .F = values.P,
+          .G = values.Q,
+          .H = r / L * gammaLower(r + 1.0, y),
+          .J = r * (r + 1.0) / (L * L) * gammaLower(r + 2.0, y)};
 }
 
 RawMoments gammaMoments(double r, double L) { return {.mean = r / L, .meanSquare = r * (r + 1.0) / (L * L)}; }
 
-double shape(const ParameterValues& p) { return p[0]; }
-double rate(const ParameterValues& p) { return p[1]; }
-
-RawRow row(const ParameterValues& p, double x) { return gammaRow(shape(p), rate(p), x); }
-RawMoments moments(const ParameterValues& p) { return gammaMoments(shape(p), rate(p)); }
-
-constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "r", .accepts = positive},
-    {.symbol = "L", .accepts = positive},
-}};
+RawRow row(const model::Gamma<double>& g, double x) { return gammaRow(g.r, g.L, x); }
+RawMoments moments(const model::Gamma<double>& g) { return gammaMoments(g.r, g.L); }
 
 // The chi-square with Nu degrees of freedom is the gamma of shape Nu/2 and rate 1/2.
-double halfNu(const ParameterValues& p) { return p[0] / 2.0; }
-
-RawRow chiSquareRow(const ParameterValues& p, double x) { return gammaRow(halfNu(p), 0.5, x); }
-RawMoments chiSquareMoments(const ParameterValues& p) { return gammaMoments(halfNu(p), 0.5); }
-
-constexpr std::array<ParameterRule, 1> kChiSquareParameters = {{{.symbol = "Nu", .accepts = positive}}};
+RawRow chiSquareRow(const model::ChiSquare<double>& c, double x) { return gammaRow(c.nu / 2.0, 0.5, x); }
+RawMoments chiSquareMoments(const model::ChiSquare<double>& c) { return gammaMoments(c.nu / 2.0, 0.5); }
 
 }  // namespace
 
 const TableEntry& gammaTable() {
-  static const TableEntry kEntry{
-      .code = 9, .kind = TableKind::FourFunctions, .parameters = kParameters, .row = row, .moments = moments};
+  static const TableEntry kEntry = typedEntry<model::Gamma, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }
 
 const TableEntry& chiSquareTable() {
-  static const TableEntry kEntry{.code = 17,
-                                 .kind = TableKind::FourFunctions,
-                                 .parameters = kChiSquareParameters,
-                                 .row = chiSquareRow,
-                                 .moments = chiSquareMoments};
+  static const TableEntry kEntry = typedEntry<model::ChiSquare, chiSquareRow, chiSquareMoments>(TableKind::FourFunctions);
   return kEntry;
 }
 

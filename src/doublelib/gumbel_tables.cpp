@@ -6,10 +6,10 @@
 #include <boost/math/special_functions/expint.hpp>
 
 #include "doublelib/boost_policy.h"
-#include "doublelib/parameter_rules.h"
 #include "doublelib/quadrature.h"
 #include "doublelib/row_forms.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
@@ -59,15 +59,12 @@ double partialMoment(const Gumbel& g, int k, double t, bool head) {
   return t >= 1.0 ? tailMoment(g, k, t) : fullMoment(g, k) - headMoment(g, k, t);
 }
 
-double mode(const ParameterValues& p) { return p[0]; }
-double scale(const ParameterValues& p) { return p[1]; }
-
 // Boost's extreme value distribution is the Gumbel maximum; the minimum is its mirror image:
 // X ≤ x for the minimum of mode Θ is −X ≥ −x for the maximum of mode −Θ.
-RawRow minimumRow(const ParameterValues& p, double x) {
-  const ExtremeValue mirror(-mode(p), scale(p));
-  const Gumbel g{.Theta = mode(p), .B = scale(p)};
-  const double t = std::exp((x - mode(p)) / scale(p));  // X ≤ x when T ≤ t
+RawRow minimumRow(const model::GumbelMinimum<double>& p, double x) {
+  const ExtremeValue mirror(-p.theta, p.beta);
+  const Gumbel g{.Theta = p.theta, .B = p.beta};
+  const double t = std::exp((x - p.theta) / p.beta);  // X ≤ x when T ≤ t
   return {.density = pdf(mirror, -x),
           .F = cdf(complement(mirror, -x)),
           .G = cdf(mirror, -x),
@@ -75,10 +72,10 @@ RawRow minimumRow(const ParameterValues& p, double x) {
           .J = partialMoment(g, 2, t, true)};
 }
 
-RawRow maximumRow(const ParameterValues& p, double x) {
-  const ExtremeValue d(mode(p), scale(p));
-  const Gumbel g{.Theta = mode(p), .B = -scale(p)};
-  const double t = std::exp(-(x - mode(p)) / scale(p));  // X ≤ x when T ≥ t
+RawRow maximumRow(const model::GumbelMaximum<double>& p, double x) {
+  const ExtremeValue d(p.theta, p.beta);
+  const Gumbel g{.Theta = p.theta, .B = -p.beta};
+  const double t = std::exp(-(x - p.theta) / p.beta);  // X ≤ x when T ≥ t
   RawRow row = densityAndTails(d, x);
   row.H = partialMoment(g, 1, t, false);
   row.J = partialMoment(g, 2, t, false);
@@ -86,31 +83,18 @@ RawRow maximumRow(const ParameterValues& p, double x) {
 }
 
 RawMoments momentsOf(const Gumbel& g) { return {.mean = fullMoment(g, 1), .meanSquare = fullMoment(g, 2)}; }
-RawMoments minimumMoments(const ParameterValues& p) { return momentsOf({.Theta = mode(p), .B = scale(p)}); }
-RawMoments maximumMoments(const ParameterValues& p) { return momentsOf({.Theta = mode(p), .B = -scale(p)}); }
-
-constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "Θ", .accepts = anyValue},
-    {.symbol = "ß", .accepts = positive},
-}};
+RawMoments minimumMoments(const model::GumbelMinimum<double>& p) { return momentsOf({.Theta = p.theta, .B = p.beta}); }
+RawMoments maximumMoments(const model::GumbelMaximum<double>& p) { return momentsOf({.Theta = p.theta, .B = -p.beta}); }
 
 }  // namespace
 
 const TableEntry& gumbelMinimumTable() {
-  static const TableEntry kEntry{.code = 11,
-                                 .kind = TableKind::FourFunctions,
-                                 .parameters = kParameters,
-                                 .row = minimumRow,
-                                 .moments = minimumMoments};
+  static const TableEntry kEntry = typedEntry<model::GumbelMinimum, minimumRow, minimumMoments>(TableKind::FourFunctions);
   return kEntry;
 }
 
 const TableEntry& gumbelMaximumTable() {
-  static const TableEntry kEntry{.code = 12,
-                                 .kind = TableKind::FourFunctions,
-                                 .parameters = kParameters,
-                                 .row = maximumRow,
-                                 .moments = maximumMoments};
+  static const TableEntry kEntry = typedEntry<model::GumbelMaximum, maximumRow, maximumMoments>(TableKind::FourFunctions);
   return kEntry;
 }
 

@@ -3,18 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/hypergeometric.hpp>
 
 #include "doublelib/boost_policy.h"
-#include "doublelib/parameter_rules.h"
+#include "doublelib/saddle_point.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
 namespace {
 
-using Binomial = boost::math::binomial_distribution<double, BoostPolicy>;
 using Hypergeometric = boost::math::hypergeometric_distribution<double, BoostPolicy>;
 
 // The sample n, the population N and the successes K in it: whole numbers with n ≤ N, K ≤ N.
@@ -22,33 +21,33 @@ struct Counts {
   double n, N, K;
 };
 
-Counts countsOf(const ParameterValues& p) { return {.n = p[0], .N = p[1], .K = p[2]}; }
+Counts countsOf(const model::Hypergeometric<double>& p) { return {.n = p.n, .N = p.N, .K = p.K}; }
 
 double lowestCount(const Counts& c) { return std::max(0.0, c.n + c.K - c.N); }
 double highestCount(const Counts& c) { return std::min(c.n, c.K); }
 
-// Boost's hypergeometric density works with factorials or with the primes up to the
-// population while it stays below this size; beyond it, its Lanczos form reduces its
-// exponents by a work that grows with the population (about 0.1 s a value at N = 10^7).
-constexpr double kLargestBoostPopulation = 100000.0;
+// Boost's hypergeometric density works with a table of factorials up to a population of 170;
+// beyond it, it factorises its counts into primes, at a cost that grows with the population
+// (6 µs a value at 171, 1.4 ms at 1E5).
+constexpr double kLargestFactorialPopulation = 170.0;
 
-// P(k) at a k of the support. For a large population, as a ratio of binomial densities that
+// P(k) at a k of the support. For a larger population, as a ratio of binomial densities that
 // holds for any p in (0, 1):
 //   C(K, k)·C(N − K, n − k)/C(N, n) = b(k; K, p)·b(n − k; N − K, p)/b(n; N, p),
-// with p = n/N, where the denominator is at its mode (never below 1/√(2πN), so the ratio
-// keeps the digits of its factors); Boost gives each binomial density from its incomplete
-// beta derivative at a cost that does not grow with N. Where a factor would underflow, or
-// with p = 1 (the whole population sampled), Boost's own density is used.
+// with p = n/N, where the denominator is at its mode (never below 1/√(2πN), so that the ratio
+// keeps the digits of its factors), each binomial density in its saddle-point form (its
+// logarithm to a few roundings whatever the counts). The whole population sampled (p = 1)
+// leaves X = K.
 double density(double k, const Counts& c) {
-  const Hypergeometric exact(static_cast<unsigned>(c.K), static_cast<unsigned>(c.n), static_cast<unsigned>(c.N));
-  if (c.N <= kLargestBoostPopulation || c.n >= c.N) return pdf(exact, static_cast<unsigned>(k));
+  if (c.N <= kLargestFactorialPopulation) {
+    const Hypergeometric exact(static_cast<unsigned>(c.K), static_cast<unsigned>(c.n), static_cast<unsigned>(c.N));
+    return pdf(exact, static_cast<unsigned>(k));
+  }
+  if (c.n >= c.N) return k == c.K ? 1.0 : 0.0;
   const double p = c.n / c.N;
-  const double successes = pdf(Binomial(c.K, p), k);
-  const double failures = pdf(Binomial(c.N - c.K, p), c.n - k);
-  const double all = pdf(Binomial(c.N, p), c.n);
-  constexpr double kSmallestFactor = 1e-290;
-  if (!(successes > kSmallestFactor && failures > kSmallestFactor)) return pdf(exact, static_cast<unsigned>(k));
-  return successes * failures / all;
+  const double q = (c.N - c.n) / c.N;
+  return std::exp(logBinomialDensity(k, c.K, p, q) + logBinomialDensity(c.n - k, c.N - c.K, p, q) -
+                  logBinomialDensity(c.n, c.N, p, q));
 }
 
 // The ratios of neighbouring densities: P(k − 1)/P(k) and P(k + 1)/P(k).
@@ -104,7 +103,7 @@ double secondFactorialMoment(const Counts& c) {
   return c.n * (c.n - 1.0) * c.K * (c.K - 1.0) / (c.N * (c.N - 1.0));
 }
 
-RawRow row(const ParameterValues& p, double r) {
+RawRow row(const model::Hypergeometric<double>& p, double r) {
   const Counts c = countsOf(p);
   const double P = (r < lowestCount(c) || r > highestCount(c)) ? 0.0 : density(r, c);
   const Tails tails = tailsAt(r, c);
@@ -116,28 +115,15 @@ RawRow row(const ParameterValues& p, double r) {
           .J = secondFactorialMoment(c) * tailsAt(r - 2.0, oneFewer(oneFewer(c))).F + H};
 }
 
-RawMoments moments(const ParameterValues& p) {
+RawMoments moments(const model::Hypergeometric<double>& p) {
   const Counts c = countsOf(p);
   return {.mean = firstFactorialMoment(c), .meanSquare = secondFactorialMoment(c) + firstFactorialMoment(c)};
 }
 
-// Boost takes the counts as `unsigned`; up to 10^7 a row costs well under a millisecond.
-constexpr double kLargestPopulation = 1e7;
-
-bool populationAccepted(double N, const ParameterValues& earlier) { return N >= earlier[0]; }
-bool successesAccepted(double K, const ParameterValues& earlier) { return K > 0.0 && K <= earlier[1]; }
-
-constexpr std::array<ParameterRule, 3> kParameters = {{
-    {.symbol = "n", .accepts = positive, .whole = true, .largest = kLargestPopulation},
-    {.symbol = "N", .accepts = populationAccepted, .whole = true, .largest = kLargestPopulation},
-    {.symbol = "K", .accepts = successesAccepted, .whole = true, .largest = kLargestPopulation},
-}};
-
 }  // namespace
 
 const TableEntry& hypergeometricTable() {
-  static const TableEntry kEntry{
-      .code = 3, .kind = TableKind::Discrete, .parameters = kParameters, .row = row, .moments = moments};
+  static const TableEntry kEntry = typedEntry<model::Hypergeometric, row, moments>(TableKind::Discrete);
   return kEntry;
 }
 

@@ -5,9 +5,10 @@
 #include <boost/math/distributions/normal.hpp>
 
 #include "doublelib/boost_policy.h"
-#include "doublelib/parameter_rules.h"
 #include "doublelib/row_forms.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
+#include "numlib/normal_log_cdf.h"
 
 namespace doublelib {
 
@@ -16,47 +17,52 @@ namespace {
 using LogNormal = boost::math::lognormal_distribution<double, BoostPolicy>;
 using Normal = boost::math::normal_distribution<double, BoostPolicy>;
 
-double mu(const ParameterValues& p) { return p[0]; }
-double sigma(const ParameterValues& p) { return p[1]; }
+// e^a·Φ(z) and its logarithm, also where e^a alone would overflow or Φ(z) underflow while
+// the product does not (σ* = 20: J = e^800·Φ(−40)): from a = 700 on in logarithms.
+struct Product {
+  double value, logarithm;
+};
 
-// e^a·P for a probability P, also where e^a alone would overflow but the product does not.
-double exponentialTimes(double a, double P) {
-  if (a < 700.0 || P == 0.0) return std::exp(a) * P;
-  return std::exp(a + std::log(P));
+Product exponentialTimesPhi(double a, double z) {
+  if (a < 700.0) {
+    const Normal standard;
+    return {.value = std::exp(a) * cdf(standard, z), .logarithm = kNoLogarithm};
+  }
+  const double logarithm = a + numlib::logNormalCdf(z);
+  return {.value = std::exp(logarithm), .logarithm = logarithm};
 }
 
 // The logarithms of E[X] and E[X²].
-double logMean(const ParameterValues& p) { return mu(p) + sigma(p) * sigma(p) / 2.0; }
-double logMeanSquare(const ParameterValues& p) { return 2.0 * (mu(p) + sigma(p) * sigma(p)); }
+double logMean(const model::LogNormal<double>& p) { return p.mu + p.sigma * p.sigma / 2.0; }
+double logMeanSquare(const model::LogNormal<double>& p) { return 2.0 * (p.mu + p.sigma * p.sigma); }
 
-RawRow row(const ParameterValues& p, double x) {
+RawRow row(const model::LogNormal<double>& p, double x) {
   if (x <= 0.0) return kBelowSupport;
-  const LogNormal d(mu(p), sigma(p));
-  const Normal standard;
+  const LogNormal d(p.mu, p.sigma);
   // With w = (ln x − µ*)/σ*: H = E[X]·Φ(w − σ*) and J = E[X²]·Φ(w − 2σ*).
-  const double w = (std::log(x) - mu(p)) / sigma(p);
+  const double w = (std::log(x) - p.mu) / p.sigma;
   RawRow row = densityAndTails(d, x);
-  row.H = exponentialTimes(logMean(p), cdf(standard, w - sigma(p)));
-  row.J = exponentialTimes(logMeanSquare(p), cdf(standard, w - 2.0 * sigma(p)));
+  const Product H = exponentialTimesPhi(logMean(p), w - p.sigma);
+  const Product J = exponentialTimesPhi(logMeanSquare(p), w - 2.0 * p.sigma);
+  row.H = H.value;
+  row.J = J.value;
+  row.logH = H.logarithm;
+  row.logJ = J.logarithm;
   return row;
 }
 
-RawMoments moments(const ParameterValues& p) {
-  return {.mean = std::exp(logMean(p)), .meanSquare = std::exp(logMeanSquare(p))};
+// E[X] = e^(µ* + σ*²/2) and E[X²] = e^(2µ* + 2σ*²), from their logarithms beyond the doubles.
+RawMoments moments(const model::LogNormal<double>& p) {
+  return {.mean = std::exp(logMean(p)),
+          .meanSquare = std::exp(logMeanSquare(p)),
+          .logMean = logMean(p),
+          .logMeanSquare = logMeanSquare(p)};
 }
-
-// The fractile dialogue takes any σ*; only σ* > 0 makes a distribution (Boost refuses the
-// rest).
-constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "µ*", .accepts = anyValue},
-    {.symbol = "σ*", .accepts = positive},
-}};
 
 }  // namespace
 
 const TableEntry& logNormalTable() {
-  static const TableEntry kEntry{
-      .code = 8, .kind = TableKind::FourFunctions, .parameters = kParameters, .row = row, .moments = moments};
+  static const TableEntry kEntry = typedEntry<model::LogNormal, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }
 

@@ -5,14 +5,14 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/distributions/non_central_f.hpp>
-#include <boost/math/distributions/poisson.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 
 #include "doublelib/boost_policy.h"
+#include "doublelib/noncentral_mixtures.h"
 #include "doublelib/noncentral_student_row.h"
-#include "doublelib/parameter_rules.h"
 #include "doublelib/row_forms.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
@@ -31,60 +31,34 @@ RawRow atZero(double nu, double theta, double centralDensityAtZeroForTwo) {
   return {.density = density, .F = 0.0, .G = 1.0, .H = 0.0, .J = 0.0};
 }
 
-RawRow chiSquareRow(const ParameterValues& p, double y) {
+RawRow fromMixture(const MixtureValues& m) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  return {.density = m.density, .F = m.F, .G = m.G, .H = kNone, .J = kNone};
+}
+
+RawRow chiSquareRow(const model::NoncentralChiSquare<double>& d, double y) {
   if (y < 0.0) return kBelowSupport;
-  if (y == 0.0) return atZero(p[0], p[1], 0.5);
-  return densityAndTails(boost::math::non_central_chi_squared_distribution<double, BoostPolicy>(p[0], p[1]), y);
+  if (y == 0.0) return atZero(d.nu, d.theta, 0.5);
+  if (noncentralChiSquareNeedsMixture(d.nu, d.theta)) return fromMixture(noncentralChiSquareMixture(d.nu, d.theta, y));
+  return densityAndTails(boost::math::non_central_chi_squared_distribution<double, BoostPolicy>(d.nu, d.theta), y);
 }
 
 // E[Y] = NU + Θ and E[Y²] = (NU + Θ)² + 2(NU + 2Θ).
-RawMoments chiSquareMoments(const ParameterValues& p) {
-  const double mean = p[0] + p[1];
-  return {.mean = mean, .meanSquare = mean * mean + 2.0 * (p[0] + 2.0 * p[1])};
+RawMoments chiSquareMoments(const model::NoncentralChiSquare<double>& d) {
+  const double mean = d.nu + d.theta;
+  return {.mean = mean, .meanSquare = mean * mean + 2.0 * (d.nu + 2.0 * d.theta)};
 }
 
-RawRow studentRow(const ParameterValues& p, double t) { return noncentralStudentRow(p[0], p[1], t); }
+RawRow studentRow(const model::NoncentralStudent<double>& d, double t) { return noncentralStudentRow(d.nu, d.delta, t); }
 
 // E[T] = δ·√(NU/2)·Γ((NU − 1)/2)/Γ(NU/2) for NU > 1 and E[T²] = NU(1 + δ²)/(NU − 2) for NU > 2.
-RawMoments studentMoments(const ParameterValues& p) {
-  const double nu = p[0];
-  const double delta = p[1];
+RawMoments studentMoments(const model::NoncentralStudent<double>& d) {
+  const double nu = d.nu;
+  const double delta = d.delta;
   return {.mean = nu > 1.0 ? delta * std::sqrt(nu / 2.0) *
                                  boost::math::tgamma_ratio((nu - 1.0) / 2.0, nu / 2.0, BoostPolicy())
                            : std::nan(""),
           .meanSquare = nu > 2.0 ? nu * (1.0 + delta * delta) / (nu - 2.0) : std::nan("")};
-}
-
-// The noncentral Snedecor density as the Poisson mixture Σ_j w_j·c_j·f(c_j·y; N1 + 2j, N2) of
-// central Fisher densities, with w_j the Poisson weights of mean Θ/2 and c_j = N1/(N1 + 2j),
-// summed from the mode of the weights outwards until a term no longer counts: NaN when that
-// takes more than a bounded number of terms.
-double snedecorDensityAsMixture(double n1, double n2, double theta, double y) {
-  constexpr int kMostTerms = 20000;
-  constexpr double kNegligible = 1e-17;
-  // The weights that count spread over about 80·√(Θ/2) indices.
-  if (80.0 * std::sqrt(theta / 2.0) + 100.0 > kMostTerms) return std::numeric_limits<double>::quiet_NaN();
-  const boost::math::poisson_distribution<double, BoostPolicy> weights(theta / 2.0);
-  const auto term = [&](double j) {
-    const double c = n1 / (n1 + 2.0 * j);
-    return pdf(weights, j) * c * pdf(boost::math::fisher_f_distribution<double, BoostPolicy>(n1 + 2.0 * j, n2), c * y);
-  };
-  const double mode = std::floor(theta / 2.0);
-  double sum = 0.0;
-  int terms = 0;
-  // Upwards from the mode, then downwards from just below it; each way ends at a term that is
-  // negligible and no larger than the one before.
-  for (const double step : {1.0, -1.0}) {
-    double previous = std::numeric_limits<double>::infinity();
-    for (double j = step > 0.0 ? mode : mode - 1.0; j >= 0.0; j += step) {
-      if (++terms > kMostTerms) return std::numeric_limits<double>::quiet_NaN();
-      const double t = term(j);
-      sum += t;
-      if (t <= kNegligible * sum && t <= previous) break;
-      previous = t;
-    }
-  }
-  return sum;
 }
 
 // Boost forms the noncentral Snedecor density from X = N1·y/(N1·y + N2), and 1 − X from X: the
@@ -99,23 +73,25 @@ constexpr double kSnedecorMixtureFrom = 1e4;
 // Θ = 1e-20) where the central value is far from it.
 constexpr double kNegligibleNoncentrality = std::numeric_limits<double>::epsilon();
 
-RawRow snedecorRow(const ParameterValues& p, double y) {
+RawRow snedecorRow(const model::NoncentralSnedecor<double>& d, double y) {
   if (y < 0.0) return kBelowSupport;
-  if (y == 0.0) return atZero(p[0], p[2], 1.0);
-  if (p[2] < kNegligibleNoncentrality) {
-    return densityAndTails(boost::math::fisher_f_distribution<double, BoostPolicy>(p[0], p[1]), y);
+  if (y == 0.0) return atZero(d.n1, d.theta, 1.0);
+  if (d.theta < kNegligibleNoncentrality) {
+    return densityAndTails(boost::math::fisher_f_distribution<double, BoostPolicy>(d.n1, d.n2), y);
   }
-  RawRow row = densityAndTails(boost::math::non_central_f_distribution<double, BoostPolicy>(p[0], p[1], p[2]), y);
-  if (p[0] * y > kSnedecorMixtureFrom) row.density = snedecorDensityAsMixture(p[0], p[1], p[2], y);
+  if (noncentralSnedecorNeedsMixture(d.theta)) return fromMixture(noncentralSnedecorMixture(d.n1, d.n2, d.theta, y));
+  RawRow row =
+      densityAndTails(boost::math::non_central_f_distribution<double, BoostPolicy>(d.n1, d.n2, d.theta), y);
+  if (d.n1 * y > kSnedecorMixtureFrom) row.density = noncentralSnedecorDensityByTerms(d.n1, d.n2, d.theta, y);
   return row;
 }
 
 // E[Y] = N2(N1 + Θ)/(N1(N2 − 2)) for N2 > 2 and
 // E[Y²] = (N2/N1)²·((N1 + Θ)² + 2(N1 + 2Θ))/((N2 − 2)(N2 − 4)) for N2 > 4.
-RawMoments snedecorMoments(const ParameterValues& p) {
-  const double n1 = p[0];
-  const double n2 = p[1];
-  const double theta = p[2];
+RawMoments snedecorMoments(const model::NoncentralSnedecor<double>& d) {
+  const double n1 = d.n1;
+  const double n2 = d.n2;
+  const double theta = d.theta;
   const double ratio = n2 / n1;
   return {.mean = n2 > 2.0 ? ratio * (n1 + theta) / (n2 - 2.0) : std::nan(""),
           .meanSquare = n2 > 4.0 ? ratio * ratio * ((n1 + theta) * (n1 + theta) + 2.0 * (n1 + 2.0 * theta)) /
@@ -123,52 +99,23 @@ RawMoments snedecorMoments(const ParameterValues& p) {
                                  : std::nan("")};
 }
 
-constexpr std::array<ParameterRule, 2> kChiSquareParameters = {{
-    {.symbol = "NU", .accepts = positive},
-    {.symbol = "Θ", .accepts = notNegative},
-}};
-
-constexpr std::array<ParameterRule, 2> kStudentParameters = {{
-    {.symbol = "NU", .accepts = positive},
-    {.symbol = "Θ", .accepts = anyValue},
-}};
-
-// As for the central Snedecor: the incomplete betas of N1/2 and N2/2 keep their digits up to
-// 2e10 degrees of freedom; far beyond, Boost's noncentral F takes seconds for one value.
-constexpr double kMostDegrees = 2e10;
-
-constexpr std::array<ParameterRule, 3> kSnedecorParameters = {{
-    {.symbol = "N1", .accepts = positive, .largest = kMostDegrees},
-    {.symbol = "N2", .accepts = positive, .largest = kMostDegrees},
-    {.symbol = "Θ", .accepts = positive},
-}};
-
 }  // namespace
 
 const TableEntry& noncentralChiSquareTable() {
-  static const TableEntry kEntry{.code = 20,
-                                 .kind = TableKind::TwoFunctions,
-                                 .parameters = kChiSquareParameters,
-                                 .row = chiSquareRow,
-                                 .moments = chiSquareMoments};
+  static const TableEntry kEntry =
+      typedEntry<model::NoncentralChiSquare, chiSquareRow, chiSquareMoments>(TableKind::TwoFunctions);
   return kEntry;
 }
 
 const TableEntry& noncentralStudentTable() {
-  static const TableEntry kEntry{.code = 21,
-                                 .kind = TableKind::TwoFunctions,
-                                 .parameters = kStudentParameters,
-                                 .row = studentRow,
-                                 .moments = studentMoments};
+  static const TableEntry kEntry =
+      typedEntry<model::NoncentralStudent, studentRow, studentMoments>(TableKind::TwoFunctions);
   return kEntry;
 }
 
 const TableEntry& noncentralSnedecorTable() {
-  static const TableEntry kEntry{.code = 22,
-                                 .kind = TableKind::TwoFunctions,
-                                 .parameters = kSnedecorParameters,
-                                 .row = snedecorRow,
-                                 .moments = snedecorMoments};
+  static const TableEntry kEntry =
+      typedEntry<model::NoncentralSnedecor, snedecorRow, snedecorMoments>(TableKind::TwoFunctions);
   return kEntry;
 }
 

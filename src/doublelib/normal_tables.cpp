@@ -4,8 +4,8 @@
 #include <boost/math/distributions/normal.hpp>
 
 #include "doublelib/boost_policy.h"
-#include "doublelib/parameter_rules.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
@@ -26,38 +26,23 @@ RawRow normalRow(double mu, double sigma, double x) {
           .J = (mu * mu + sigma * sigma) * Phi - sigma * (mu + x) * phi};
 }
 
-RawRow standardRow(const ParameterValues&, double x) { return normalRow(0.0, 1.0, x); }
-RawMoments standardMoments(const ParameterValues&) { return {.mean = 0.0, .meanSquare = 1.0}; }
+RawRow standardRow(const model::StandardNormal<double>&, double x) { return normalRow(0.0, 1.0, x); }
+RawMoments standardMoments(const model::StandardNormal<double>&) { return {.mean = 0.0, .meanSquare = 1.0}; }
 
-double mu(const ParameterValues& p) { return p[0]; }
-double sigma(const ParameterValues& p) { return p[1]; }
-
-RawRow row(const ParameterValues& p, double x) { return normalRow(mu(p), sigma(p), x); }
-RawMoments moments(const ParameterValues& p) {
-  return {.mean = mu(p), .meanSquare = mu(p) * mu(p) + sigma(p) * sigma(p)};
+RawRow row(const model::Normal<double>& d, double x) { return normalRow(d.mu, d.sigma, x); }
+RawMoments moments(const model::Normal<double>& d) {
+  return {.mean = d.mu, .meanSquare = d.mu * d.mu + d.sigma * d.sigma};
 }
-
-// The fractile dialogue takes any σ; a normal distribution has σ > 0 only (Boost refuses the
-// rest), so a σ of 0 or below has no table.
-constexpr std::array<ParameterRule, 2> kParameters = {{
-    {.symbol = "µ", .accepts = anyValue},
-    {.symbol = "σ", .accepts = positive},
-}};
 
 }  // namespace
 
 const TableEntry& standardNormalTable() {
-  static const TableEntry kEntry{.code = 6,
-                                 .kind = TableKind::FourFunctions,
-                                 .parameters = std::span<const ParameterRule>{},
-                                 .row = standardRow,
-                                 .moments = standardMoments};
+  static const TableEntry kEntry = typedEntry<model::StandardNormal, standardRow, standardMoments>(TableKind::FourFunctions);
   return kEntry;
 }
 
 const TableEntry& normalTable() {
-  static const TableEntry kEntry{
-      .code = 7, .kind = TableKind::FourFunctions, .parameters = kParameters, .row = row, .moments = moments};
+  static const TableEntry kEntry = typedEntry<model::Normal, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }
 

@@ -4,32 +4,27 @@
 #include <boost/math/distributions/students_t.hpp>
 
 #include "doublelib/boost_policy.h"
-#include "doublelib/parameter_rules.h"
 #include "doublelib/row_forms.h"
 #include "doublelib/table_entries.h"
+#include "doublelib/typed_entry.h"
 
 namespace doublelib {
 
 namespace {
 
-double nu(const ParameterValues& p) { return p[0]; }
-
-RawRow row(const ParameterValues& p, double t) {
-  return densityAndTails(boost::math::students_t_distribution<double, BoostPolicy>(nu(p)), t);
+RawRow row(const model::Student<double>& p, double t) {
+  return densityAndTails(boost::math::students_t_distribution<double, BoostPolicy>(p.nu), t);
 }
 
 // E[T] = 0 for Nu > 1, E[T²] = Nu/(Nu − 2) for Nu > 2.
-RawMoments moments(const ParameterValues& p) {
-  return {.mean = nu(p) > 1.0 ? 0.0 : std::nan(""), .meanSquare = nu(p) > 2.0 ? nu(p) / (nu(p) - 2.0) : std::nan("")};
+RawMoments moments(const model::Student<double>& p) {
+  return {.mean = p.nu > 1.0 ? 0.0 : std::nan(""), .meanSquare = p.nu > 2.0 ? p.nu / (p.nu - 2.0) : std::nan("")};
 }
-
-constexpr std::array<ParameterRule, 1> kParameters = {{{.symbol = "Nu", .accepts = positive}}};
 
 }  // namespace
 
 const TableEntry& studentTable() {
-  static const TableEntry kEntry{
-      .code = 18, .kind = TableKind::TwoFunctions, .parameters = kParameters, .row = row, .moments = moments};
+  static const TableEntry kEntry = typedEntry<model::Student, row, moments>(TableKind::TwoFunctions);
   return kEntry;
 }
 

@@ -3,18 +3,17 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <span>
-#include <string_view>
+
+#include "doublelib/table_value.h"
 
 namespace doublelib {
 
-// A value of a function table; empty where the value does not exist or cannot be computed
-// (never an infinity or a NaN).
-using Value = std::optional<double>;
-
 // The parameters of one distribution, in the order its dialogue asks for them.
 using ParameterValues = std::array<double, 3>;
+
+// The logarithm of a raw value that gives none.
+inline constexpr double kNoLogarithm = std::numeric_limits<double>::quiet_NaN();
 
 enum class TableKind {
   // r, P(r), F(r), G(r), H(r), J(r) at whole r.
@@ -41,37 +40,32 @@ struct Moments {
   Value meanSquare;
 };
 
-// One parameter: its symbol and the test its value must pass, which may depend on the
-// parameters asked for before it; optionally a whole number, and at most `largest` (where
-// Boost's results lose their digits or its work grows without bound for larger values).
-struct ParameterRule {
-  std::string_view symbol;
-  bool (*accepts)(double value, const ParameterValues& earlier);
-  bool whole = false;
-  double largest = std::numeric_limits<double>::infinity();
-};
-
 // The values side of one distribution's function table. `row` and `moments` are only called
 // with parameters that passed every rule and with a finite x; they return NaN or an
 // infinity for a value that does not exist, which `tableRow` and `tableMoments` turn into an
-// empty Value.
+// empty Value. A positive H, J or moment beyond the largest double may be given instead by
+// its natural logarithm (logH, ...), where the double itself is an infinity; a value below the
+// normal doubles becomes a Value of that form.
 struct RawRow {
   double density, F, G, H, J;
+  double logH = kNoLogarithm, logJ = kNoLogarithm;
 };
 struct RawMoments {
   double mean, meanSquare;
+  double logMean = kNoLogarithm, logMeanSquare = kNoLogarithm;
 };
 
+// The values of one distribution's table, over the parameters as its dialogue read them; each
+// entry unpacks them once into the family's typed struct (see typed_entry.h).
 struct TableEntry {
   int code;
   TableKind kind;
-  std::span<const ParameterRule> parameters;
   RawRow (*row)(const ParameterValues& p, double x);
   RawMoments (*moments)(const ParameterValues& p);
 };
 
-// True when parameter i (with the ones before it) passes its rule: a finite value, whole where
-// the rule asks for it, at most its largest, and accepted by its test.
+// True when parameter i (with the ones before it) keeps the catalogue's rules for it: a finite
+// value in its domain, whole where it must be, at most its largest.
 bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p);
 
 // True when every parameter passes its rule, in order.

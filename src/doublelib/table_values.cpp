@@ -1,7 +1,10 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <limits>
 
+#include "catalogue/distributions.h"
+#include "catalogue/refusal.h"
 #include "doublelib/table_entry.h"
 
 namespace doublelib {
@@ -28,27 +31,49 @@ RawMoments rawMoments(const TableEntry& entry, const ParameterValues& p) {
   }
 }
 
-Value valueOf(double v) {
-  if (!std::isfinite(v)) return std::nullopt;
+// A logarithm beyond this holds fewer than two true digits of its value (its own rounding,
+// a few 2^−52 of it, reaches 1E−3 of the value): no value rather than a wrong one.
+constexpr double kLargestLogarithm = 1e12;
+
+// A finite double, or else its logarithm where that is given and lies beyond the doubles.
+Value valueOf(double v, double logarithm = kNoLogarithm) {
+  if (!std::isfinite(v)) {
+    if (std::isfinite(logarithm) && logarithm > std::log(std::numeric_limits<double>::max()) &&
+        logarithm <= kLargestLogarithm) {
+      return Value::fromLogarithm(logarithm);
+    }
+    return std::nullopt;
+  }
+  if (v != 0.0 && std::fabs(v) < std::numeric_limits<double>::min()) return Value::belowNormal(v);
   return v;
 }
 
+// A sum of probabilities or an integral may exceed 1 by a few roundings: up to this much it
+// is 1 to every digit shown.
+constexpr double kRoundingAboveOne = 1e-12;
+
 // A probability outside [0, 1], or a negative density or J, is a result Boost got wrong (seen
 // for parameters beyond the ranges its methods hold for): no value rather than a wrong one.
-Value probabilityOf(double v) { return v >= 0.0 && v <= 1.0 ? valueOf(v) : std::nullopt; }
-Value notNegativeOf(double v) { return v >= 0.0 ? valueOf(v) : std::nullopt; }
+Value probabilityOf(double v) {
+  if (v > 1.0 && v <= 1.0 + kRoundingAboveOne) return 1.0;
+  return v >= 0.0 && v <= 1.0 ? valueOf(v) : std::nullopt;
+}
+Value notNegativeOf(double v, double logarithm = kNoLogarithm) {
+  return v >= 0.0 || std::isnan(v) ? valueOf(v, logarithm) : std::nullopt;
+}
 
 }  // namespace
 
 bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p) {
-  if (i >= entry.parameters.size()) return false;
-  const ParameterRule& rule = entry.parameters[i];
-  if (!std::isfinite(p[i]) || p[i] > rule.largest || (rule.whole && std::floor(p[i]) != p[i])) return false;
-  return rule.accepts(p[i], p);
+  const catalogue::Distribution* d = catalogue::find(static_cast<float>(entry.code));
+  if (d == nullptr || i >= d->parameterCount()) return false;
+  return catalogue::parameterAccepts(d->parameters[i], p[i], std::span<const double>(p).first(i));
 }
 
 bool parametersAccepted(const TableEntry& entry, const ParameterValues& p) {
-  for (std::size_t i = 0; i < entry.parameters.size(); ++i) {
+  const catalogue::Distribution* d = catalogue::find(static_cast<float>(entry.code));
+  if (d == nullptr) return false;
+  for (std::size_t i = 0; i < d->parameterCount(); ++i) {
     if (!parameterAccepted(entry, i, p)) return false;
   }
   return true;
@@ -62,14 +87,14 @@ Row tableRow(const TableEntry& entry, const ParameterValues& p, double x) {
   return {.density = notNegativeOf(raw.density),
           .F = probabilityOf(raw.F),
           .G = probabilityOf(raw.G),
-          .H = moments ? valueOf(raw.H) : std::nullopt,
-          .J = moments ? notNegativeOf(raw.J) : std::nullopt};
+          .H = moments ? valueOf(raw.H, raw.logH) : std::nullopt,
+          .J = moments ? notNegativeOf(raw.J, raw.logJ) : std::nullopt};
 }
 
 Moments tableMoments(const TableEntry& entry, const ParameterValues& p) {
   if (!parametersAccepted(entry, p)) return {};
   const RawMoments raw = rawMoments(entry, p);
-  return {.mean = valueOf(raw.mean), .meanSquare = valueOf(raw.meanSquare)};
+  return {.mean = valueOf(raw.mean, raw.logMean), .meanSquare = valueOf(raw.meanSquare, raw.logMeanSquare)};
 }
 
 }  // namespace doublelib

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 
 #include "dialogue/free_format.h"
 #include "dialogue/true_digits.h"
@@ -34,12 +35,27 @@ std::string fractileText(const std::optional<solvers::FloatRoot>& root, float qu
   return dialogue::freeFormatDigits(quantile, std::max(1, digits));
 }
 
-std::string quantityText(double value, double low, double high) {
-  if (numlib::heldBySingle(value)) {
-    const float held = static_cast<float>(value);
-    return dialogue::freeFormatDigits(held, std::max(1, dialogue::trueSignificantDigits(held, low, high)));
+ShownQuantity shownQuotient(const solvers::FloatRoot& root, double divisor) {
+  constexpr int kAll = 7;
+  const double low = root.low / divisor, high = root.high / divisor;
+  // The quotient as the lines hold it, and how many of its digits are true.
+  auto quotient = [&](float u) {
+    const double value = numlib::singleOrWide(u / divisor);
+    const int digits = numlib::heldBySingle(value)
+                           ? dialogue::trueSignificantDigits(static_cast<float>(value), low, high)
+                           : dialogue::trueSignificantDigits(value, low, high);
+    return std::pair{value, digits};
+  };
+  auto text = [](double value, int digits) {
+    return numlib::heldBySingle(value) ? dialogue::freeFormatDigits(static_cast<float>(value), std::max(1, digits))
+                                       : dialogue::freeFormatDigits(value, std::max(1, digits));
+  };
+  for (const auto& [agrees, u] : {std::pair{root.belowAgrees, root.below}, std::pair{root.aboveAgrees, root.above}}) {
+    const auto [value, digits] = quotient(u);
+    if (agrees && digits == kAll) return {value, text(value, digits)};
   }
-  return dialogue::freeFormatDigits(value, std::max(1, dialogue::trueSignificantDigits(value, low, high)));
+  const auto [value, digits] = quotient(root.answer());
+  return {value, text(value, digits)};
 }
 
 }  // namespace invkav

@@ -29,8 +29,16 @@ ShownAnswer shownAnswer(const solvers::FloatRoot& root);
 // which a single holds no digits, is said to be so (dialogue::belowSingleText).
 std::string fractileText(const std::optional<solvers::FloatRoot>& root, float quantile, float tolerance);
 
-// The free-format text of a quantity the section holds in single precision (or beyond the
-// single range, in double) whose exact value lies in [low, high]: its true digits.
-std::string quantityText(double value, double low, double high);
+// A quantity the lines show of a root divided by a number (in double: a float holds it, or
+// the double beyond the single range) and its text.
+struct ShownQuantity {
+  double value = 0.0;
+  std::string text;
+};
+
+// The root divided by `divisor`, which lies in [low, high]/divisor: the quotient of the float
+// below the root with its seven digits where they are true of it, else that of the float
+// above; else the quotient of the search's answer (root.answer()) with its true digits.
+ShownQuantity shownQuotient(const solvers::FloatRoot& root, double divisor);
 
 }  // namespace invkav

@@ -30,9 +30,8 @@ ResultLines degreesOfFreedom(const DegreesGiven& v) {
   return degreesOfFreedomLines(result, degreesOfFreedomFacts(result), v.x, "F(x/Nu)", solvers::trueChiSquareCdf);
 }
 
-// Above 100 degrees of freedom the quantile is the Wilson–Hilferty value itself, shown
-// with three decimals. A fractile below the single range shows its digits from its
-// logarithm.
+// Above 100 degrees of freedom the fractile is shown with three decimals. A fractile below
+// the single range shows its digits from its logarithm.
 dialogue::TableRow fractileRow(float Nu, float A) {
   const std::optional<solvers::ChiSquareFractile> X = solvers::chiSquareFractile(Nu, A);
   if (!X || !std::isfinite(X->value)) return {};

@@ -53,14 +53,14 @@ std::optional<ChiSquareFractile> chiSquareFractileOfShape(float r, float A) {
   return solvers::chiSquareFractile(static_cast<float>(nu), A);
 }
 
-// The text of Q/(2·v) for the fractile Q: from the float and v in double, with the digits
+// Q/(2·v) for the fractile Q and its text: from the float and v in double, with the digits
 // true of the root where the fractile was narrowed to floats, or from the logarithms where
-// Q lies below the single range.
-std::string halfFractileOver(const ChiSquareFractile& q, float v) {
-  if (q.belowSingle) return freeFormatFromLog(q.logValue - std::log(2.0 * v));
+// Q lies below the single range (the value is then that of the float, 0).
+ShownQuantity halfFractileOver(const ChiSquareFractile& q, float v) {
   const double twice = 2.0 * v;
-  if (q.root) return quantityText(q.value / twice, q.root->low / twice, q.root->high / twice);
-  return freeFormatQuantity(q.value / twice);
+  if (q.belowSingle) return {q.value / twice, freeFormatFromLog(q.logValue - std::log(twice))};
+  if (q.root) return shownQuotient(*q.root, twice);
+  return {singleOrWide(q.value / twice), freeFormatQuantity(q.value / twice)};
 }
 
 // Fg(x/r,L) is the chi-square distribution with 2r degrees of freedom at 2·L·x.
@@ -68,26 +68,23 @@ ResultLines rate(const RateGiven& v) {
   const float x = v.x, r = v.r;
   const std::optional<ChiSquareFractile> q = chiSquareFractileOfShape(r, v.A);
   if (!q) return {"No se puede calcular L: no hay fractil chi-cuadrado con 2r grados de libertad."};
-  ResultLines lines = {"La solución es L = " + halfFractileOver(*q, x), ""};
+  const ShownQuantity L = halfFractileOver(*q, x);
+  ResultLines lines = {"La solución es L = " + L.text, ""};
   // Fg depends on x and L only through L·x = Q/2, which a float holds even where L
   // itself lies outside the single range; below the single range Fg is the leading term
   // of its series at ln(Q/2).
   double check = 0;
-  std::string rateText;
   if (q->belowSingle) {
     check = numlib::gammaCdfBelowSingle(q->logValue - std::log(2.0), r);
-    rateText = freeFormatFromLog(q->logValue - std::log(2.0 * x));
   } else {
-    const double L = singleOrWide(q->value / (2.0 * x));
-    check = numlib::heldBySingle(L)
-                ? numlib::cdf(model::Gamma<float>{.r = r, .L = static_cast<float>(L)}, x)
-                : numlib::cdf(model::Gamma<float>{.r = r, .L = static_cast<float>(q->value / 2.0)}, 1.0f);
-    rateText = halfFractileOver(*q, x);
+    check = numlib::heldBySingle(L.value)
+                ? numlib::cdf(model::Gamma<float>{.r = r, .L = static_cast<float>(L.value)}, x)
+                : numlib::cdf(model::Gamma<float>{.r = r, .L = static_cast<float>(L.value * x)}, 1.0f);
   }
   if (std::isnan(check)) {
     lines.push_back("No se puede calcular Fg(x/r,L) para comprobar la solución.");
   } else {
-    lines.push_back(checkLine("es decir Fg(", freeFormat(x), freeFormat(r), rateText, check));
+    lines.push_back(checkLine("es decir Fg(", freeFormat(x), freeFormat(r), L.text, check));
   }
   return lines;
 }
@@ -120,7 +117,7 @@ dialogue::FractileTable table(const model::Gamma<float>& g, SectionState&) {
             if (!q)
               return dialogue::TableRow{
                   {}, "No hay fractil chi-cuadrado con 2r grados de libertad: la tabla termina aquí."};
-            return dialogue::TableRow{{halfFractileOver(*q, L)}, {}};
+            return dialogue::TableRow{{halfFractileOver(*q, L).text}, {}};
           },
   };
 }

@@ -35,11 +35,28 @@ std::string padded(std::string_view text, std::size_t width) {
   return out;
 }
 
+// The letter of each activity in the list, in the order the list shows them.
+struct ActivityFlag {
+  Activity activity;
+  char letter;
+};
+
+constexpr ActivityFlag kActivityFlags[] = {
+    {Activity::Calculator, 'C'},
+    {Activity::Plotter, 'G'},
+    {Activity::Tables, 'T'},
+    {Activity::Probabilities, 'P'},
+};
+
 std::string itemText(const Distribution& d) {
   std::string code = std::to_string(d.code);
   code.insert(0, 3 - code.size(), ' ');
-  return code + "  " + padded(d.name, 24) + (d.serves.calculator ? "C" : " ") + " " + (d.serves.plotter ? "G" : " ") +
-         " " + (d.serves.tables ? "T" : " ");
+  std::string flags;
+  for (const ActivityFlag& flag : kActivityFlags) {
+    if (!flags.empty()) flags += ' ';
+    flags += d.servedBy(flag.activity) ? flag.letter : ' ';
+  }
+  return code + "  " + padded(d.name, 24) + flags;
 }
 
 // The activities a distribution may offer: the key that chooses each, and its line.
@@ -53,6 +70,7 @@ constexpr ActivityLine kActivityLines[] = {
     {Activity::Calculator, U'1', "    1 - Calculadora inversa: parámetros, tamaños y tablas de fractiles"},
     {Activity::Plotter, U'2', "    2 - Gráfica de la función de densidad f(x)"},
     {Activity::Tables, U'3', "    3 - Tabla de funciones: P o f, F, G, H y J en una serie de valores"},
+    {Activity::Probabilities, U'4', "    4 - Probabilidades y su gráfica: colas, intervalos y valores dada P"},
 };
 
 void printAt(platform::Console& console, int row, int col, std::string_view text) {
@@ -73,7 +91,8 @@ void drawList(platform::Console& console, int selected, const std::string& typed
     printAt(console, kListTop + i % kPerColumn, kColumnStart[column], itemText(list[static_cast<std::size_t>(i)]));
     console.setColours(kNormalFg, kNormalBg);
   }
-  printAt(console, 17, 5, "C = calculadora inversa  G = gráfica de la densidad  T = tabla de funciones");
+  printAt(console, 16, 5, "C = calculadora inversa  G = gráfica de la densidad  T = tabla de funciones");
+  printAt(console, 17, 5, "P = probabilidades y su gráfica");
   printAt(console, 18, 5, savedWorkLine());
   printAt(console, 19, 5, "Flechas: elegir   Enter: aceptar   A: carpeta para guardar   S: salir");
   printAt(console, 20, 5, "También puede escribir el código de la distribución y pulsar Enter.");

@@ -55,6 +55,7 @@ const char* programName(Activity activity) {
     case Activity::Calculator: return "INVKAV";
     case Activity::Plotter: return "GRAFKAV";
     case Activity::Tables: return "TABKAV";
+    case Activity::Probabilities: return "PROBKAV";
   }
   return "INVKAV";
 }

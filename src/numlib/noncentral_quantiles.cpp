@@ -42,7 +42,7 @@ Counted<float> noncentralChiSquareQuantileCounted(float NU, float Theta, float A
   if (std::isnan(evaluate(F, 1.0f).value)) return {kNaN, 0};
   QuantileSearch q = positiveSearch();
   // The central shapes run from NU/2 up to about NU/2 + 2K.
-  q.noise = seriesNoise(NU / 2.0f, NU / 2.0 + 2.0 * F.mode.K);
+  q.noise = largeShapeSeriesNoise(NU / 2.0f, NU / 2.0 + 2.0 * F.mode.K);
   return findQuantile(valueOf(F), A, q);
 }
 

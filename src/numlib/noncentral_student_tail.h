@@ -13,4 +13,17 @@ namespace numlib {
 // steps (NU below about 0.004, whose S has its mass spread over thousands of units of ln s).
 double noncentralStudentLowerTail(double t, double NU, double delta);
 
+// The upper tail P(T > t) is the lower tail of −T, whose noncentrality is −δ:
+// noncentralStudentLowerTail(−t, NU, −δ).
+
+// The same sum with the step set by the peak's width alone, for a lower tail known to be the
+// smaller one (at most ½): there Φ(t·s − δ) is in its own tail at the weight's peak, and its
+// steep side sets the peak's width. (Where the lower tail is near 1, the peak can lie on the
+// plateau Φ ≈ 1 and miss the steep rise within 1/|δ| at its edge, so the step above is at most
+// 0.5/(1 + |δ|), which for |δ| of thousands takes the sum past its 100000 steps.)
+double noncentralStudentSmallerTail(double t, double NU, double delta);
+
+// The density of T at t, E[S·φ(t·S − δ)], by the same sum over ln s with the same precision.
+double noncentralStudentDensity(double t, double NU, double delta);
+
 }  // namespace numlib

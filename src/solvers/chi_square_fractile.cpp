@@ -10,19 +10,16 @@
 namespace solvers {
 
 std::optional<ChiSquareFractile> chiSquareFractile(float Nu, float A) {
-  const float q = numlib::chiSquareQuantile(Nu, A, numlib::ChiSquareVariant::WilsonHilfertyAbove100);
+  const float q = numlib::chiSquareQuantile(Nu, A);
   if (std::isnan(q)) return std::nullopt;
   if (q >= FLT_MIN) {
     ChiSquareFractile out{q, std::log(static_cast<double>(q)), false, std::nullopt};
-    // The search is good to its tolerance 1E−5 (less for fractiles near 0); above 100
-    // degrees of freedom the value is the Wilson–Hilferty approximation itself.
-    if (Nu <= 100.0f) {
-      out.root = narrowQuantile([Nu](float x) { return trueChiSquareCdf(x, Nu); }, A, q,
-                                kQuantileTolerance<model::ChiSquare<float>>);
-      if (out.root) {
-        out.value = out.root->answer();
-        out.logValue = std::log(static_cast<double>(out.value));
-      }
+    // The search is good to its tolerance 1E−5 (less for fractiles near 0).
+    out.root = narrowQuantile([Nu](float x) { return trueChiSquareCdf(x, Nu); }, A, q,
+                              kQuantileTolerance<model::ChiSquare<float>>);
+    if (out.root) {
+      out.value = out.root->answer();
+      out.logValue = std::log(static_cast<double>(out.value));
     }
     return out;
   }

@@ -16,13 +16,13 @@ struct ChiSquareFractile {
   // ln of the fractile, always.
   double logValue = 0.0;
   bool belowSingle = false;
-  // Up to 100 degrees of freedom, the fractile narrowed to neighbouring floats with the
-  // true distribution function (the value is then its answer).
+  // The fractile narrowed to neighbouring floats with the true distribution function (the
+  // value is then its answer).
   std::optional<FloatRoot> root;
 };
 
-// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile's WilsonHilfertyAbove100
-// variant), narrowed up to 100 degrees of freedom, or nothing where it has no value.
+// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile), narrowed to
+// neighbouring floats with the true distribution function, or nothing where it has no value.
 std::optional<ChiSquareFractile> chiSquareFractile(float Nu, float A);
 
 }  // namespace solvers

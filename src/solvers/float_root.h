@@ -20,7 +20,10 @@ inline constexpr double kRelativeNoise = 1e-12;
 // itself lies between them; `estimate` places it there by linear interpolation of A − F,
 // and [low, high] is the part of [below, above] it may lie in: the estimate, give or take
 // what the error of F (kRelativeNoise of the smaller of A and 1 − A) moves it by across
-// the spacing, and 1/4096 of the spacing for the curvature of F. Whether each float's check
+// the spacing, and for the curvature of F half what the second divided differences through
+// the floats next to the two say the line misplaces it by, at least 1/4096 of the spacing;
+// where that curvature is not small (F far from straight across the spacing, as where it
+// rises from 0 to 1 within three floats), the whole of [below, above]. Whether each float's check
 // line shows A (A − F within the line's tolerance) is kept, for the lines that choose which
 // to show.
 struct FloatRoot {
@@ -38,9 +41,17 @@ struct FloatRoot {
   float answer() const { return belowAgrees || !aboveAgrees ? below : above; }
 };
 
+// A float next to the two a root lies between, and A − F there, for the curvature of F.
+struct NeighbourValue {
+  float at = std::numeric_limits<float>::quiet_NaN();
+  double d = std::numeric_limits<double>::quiet_NaN();
+};
+
 // The root between `below` (A − F = dBelow) and the float above it (dAbove), with check lines
-// that show A within `agreement`.
-inline FloatRoot placeRoot(double A, float below, double dBelow, double dAbove, double agreement) {
+// that show A within `agreement`; `before` and `after` are the floats next to the two on
+// either side, where F has a value there.
+inline FloatRoot placeRoot(double A, float below, double dBelow, double dAbove, double agreement,
+                           NeighbourValue before = {}, NeighbourValue after = {}) {
   FloatRoot root;
   root.below = below;
   root.belowAgrees = std::fabs(dBelow) <= agreement;
@@ -65,7 +76,23 @@ inline FloatRoot placeRoot(double A, float below, double dBelow, double dAbove, 
   }
   root.estimate = below + spacing * (dBelow / (dBelow - dAbove));
   const double noise = kRelativeNoise * std::min(std::fabs(A), std::fabs(1.0 - A));
-  const double margin = spacing * std::min(1.0, noise / std::fabs(dBelow - dAbove) + 1.0 / 4096.0);
+  const double rise = std::fabs(dBelow - dAbove);
+  // The second divided differences of A − F on the spacing's scale, through a neighbour at
+  // t spacings from below: a straight line misplaces the root by at most an eighth of the
+  // second derivative, twice such a difference, over the rise.
+  double curvature = 1.0 / 2048.0;
+  for (const NeighbourValue& n : {before, after}) {
+    if (!std::isfinite(n.at) || !std::isfinite(n.d)) continue;
+    const double t = (static_cast<double>(n.at) - below) / spacing;
+    const double difference = ((n.d - dAbove) / (t - 1.0) - (dAbove - dBelow)) / t;
+    curvature = std::max(curvature, std::fabs(difference) / rise);
+  }
+  if (!(curvature <= 1.0 / 64.0)) {
+    root.low = below;
+    root.high = above;
+    return root;
+  }
+  const double margin = spacing * std::min(1.0, noise / rise + curvature / 2.0);
   root.low = std::max(static_cast<double>(below), root.estimate - margin);
   root.high = std::min(static_cast<double>(above), root.estimate + margin);
   return root;
@@ -129,7 +156,14 @@ std::optional<FloatRoot> narrowMonotoneRoot(F&& function, double A, float guess,
       dHi = dm;
     }
   }
-  return placeRoot(A, lo, dLo, dHi, agreement);
+  // The floats next to the two, for the curvature, where they lie in the range.
+  auto neighbour = [&](float u) {
+    return std::isfinite(u) && u >= lowest && u <= highest ? NeighbourValue{u, A - static_cast<double>(function(u))}
+                                                           : NeighbourValue{};
+  };
+  if (dLo == 0.0) return placeRoot(A, lo, dLo, dHi, agreement);
+  return placeRoot(A, lo, dLo, dHi, agreement, neighbour(std::nextafter(lo, -kInf)),
+                   neighbour(std::nextafter(hi, kInf)));
 }
 
 // The spacing of floats at u (the smallest subnormal at 0).

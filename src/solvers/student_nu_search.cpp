@@ -10,8 +10,9 @@ namespace solvers {
 
 namespace {
 
-// F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins).
-double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdf(t, Nu) : 0.5; }
+// F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins): the form that
+// keeps the digits telling large Nu apart; and the true function the root is narrowed with.
+double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdfOfDegrees(t, Nu) : 0.5; }
 double trueStudentNuCdf(float t, float Nu) { return Nu > 0.0f ? trueStudentCdf(t, Nu) : 0.5; }
 
 // Fills in why A is a level F(t/Nu) never takes; false when A lies in its range.

@@ -1,5 +1,6 @@
 #include "solvers/true_cdfs.h"
 
+#include <algorithm>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/distributions/non_central_f.hpp>
 #include <boost/math/special_functions/beta.hpp>
@@ -17,8 +18,33 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Boost.Math never throws: a value it cannot give is NaN (the suite's one policy).
+// Boost.Math never throws: a value it cannot give is NaN (the suite's one policy). Boost
+// promotes double arguments to long double; for shapes up to kDoubleShapes the functions are
+// evaluated in double instead, at about a tenth of the time: their relative error there,
+// within 3E−13 (a comparison with the promoted functions over shapes from 1E−3 to 1E3),
+// lies below the margin the roots allow for it (kRelativeNoise). It grows with the shapes
+// (1E−12 at 1E4, 2E−11 at 1E5), which keep the promotion.
 using Policy = doublelib::BoostPolicy;
+using DoublePolicy = boost::math::policies::normalise<Policy, boost::math::policies::promote_double<false>>::type;
+constexpr double kDoubleShapes = 1000.0;
+
+double ibeta(double a, double b, double x) {
+  return std::max(a, b) <= kDoubleShapes ? boost::math::ibeta(a, b, x, DoublePolicy())
+                                         : boost::math::ibeta(a, b, x, Policy());
+}
+
+double ibetac(double a, double b, double x) {
+  return std::max(a, b) <= kDoubleShapes ? boost::math::ibetac(a, b, x, DoublePolicy())
+                                         : boost::math::ibetac(a, b, x, Policy());
+}
+
+double gammaP(double a, double x) {
+  return a <= kDoubleShapes ? boost::math::gamma_p(a, x, DoublePolicy()) : boost::math::gamma_p(a, x, Policy());
+}
+
+double gammaQ(double a, double x) {
+  return a <= kDoubleShapes ? boost::math::gamma_q(a, x, DoublePolicy()) : boost::math::gamma_q(a, x, Policy());
+}
 
 }  // namespace
 
@@ -30,10 +56,10 @@ double trueStudentCdf(float t, float Nu) {
   const double halfNu = Nu / 2.0;
   const double W = Nu / (t2 + Nu);
   if (W < 0.5) {
-    const double tail = boost::math::ibeta(halfNu, 0.5, W, Policy());
+    const double tail = ibeta(halfNu, 0.5, W);
     return t > 0.0f ? 1.0 - 0.5 * tail : 0.5 * tail;
   }
-  const double I = boost::math::ibeta(0.5, halfNu, t2 / (t2 + Nu), Policy());
+  const double I = ibeta(0.5, halfNu, t2 / (t2 + Nu));
   return t > 0.0f ? 0.5 + 0.5 * I : 0.5 - 0.5 * I;
 }
 
@@ -43,8 +69,8 @@ double trueSnedecorCdf(float y, float N1, double N2) {
   if (std::isinf(y)) return 1.0;
   const double product = static_cast<double>(y) * N1;
   const double W = N2 / (product + N2);
-  if (W < 0.5) return boost::math::ibetac(N2 / 2.0, N1 / 2.0, W, Policy());
-  return boost::math::ibeta(N1 / 2.0, N2 / 2.0, product / (product + N2), Policy());
+  if (W < 0.5) return ibetac(N2 / 2.0, N1 / 2.0, W);
+  return ibeta(N1 / 2.0, N2 / 2.0, product / (product + N2));
 }
 
 double trueGammaCdf(float x, float r, float L) {
@@ -54,7 +80,7 @@ double trueGammaCdf(float x, float r, float L) {
   if (!(r > 0.0f)) return 1.0;
   if (std::isinf(r)) return kNaN;
   if (std::isinf(u)) return 1.0;
-  return boost::math::gamma_p(static_cast<double>(r), u, Policy());
+  return gammaP(static_cast<double>(r), u);
 }
 
 double trueChiSquareCdf(float x, float Nu) {
@@ -63,15 +89,14 @@ double trueChiSquareCdf(float x, float Nu) {
   if (!(Nu > 0.0f)) return 1.0;
   if (std::isinf(Nu)) return kNaN;
   if (std::isinf(x)) return 1.0;
-  return boost::math::gamma_p(Nu / 2.0, x / 2.0, Policy());
+  return gammaP(Nu / 2.0, x / 2.0);
 }
 
 double trueBinomialCdf(float r, float n, float p) {
   if (std::isnan(r) || std::isnan(n) || std::isnan(p) || p < 0.0f) return kNaN;
   if (p == 0.0f || r >= n) return 1.0;
   if (p >= 1.0f || r < 0.0f) return 0.0;
-  return boost::math::ibetac(static_cast<double>(r) + 1.0, static_cast<double>(n) - r, static_cast<double>(p),
-                             Policy());
+  return ibetac(static_cast<double>(r) + 1.0, static_cast<double>(n) - r, static_cast<double>(p));
 }
 
 double truePoissonCdf(float r, float m) {
@@ -79,21 +104,21 @@ double truePoissonCdf(float r, float m) {
   const double shape = static_cast<double>(r) + 1.0;
   if (!(shape > 0.0)) return 0.0;
   if (!(m > 0.0f)) return 1.0;
-  return boost::math::gamma_q(shape, static_cast<double>(m), Policy());
+  return gammaQ(shape, static_cast<double>(m));
 }
 
 double trueBetaCdf(float x, float a, float b) {
   if (std::isnan(x) || !(a > 0.0f) || !(b > 0.0f) || std::isinf(a) || std::isinf(b)) return kNaN;
   if (x <= 0.0f) return 0.0;
   if (x >= 1.0f) return 1.0;
-  return boost::math::ibeta(static_cast<double>(a), static_cast<double>(b), static_cast<double>(x), Policy());
+  return ibeta(static_cast<double>(a), static_cast<double>(b), static_cast<double>(x));
 }
 
 double trueNoncentralChiSquareCdf(float y, float NU, float Theta) {
   if (std::isnan(y) || !(NU > 0.0f) || !(Theta >= 0.0f) || std::isinf(NU) || std::isinf(Theta)) return kNaN;
   if (y <= 0.0f) return 0.0;
   if (std::isinf(y)) return 1.0;
-  if (Theta == 0.0f) return boost::math::gamma_p(NU / 2.0, y / 2.0, Policy());
+  if (Theta == 0.0f) return gammaP(NU / 2.0, y / 2.0);
   const boost::math::non_central_chi_squared_distribution<double, Policy> d(NU, Theta);
   return boost::math::cdf(d, static_cast<double>(y));
 }

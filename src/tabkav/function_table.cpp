@@ -88,8 +88,8 @@ void showFunctionTable(dialogue::Session& session, const TableSection& section, 
     std::vector<std::string> saved = cells;
     const bool none = std::none_of(values.begin(), values.end(), [](const doublelib::Value& v) { return v.has_value(); });
     for (const doublelib::Value& value : values) {
-      cells.push_back(value ? tableNumber(*value) : kNoValueCell);
-      saved.push_back(value ? tableNumber(*value) : "");
+      cells.push_back(tableText(value, kNoValueCell));
+      saved.push_back(tableText(value, ""));
     }
     if (none) cells = {cells[0], kNoValueRow};
     printColumns(console, cells, none ? std::vector<int>{layout.widths[0], 2} : layout.widths);

@@ -62,7 +62,7 @@ TableLayout tableLayout(doublelib::TableKind kind, std::string_view variable) {
 std::string momentsLine(const TableLayout& layout, const doublelib::Moments& moments) {
   const std::string& X = layout.randomVariable;
   const auto item = [](const std::string& name, const doublelib::Value& value) {
-    return value ? name + " = " + tableNumber(*value) : name + " no existe";
+    return value ? name + " = " + tableText(value, "") : name + " no existe";
   };
   return item("E[" + X + "]", moments.mean) + "     " + item("E[" + X + "²]", moments.meanSquare);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "doublelib/table_value.h"
+
 namespace tabkav {
 
 // A value of a function table with 7 significant digits, trailing zeros kept so that the
@@ -10,9 +12,10 @@ namespace tabkav {
 // digits ("1.234568E-05", "4.836833E-283", "-2.500000E+09"); 0 is "0". Only for finite values.
 std::string tableNumber(double v);
 
-// A value of the variable as it was worked with (a single-precision x, or a whole r): its
-// free-format digits, with a 0 before the point ("0.5", "-3", "1.234568E+07"); a whole r below
-// 10^15 with all its digits.
-std::string variableText(double v, bool whole);
+// A value of the table as it is printed: a number as tableNumber prints it; a value beyond the
+// doubles from its logarithm, in exponent form with the 7 digits the logarithm holds (fewer
+// where its rounding reaches them: "4.023873E+2567"); a value below the normal doubles as
+// "< 2.2E-308"; no value as the given text.
+std::string tableText(const doublelib::Value& v, const std::string& none);
 
 }  // namespace tabkav

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,13 @@
 namespace platform {
 
 class Framebuffer;
+struct TrueColourPicture;
+
+// The size in pixels of a picture.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
 
 // A line typed at the console. `cut` is true when a key was dropped because the line had
 // reached the last column (since it was last empty): the text is then not what was typed.
@@ -51,6 +60,18 @@ class Console {
   void leaveGraphics();
   const Framebuffer* graphics() const { return graphics_; }
 
+  // A true-colour picture over the top rows of the text screen (as many as it says), shown
+  // by a device that shows images; the text screen goes on being shown around it. None hides
+  // it. picturePixels tells the size a picture over that many rows should have on this
+  // device, or nothing where the device shows no images (the program then draws a text
+  // picture in those rows).
+  virtual std::optional<PixelSize> picturePixels(int rows) {
+    (void)rows;
+    return std::nullopt;
+  }
+  void showPicture(std::shared_ptr<const TrueColourPicture> picture) { picture_ = std::move(picture); }
+  const std::shared_ptr<const TrueColourPicture>& picture() const { return picture_; }
+
   // Gives the terminal back as it was found, before this process is replaced by another
   // program or ends.
   virtual void releaseTerminal() {}
@@ -74,6 +95,7 @@ class Console {
 
   TextScreen screen_;
   const Framebuffer* graphics_ = nullptr;
+  std::shared_ptr<const TrueColourPicture> picture_;
 };
 
 }  // namespace platform

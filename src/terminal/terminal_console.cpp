@@ -4,11 +4,13 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
 #include "terminal/end_of_input.h"
 #include "graphics/kitty_graphics.h"
+#include "graphics/true_colour_picture.h"
 #include "terminal/plain_text_rows.h"
 #include "terminal/terminal_session.h"
 #include "system/program_start.h"
@@ -113,6 +115,51 @@ void TerminalConsole::waitForLargeWindow() {
 void TerminalConsole::forgetWhatIsShown() {
   renderer_.invalidate();
   shownGraphics_.reset();
+  shownPicture_.reset();
+}
+
+std::optional<PixelSize> TerminalConsole::picturePixels(int rows) {
+  if (!outputIsTerminal_) return std::nullopt;
+  ensureStarted();
+  if (graphicsProtocol() == GraphicsProtocol::Blocks) return std::nullopt;
+  // The cell's size from the window's, where the terminal tells it; else a common 10 x 20.
+  int cellWidth = 10;
+  int cellHeight = 20;
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 && size.ws_xpixel > 0 &&
+      size.ws_ypixel > 0) {
+    cellWidth = size.ws_xpixel / size.ws_col;
+    cellHeight = size.ws_ypixel / size.ws_row;
+  }
+  constexpr int kLargestCell = 64;
+  cellWidth = std::clamp(cellWidth, 4, kLargestCell);
+  cellHeight = std::clamp(cellHeight, 8, kLargestCell);
+  return PixelSize{.width = TextScreen::kCols * cellWidth, .height = rows * cellHeight};
+}
+
+void TerminalConsole::presentPicture(bool textRedrawn) {
+  const std::shared_ptr<const TrueColourPicture>& wanted = picture();
+  const bool images = protocol_ && *protocol_ != GraphicsProtocol::Blocks;
+  if (!wanted || !images) {
+    if (shownPicture_ && protocol_ == GraphicsProtocol::Kitty) writeOut(kittyDeleteAll());
+    if (shownPicture_ && protocol_ == GraphicsProtocol::Sixel) {
+      // The image's pixels stay until the text under them is drawn again.
+      renderer_.invalidate();
+      writeOut("\x1b[0m\x1b[2J" + renderer_.update(screen()));
+    }
+    shownPicture_.reset();
+    return;
+  }
+  if (wanted == shownPicture_ && !textRedrawn) return;
+  std::string out = "\x1b" "7\x1b[1;1H";
+  if (*protocol_ == GraphicsProtocol::Kitty) {
+    out += kittyDeleteAll() + encodeKittyPicture(*wanted);
+  } else {
+    out += encodeSixelPicture(*wanted);
+  }
+  out += "\x1b" "8";
+  writeOut(out);
+  shownPicture_ = wanted;
 }
 
 void TerminalConsole::present() {
@@ -131,7 +178,9 @@ void TerminalConsole::present() {
     shownGraphics_.reset();
     renderer_.invalidate();
   }
-  writeOut(renderer_.update(screen()));
+  const std::string text = renderer_.update(screen());
+  writeOut(text);
+  if (picture() || shownPicture_) presentPicture(!text.empty());
 }
 
 GraphicsProtocol TerminalConsole::graphicsProtocol() {

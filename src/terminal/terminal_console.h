@@ -36,6 +36,7 @@ class TerminalConsole : public Console {
   ~TerminalConsole() override;
 
   void releaseTerminal() override;
+  std::optional<PixelSize> picturePixels(int rows) override;
 
  protected:
   Key nextKey() override;
@@ -57,6 +58,9 @@ class TerminalConsole : public Console {
   void handleWakeups();
   GraphicsProtocol graphicsProtocol();
   void presentGraphics(const Framebuffer& framebuffer);
+  // Shows the picture over the text, or takes it away, when it changed or the text under it
+  // was drawn again.
+  void presentPicture(bool textRedrawn);
 
   bool inputIsTerminal_ = false;
   bool outputIsTerminal_ = false;
@@ -69,6 +73,8 @@ class TerminalConsole : public Console {
   std::optional<GraphicsProtocol> protocol_;
   // What the terminal shows of the graphics screen, to redraw only on change.
   std::unique_ptr<Framebuffer> shownGraphics_;
+  // The true-colour picture the terminal shows now.
+  std::shared_ptr<const TrueColourPicture> shownPicture_;
 };
 
 }  // namespace platform

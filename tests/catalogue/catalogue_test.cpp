@@ -32,6 +32,7 @@ TEST(Catalogue, TwentyCodesAndWhichProgramServesEach) {
     EXPECT_EQ(d.serves.calculator, calculator) << d.code;
     EXPECT_EQ(d.serves.plotter, plotter) << d.code;
     EXPECT_TRUE(d.serves.tables) << d.code;
+    EXPECT_TRUE(d.serves.probabilities) << d.code;
   }
   EXPECT_EQ(find(9.0f)->name, "Gamma");
   EXPECT_EQ(find(2.0f), nullptr);
@@ -74,17 +75,9 @@ TEST(Catalogue, DensityEntriesAreThePlotterCodes) {
   EXPECT_EQ(entries, codesServedBy(Activity::Plotter));
 }
 
-TEST(Catalogue, TableEntriesAreTheTableCodesWithTheirParameterSymbols) {
+TEST(Catalogue, TableEntriesAreTheTableCodes) {
   std::vector<int> entries;
-  for (const doublelib::TableEntry* entry : doublelib::tableEntries()) {
-    entries.push_back(entry->code);
-    const Distribution* d = find(static_cast<float>(entry->code));
-    ASSERT_NE(d, nullptr) << entry->code;
-    ASSERT_EQ(entry->parameters.size(), d->parameterCount()) << entry->code;
-    for (std::size_t i = 0; i < entry->parameters.size(); ++i) {
-      EXPECT_EQ(entry->parameters[i].symbol, d->parameters[i].symbol) << entry->code;
-    }
-  }
+  for (const doublelib::TableEntry* entry : doublelib::tableEntries()) entries.push_back(entry->code);
   EXPECT_EQ(entries, codesServedBy(Activity::Tables));
 }
 

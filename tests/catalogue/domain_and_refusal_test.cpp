@@ -62,7 +62,7 @@ TEST(Refusal, TheLineNamesTheRuleBroken) {
       {kNormalDeviation, 0.0, {100.0}, {kNormalMean}, "σ debe ser mayor que 0."},
       {kBinomialProbability, 1.0, {10.0}, {kBinomialTrials}, "p debe estar entre 0 y 1, sin incluirlos."},
       {kBinomialTrials, 2.5, {}, {}, "n debe ser un número entero."},
-      {kBinomialTrials, 2e10, {}, {}, "n debe ser a lo sumo 1E+10: más allá, los valores perderían cifras."},
+      {kBinomialTrials, 2e10, {}, {}, "n debe ser a lo sumo 1E+09: más allá, los valores perderían cifras."},
       {kHypergeometricPopulation, 5.0, {10.0}, {kHypergeometricSample}, "N debe ser mayor o igual que n."},
       {kHypergeometricSuccesses,
        11.0,
@@ -78,7 +78,7 @@ TEST(Refusal, TheLineNamesTheRuleBroken) {
   }
   const std::array<double, 1> n = {10.0};
   EXPECT_EQ(refusalLine(kBinomialProbability, 0.3, n, std::span<const Parameter>(&kBinomialTrials, 1)), "");
-  EXPECT_TRUE(parameterAccepts(kBinomialTrials, 1e10, {}));
+  EXPECT_TRUE(parameterAccepts(kBinomialTrials, 1e9, {}));
   EXPECT_TRUE(parameterAccepts(kBinomialTrials, 16777217.0, {}));
 }
 

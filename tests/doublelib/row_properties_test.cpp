@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/distributions.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,7 +55,7 @@ TEST(RowProperties, HoldOverTinyAndHugeParametersAndValues) {
     const std::vector<double> run = discrete
                                         ? std::vector<double>(std::begin(kDiscreteRun), std::end(kDiscreteRun))
                                         : std::vector<double>(std::begin(kContinuousRun), std::end(kContinuousRun));
-    for (const ParameterValues& p : parameterSets(entry.parameters.size())) {
+    for (const ParameterValues& p : parameterSets(catalogue::find(static_cast<float>(entry.code))->parameterCount())) {
       if (!parametersAccepted(entry, p)) continue;
       ++accepted;
       const Moments limits = tableMoments(entry, p);
@@ -78,6 +81,12 @@ TEST(RowProperties, HoldOverTinyAndHugeParametersAndValues) {
         if (entry.kind == TableKind::TwoFunctions) {
           EXPECT_FALSE(row.H || row.J) << where;
         }
+        // A number is 0 or a normal double: below them the value says so instead.
+        for (const Value* v : {&row.density, &row.F, &row.G, &row.H, &row.J}) {
+          if (v->form() == Value::Form::Number) {
+            EXPECT_TRUE(**v == 0.0 || std::fabs(**v) >= std::numeric_limits<double>::min()) << where;
+          }
+        }
         if (row.F) lastF = row.F;
         if (row.G) lastG = row.G;
         if (row.J) lastJ = row.J;
@@ -91,7 +100,7 @@ TEST(RowProperties, HoldOverTinyAndHugeParametersAndValues) {
 // The symmetric binomial at the middle of an even n has F(n/2) = (1 + P(n/2))/2 exactly: its
 // digits hold up to the largest n taken.
 TEST(RowProperties, SymmetricBinomialHalvesAtItsMiddle) {
-  for (const double n : {10.0, 2e6, 1e9, 1e10}) {
+  for (const double n : {10.0, 2e6, 1e8, 1e9}) {
     const Row row = tableRow(binomialTable(), {n, 0.5}, n / 2.0);
     ASSERT_TRUE(row.density && row.F && row.G) << n;
     EXPECT_NEAR(*row.F, (1.0 + *row.density) / 2.0, 1e-15) << n;
@@ -101,7 +110,7 @@ TEST(RowProperties, SymmetricBinomialHalvesAtItsMiddle) {
 
 // The symmetric beta has F(1/2) = 1/2 up to the largest shapes taken.
 TEST(RowProperties, SymmetricBetaHalvesAtItsMiddle) {
-  for (const double a : {0.5, 3.0, 1e5, 1e10}) {
+  for (const double a : {0.5, 3.0, 1e5, 1e9}) {
     const Row row = tableRow(betaTable(), {a, a}, 0.5);
     ASSERT_TRUE(row.F && row.G) << a;
     EXPECT_NEAR(*row.F, 0.5, 1e-15) << a;

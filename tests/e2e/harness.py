@@ -30,7 +30,7 @@ def program(name):
 
 def catalogue():
     """The suite's catalogue of codes as numlib-eval prints it: a list of (code, activities,
-    parameter symbols, name), activities a string of C (calculator), G (plotter), T (tables)."""
+    parameter symbols, name), activities a string of C (calculator), G (plotter), T (tables), P (probabilities)."""
     out = subprocess.run([program("numlib-eval"), "--catalogue"], capture_output=True, check=True, timeout=30)
     entries = []
     for line in out.stdout.decode("utf-8").splitlines():
@@ -40,7 +40,7 @@ def catalogue():
 
 
 def codes_served_by(letter):
-    """The codes of the catalogue that the activity of the letter (C, G or T) serves, in order."""
+    """The codes of the catalogue that the activity of the letter (C, G, T or P) serves, in order."""
     return [code for code, activities, _, _ in catalogue() if letter in activities]
 
 

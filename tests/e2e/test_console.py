@@ -455,7 +455,7 @@ class PipedOutput(SuiteTestMixin, unittest.TestCase):
         text = self.piped("KAV", None, "ss")
         first = self.screens(text)[0]
         self.assertEqual(first, self.rows(on_screen))
-        self.assertIn("      1  Binomial                C   T     13  Pareto                  C G T", first)
+        self.assertIn("      1  Binomial                C   T P   13  Pareto                  C G T P", first)
 
 
 if __name__ == "__main__":

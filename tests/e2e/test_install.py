@@ -16,7 +16,7 @@ from harness import Terminal
 BUILD_DIR = os.environ.get("KAV_BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 SOURCE_DIR = os.environ.get("KAV_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 CMAKE = os.environ.get("KAV_CMAKE", "cmake")
-SUITE = ("KAV", "INVKAV", "GRAFKAV", "TABKAV", "numlib-eval")
+SUITE = ("KAV", "INVKAV", "GRAFKAV", "TABKAV", "PROBKAV", "numlib-eval")
 PACKAGE_DOC = os.path.join("share", "doc", "kav-suite")
 
 # Stands in for a program of the suite where none must be started: it leaves a mark.
@@ -103,6 +103,7 @@ class InstalledFiles(unittest.TestCase):
             "INVKAV": ("TRANS", "tabla-NNN.csv", "KAV_PROGRAM", "KAV_TABLE_DIR"),
             "GRAFKAV": ("TRANS", "graph-NNN.png", "KAV_PROGRAM", "GRAFKAV_PNG_DIR"),
             "TABKAV": ("TRANS", "tabla-NNN.csv", "KAV_PROGRAM", "KAV_TABLE_DIR"),
+            "PROBKAV": ("TRANS", "probabilidad-NNN.png", "KAV_PROGRAM", "GRAFKAV_PNG_DIR"),
         }
         if shutil.which("groff") is None:
             self.skipTest("groff is not installed")
@@ -181,6 +182,7 @@ class HelpAndVersion(unittest.TestCase):
             "INVKAV": ("lo inicia KAV", "TRANS", "tabla-NNN.csv", "KAV_PROGRAM", "KAV_TABLE_DIR"),
             "GRAFKAV": ("lo inicia KAV", "TRANS", "graph-NNN.png", "KAV_PROGRAM", "GRAFKAV_PNG_DIR"),
             "TABKAV": ("lo inicia KAV", "TRANS", "tabla-NNN.csv", "KAV_PROGRAM", "KAV_TABLE_DIR"),
+            "PROBKAV": ("lo inicia KAV", "TRANS", "probabilidad-NNN.png", "KAV_PROGRAM", "GRAFKAV_PNG_DIR"),
         }
         for name, words in uses.items():
             _, out, _ = self.run_program(name, "--help")
@@ -239,8 +241,8 @@ class InstalledSuite(unittest.TestCase):
         decoy = DECOY.format(marks=self.marks)
         # In the working folder, decoys of every program; ahead of the suite on the PATH, of
         # the programs that KAV starts (a decoy KAV there would be the one the shell starts).
-        for folder, names in ((self.folder, ("KAV", "INVKAV", "GRAFKAV", "TABKAV")),
-                              (self.decoys, ("INVKAV", "GRAFKAV", "TABKAV"))):
+        for folder, names in ((self.folder, ("KAV", "INVKAV", "GRAFKAV", "TABKAV", "PROBKAV")),
+                              (self.decoys, ("INVKAV", "GRAFKAV", "TABKAV", "PROBKAV"))):
             for name in names:
                 path = os.path.join(folder, name)
                 with open(path, "w") as f:

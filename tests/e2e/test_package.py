@@ -12,7 +12,7 @@ import unittest
 BUILD_DIR = os.environ.get("KAV_BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 SOURCE_DIR = os.environ.get("KAV_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 CPACK = os.environ.get("KAV_CPACK", "cpack")
-SUITE = ("KAV", "INVKAV", "GRAFKAV", "TABKAV", "numlib-eval")
+SUITE = ("KAV", "INVKAV", "GRAFKAV", "TABKAV", "PROBKAV", "numlib-eval")
 
 
 def field(deb, name):

@@ -21,7 +21,7 @@ class FunctionTables(SuiteTestMixin, unittest.TestCase):
         screen = t.wait_for("1 - Tabla de funciones P(r), F(r), G(r), H(r) y J(r)")
         self.assertEqual(screen[1], "          DISTRIBUCION BINOMIAL")
         t.send_text("1")
-        for prompt, value in (("Tamaño dado de la muestra n (entero, hasta 1E+10) = ", "10"), ("Probabilidad dada de éxito p = ", ".3"),
+        for prompt, value in (("Tamaño dado de la muestra n (entero, hasta 1E+09) = ", "10"), ("Probabilidad dada de éxito p = ", ".3"),
                               ("Primer valor de r = ", "0"), ("Incremento h = ", "1"),
                               ("Cantidad de valores (entero, de 1 a 10000) = ", "5")):
             t.wait_for(prompt.rstrip())  # the screen's rows come without trailing blanks

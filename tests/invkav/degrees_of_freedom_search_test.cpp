@@ -132,6 +132,18 @@ TEST(StudentNuSearch, RootBelowTheStartIsFoundFromZero) {
   }
 }
 
+// Close to its limit Φ(t) the function tells large Nu apart only in its seventh and later
+// digits: A = .975, t = 1.96 lies 2.1E−6 below Φ(1.96), and the root is 66552.680289
+// (mpmath); the single-precision X of studentCdf gave 66253.08. The floats are 0.0078 apart
+// there, and the answer is the one just below the root.
+TEST(StudentNuSearch, ALargeRootKeepsItsDigits) {
+  const DegreesOfFreedomResult r = searchStudentNu(0.975f, 1.96f);
+  ASSERT_TRUE(r.value.has_value()) << studentLine(r, 1.96f);
+  EXPECT_EQ(dialogue::freeFormatText(*r.value), "66552.68");
+  EXPECT_LE(*r.value, 66552.680289349636);
+  EXPECT_GT(std::nextafter(*r.value, INFINITY), 66552.680289349636);
+}
+
 struct NoSolutionCase {
   float A;
   float t;

@@ -113,6 +113,27 @@ TEST(GammaSection, RateBeyondTheSingleRangeAndWithoutACheckValue) {
   EXPECT_EQ(big.rows()[11], "No se puede calcular Fg(x/r,L) para comprobar la solución.");
 }
 
+// Shapes where the fractile's float spacing is wide against the spread of Fg. At r = 1E5 the
+// rate L = Q/(2x) shows the quotient of whichever float next to the root Q has its seven
+// digits true: 9999966919.31 (mpmath 1.3; the unnarrowed quantile gave 9.999966E+09). At
+// r = 1E30 and L = 1E-30 the standard deviation √r/L is 1E−15 of the mean r/L
+// (1.0000000119E+60 for the floats held), far below the spacing of floats, so Fg rises from
+// about 0 to 1 between neighbouring floats near the mean and the root is known only to lie
+// between them: the row shows the digits both share (it showed 9.999999E+59 from a straight
+// line across that step).
+TEST(GammaSection, FractilesOfLargeShapes) {
+  SectionRun rate = gamma();
+  rate.key("2").lines({".5", "1E-5", "1E5"});
+  EXPECT_EQ(rate.run(), Ending::InputEnded);
+  EXPECT_EQ(rate.rows()[9], "La solución es L =  9.999967E+09");
+  EXPECT_EQ(rate.rows()[11], "es decir Fg( .00001 / 100000 ; 9.999967E+09 ) = 0.5000");
+
+  SectionRun table = gamma();
+  table.key("4").lines({"1E30", "1E-30", ".05", ".05", "1"});
+  EXPECT_EQ(table.run(), Ending::InputEnded);
+  EXPECT_EQ(table.rows()[7], placed({{1, " 0.05"}, {21, " 1E+60"}}));
+}
+
 TEST(GammaSection, FractileTableOfTheExponentialCase) {
   SectionRun r = gamma();
   r.key("4").lines({"1", "2", ".05", ".05", "3"});

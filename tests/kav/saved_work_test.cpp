@@ -30,7 +30,8 @@ bool screenShows(const ScriptedSession& s, const std::string& text) {
 }
 
 // Each code of the catalogue: the activities screen offers exactly the activities the
-// catalogue says serve it, and key 3 starts the function tables where they do.
+// catalogue says serve it, and keys 3 and 4 start the function tables and the probabilities
+// where they do.
 TEST(SuiteActivities, EveryCodeOffersWhatTheCatalogueSaysServesIt) {
   for (const catalogue::Distribution& d : catalogue::distributions()) {
     ScriptedSession s;
@@ -40,26 +41,37 @@ TEST(SuiteActivities, EveryCodeOffersWhatTheCatalogueSaysServesIt) {
     EXPECT_EQ(screenShows(s, "    2 - Gráfica de la función de densidad f(x)"), d.serves.plotter) << d.code;
     EXPECT_EQ(screenShows(s, "    3 - Tabla de funciones: P o f, F, G, H y J en una serie de valores"), d.serves.tables)
         << d.code;
-    if (!d.serves.tables) continue;
-    ScriptedSession t;
-    t.console.typeLine(std::to_string(d.code));
-    t.console.type("3");
-    const auto choice = runSuiteMenu(t.console, t.handoffPath());
-    ASSERT_TRUE(choice.has_value()) << d.code;
-    EXPECT_EQ(*choice, (Choice{d.code, Activity::Tables}));
-    EXPECT_STREQ(programName(choice->activity), "TABKAV");
-    std::string record = " " + std::to_string(d.code);
-    record.resize(14, ' ');
-    EXPECT_EQ(t.handoffFile(), record + "1\r\n");
+    EXPECT_EQ(screenShows(s, "    4 - Probabilidades y su gráfica"), d.serves.probabilities) << d.code;
+    struct Started {
+      bool served;
+      const char* key;
+      Activity activity;
+      const char* program;
+    };
+    for (const Started& started : {Started{d.serves.tables, "3", Activity::Tables, "TABKAV"},
+                                   Started{d.serves.probabilities, "4", Activity::Probabilities, "PROBKAV"}}) {
+      if (!started.served) continue;
+      ScriptedSession t;
+      t.console.typeLine(std::to_string(d.code));
+      t.console.type(started.key);
+      const auto choice = runSuiteMenu(t.console, t.handoffPath());
+      ASSERT_TRUE(choice.has_value()) << d.code;
+      EXPECT_EQ(*choice, (Choice{d.code, started.activity}));
+      EXPECT_STREQ(programName(choice->activity), started.program);
+      std::string record = " " + std::to_string(d.code);
+      record.resize(14, ' ');
+      EXPECT_EQ(t.handoffFile(), record + "1\r\n");
+    }
   }
 }
 
-TEST(SuiteActivities, TheListFlagsTheTables) {
+TEST(SuiteActivities, TheListFlagsTheTablesAndTheProbabilities) {
   ScriptedSession s;
   EXPECT_FALSE(runSuiteMenu(s.console, s.handoffPath()).has_value());
-  EXPECT_EQ(s.console.screen().rowText(6).substr(4, 34), "  1  Binomial                C   T");
-  EXPECT_EQ(s.console.screen().rowText(8).substr(42, 34), " 15  Gamma invertida           G T");
+  EXPECT_EQ(s.console.screen().rowText(6).substr(4, 36), "  1  Binomial                C   T P");
+  EXPECT_EQ(s.console.screen().rowText(8).substr(42, 36), " 15  Gamma invertida           G T P");
   EXPECT_TRUE(screenShows(s, "C = calculadora inversa  G = gráfica de la densidad  T = tabla de funciones"));
+  EXPECT_TRUE(screenShows(s, "P = probabilidades y su gráfica"));
 }
 
 // The environment is the process's own: each test leaves it as it found it.

@@ -127,19 +127,19 @@ TEST(AcceleratedSearches, SnedecorAndBetaQuantiles) {
   }
 }
 
-TEST(AcceleratedSearches, ChiSquareQuantileBothVariants) {
+TEST(AcceleratedSearches, ChiSquareQuantileOfBothTails) {
   const std::vector<float> grid = levels(100);
   for (float Nu : {0.1f, 0.5f, 1.0f, 2.0f, 7.0f, 30.0f, 100.0f, 101.0f, 170.0f, 5000.0f, 1e5f}) {
     std::vector<float> v = grid;
-    const float x = literal::chiSquareQuantile(Nu, 0.7f, numlib::ChiSquareVariant::AlwaysSearched);
-    addNoisyZone(
-        v, [Nu](float u) { return numlib::gammaCdf(u, Nu / 2.0f, 0.5f); }, x, 1e-5f, 2);
+    auto F = [Nu](float u) { return numlib::gammaCdf(u, Nu / 2.0f, 0.5f); };
+    addNoisyZone(v, F, literal::chiSquareQuantile(Nu, 0.7f), 1e-5f, 2);
+    // The upper tails near the root of a small tail, 1 − F at positions of the walk.
+    const float x = literal::chiSquareUpperQuantile(Nu, 1e-6f);
+    for (int k = -2; k <= 2; ++k) v.push_back(static_cast<float>(1.0 - F(x + static_cast<float>(k) * 1e-5f)));
     for (float A : v) {
-      for (auto variant :
-           {numlib::ChiSquareVariant::WilsonHilfertyAbove100, numlib::ChiSquareVariant::AlwaysSearched}) {
-        EXPECT_TRUE(sameBits(numlib::chiSquareQuantile(Nu, A, variant), literal::chiSquareQuantile(Nu, A, variant)))
-            << Nu << " " << A;
-      }
+      EXPECT_TRUE(sameBits(numlib::chiSquareQuantile(Nu, A), literal::chiSquareQuantile(Nu, A))) << Nu << " " << A;
+      EXPECT_TRUE(sameBits(numlib::chiSquareUpperQuantile(Nu, A), literal::chiSquareUpperQuantile(Nu, A)))
+          << Nu << " " << A;
     }
   }
 }
@@ -179,6 +179,17 @@ TEST(AcceleratedSearches, NoncentralQuantiles) {
       }
     }
   }
+  // Shapes beyond 2^14, certified with the bound that grows with the shape (the walk from
+  // 0.001 in steps of 10 reaches its bound of 4096 positions there before it doubles).
+  for (float NU : {1e5f, 1e6f, 1e7f}) {
+    for (float Theta : {0.0f, 1e4f}) {
+      for (float A : {1e-6f, 0.025f, 0.5f, 0.50000006f, 0.975f, 0.9999999f}) {
+        EXPECT_TRUE(sameBits(numlib::noncentralChiSquareQuantile(NU, Theta, A),
+                             literal::noncentralChiSquareQuantile(NU, Theta, A)))
+            << NU << " " << Theta << " " << A;
+      }
+    }
+  }
   // The noisy zone of the hard cases.
   std::vector<float> zone;
   addNoisyZone(
@@ -187,6 +198,15 @@ TEST(AcceleratedSearches, NoncentralQuantiles) {
   for (float A : zone) {
     EXPECT_TRUE(
         sameBits(numlib::noncentralChiSquareQuantile(10, 1000, A), literal::noncentralChiSquareQuantile(10, 1000, A)))
+        << A;
+  }
+  std::vector<float> largeZone;
+  addNoisyZone(
+      largeZone, [](float y) { return numlib::noncentralChiSquareCdf(y, 1e6f, 1.0f); },
+      literal::noncentralChiSquareQuantile(1e6f, 1.0f, 0.5f), 0.0625f, 2);
+  for (float A : largeZone) {
+    EXPECT_TRUE(
+        sameBits(numlib::noncentralChiSquareQuantile(1e6f, 1.0f, A), literal::noncentralChiSquareQuantile(1e6f, 1.0f, A)))
         << A;
   }
 }

@@ -3,12 +3,12 @@
 //   - no distribution function falls by more than its noise bound as its position rises
 //     (a running maximum along increasing positions never exceeds a later value by more),
 //     across the places where the computation changes form: x = ½ in the incomplete beta
-//     function (the two series carry the rounded log-gamma constants of half-whole shapes
-//     with opposite signs), the complement 2^−8 of the Student and Snedecor arguments, and
-//     the rounding of z² in normalCdf;
-//   - normalCdf lies within kNormalSeriesError of ½ + ρ·(Φ(√s) − ½), Φ from the long double
-//     erfcl of the C library, and the signs said to be certain are the signs of the
-//     evaluated differences, on grids that straddle the root.
+//     function (the two series carry the log-beta constant with opposite signs), where the
+//     Student function takes its tail from W (t² = Nu), the complement 2^−8 of the Snedecor
+//     argument, and the lower tail of normalCdf (−5);
+//   - normalCdf lies within kNormalSeriesError of Φ(z), Φ from the long double erfcl of the
+//     C library, and the signs said to be certain are the signs of the evaluated
+//     differences, on grids that straddle the root.
 
 #include <gtest/gtest.h>
 
@@ -156,11 +156,28 @@ TEST(NoiseBounds, GammaAndTheNoncentralMixtures) {
   }
 }
 
+// Beyond shapes of 2^14 the noncentral chi-square (and its central gamma series) is certified
+// with the bound that grows with the largest shape: around the mean, where the quantile's
+// search evaluates, and across Θ from 0 to 1E6.
+TEST(NoiseBounds, NoncentralChiSquareOfLargeShapes) {
+  for (float NU : {1e5f, 1e6f, 1e7f}) {
+    for (float Theta : {0.0f, 1e4f, 1e6f}) {
+      const numlib::PreparedNoncentralChiSquareCdf X = numlib::prepareNoncentralChiSquareCdf(NU, Theta);
+      const float mean = NU + Theta;
+      const float sd = std::sqrt(2.0f * (NU + 2.0f * Theta));
+      expectWithinNoise({"noncentral chi-square " + std::to_string(NU) + " " + std::to_string(Theta),
+                         [&X](float y) { return numlib::evaluate(X, y).value; },
+                         positions(mean - 12.0f * sd, mean + 12.0f * sd, 20000, {mean - sd, mean, mean + 2.0f * sd}),
+                         numlib::largeShapeSeriesNoise(NU / 2.0, NU / 2.0 + Theta)});
+    }
+  }
+}
+
 TEST(NoiseBounds, NormalCdf) {
   numlib::NoiseBound normal;
   normal.noise = numlib::kNormalNoise;
   expectWithinNoise({"normal", [](float z) { return numlib::normalCdf(z); },
-                     positions(-8.5f, 8.5f, 400000, {-1.0f, 1.0f, -4.0f, 4.0f}), normal});
+                     positions(-8.5f, 8.5f, 400000, {-1.0f, 1.0f, -4.0f, 4.0f, numlib::kNormalLowerTail}), normal});
 }
 
 // Φ(w) from erfcl in long double, in the smaller tail.
@@ -173,14 +190,9 @@ TEST(NormalCdfSigns, TheComputedFunctionFollowsItsModel) {
   double worst = 0.0;
   for (int i = 0; i <= 200000; ++i) {
     const float z = -8.0f + 16.0f * (static_cast<float>(i) / 200000.0f) + 1.0f / 3.0f * 0x1p-12f;
-    const float s = z * z;
-    if (!(s >= 0x1p-126f) || std::fabs(z) > 8.0f) continue;
-    const long double root = std::sqrt(static_cast<long double>(s));
-    const long double w = z < 0.0f ? -root : root;
-    const long double rho = std::fabs(static_cast<long double>(z)) / root;
-    const long double model = 0.5L + rho * (Phi(w) - 0.5L);
-    // Far out normalCdf is clamped to [0, 1]; the model is then outside by rounding only.
-    const long double clamped = std::clamp(model, 0.0L, 1.0L);
+    if (std::fabs(z) > 8.0f) continue;
+    // Far out normalCdf is clamped to [0, 1]; Φ is then outside by rounding only.
+    const long double clamped = std::clamp(Phi(z), 0.0L, 1.0L);
     worst = std::max(worst, static_cast<double>(std::fabs(numlib::normalCdf(z) - clamped)));
   }
   EXPECT_LE(worst, numlib::kNormalSeriesError / 4.0) << worst;

@@ -254,10 +254,11 @@ TEST(TakingAFile, ANameDeletedMeanwhileIsFoundOrNotButNeverAFailure) {
   if (remover == 0) {
     for (;;) ::unlink(name.c_str());
   }
-  // Until the remover has come in between a number of times (it always does, soon).
+  // Until the remover has come in between a number of times, and missed a number of times
+  // (both happen soon; which one comes first depends on how the two processes are scheduled).
   int found = 0;
   int lost = 0;
-  for (int i = 0; i < 200000 && lost < 20; ++i) {
+  for (int i = 0; i < 200000 && (lost < 20 || found < 20); ++i) {
     writeWholeFile(name, " 7            1\r\n");
     const ClaimedFile claimed = claimFile(name, 100);
     ASSERT_EQ(claimed.failure, "") << "try " << i;

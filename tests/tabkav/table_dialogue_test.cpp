@@ -27,13 +27,13 @@ struct Refused {
 
 TEST(TableDialogue, ARefusedValueIsAnsweredWithItsRuleAndAskedAgain) {
   const Refused cases[] = {
-      {1, {"0"}, "n debe ser mayor que 0.", "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
-      {1, {""}, "n debe ser mayor que 0.", "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
-      {1, {"10.5"}, "n debe ser un número entero.", "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
+      {1, {"0"}, "n debe ser mayor que 0.", "Tamaño dado de la muestra n (entero, hasta 1E+09) = "},
+      {1, {""}, "n debe ser mayor que 0.", "Tamaño dado de la muestra n (entero, hasta 1E+09) = "},
+      {1, {"10.5"}, "n debe ser un número entero.", "Tamaño dado de la muestra n (entero, hasta 1E+09) = "},
       {1,
        {"2E10"},
-       "n debe ser a lo sumo 1E+10: más allá, los valores perderían cifras.",
-       "Tamaño dado de la muestra n (entero, hasta 1E+10) = "},
+       "n debe ser a lo sumo 1E+09: más allá, los valores perderían cifras.",
+       "Tamaño dado de la muestra n (entero, hasta 1E+09) = "},
       {1, {"10", "1"}, "p debe estar entre 0 y 1, sin incluirlos.", "Probabilidad dada de éxito p = "},
       {1, {"10", ".3", ".5"}, "r debe ser un número entero.", "Primer valor de r = "},
       {1, {"10", ".3", "0", "1.5"}, "h debe ser un número entero.", "Incremento h = "},
@@ -42,7 +42,7 @@ TEST(TableDialogue, ARefusedValueIsAnsweredWithItsRuleAndAskedAgain) {
        {"5", "10", "11"},
        "K debe ser mayor que 0 y menor o igual que N.",
        "Número dado de éxitos en la poblacion K (entero, hasta 1E+07) = "},
-      {5, {"0"}, "m debe ser mayor que 0.", "Media de la variable m = "},
+      {5, {"0"}, "m debe ser mayor que 0.", "Media de la variable m (hasta 1E+15) = "},
       {7, {"100", "0"}, "σ debe ser mayor que 0.", "Desvío estándar σ = "},
       {9,
        {"2", "1", "1", "1", "0"},
@@ -60,8 +60,8 @@ TEST(TableDialogue, ARefusedValueIsAnsweredWithItsRuleAndAskedAgain) {
        {"2", "1", "1", "1", "10001"},
        "La cantidad de valores debe estar entre 1 y 10000, incluidos.",
        "Cantidad de valores (entero, de 1 a 10000) = "},
-      {16, {"1", "0"}, "b debe ser mayor que 0.", "Segundo parámetro de forma b (hasta 1E+10) = "},
-      {20, {"3", "-1"}, "Θ debe ser mayor o igual que 0.", "Excentricidad Θ = "},
+      {16, {"1", "0"}, "b debe ser mayor que 0.", "Segundo parámetro de forma b (hasta 1E+09) = "},
+      {20, {"3", "-1"}, "Θ debe ser mayor o igual que 0.", "Excentricidad Θ (hasta 1E+15) = "},
   };
   for (const Refused& c : cases) {
     ScriptedSession s;
@@ -82,8 +82,8 @@ TEST(TableDialogue, ALineThatIsNotANumberIsAskedAgain) {
   queueTable(s, {"diez", "10", ".3", "1 2", "0", "1", "1"});
   EXPECT_EQ(runTables(s, 1), Ending::InputEnded);  // at the key wait
   const std::string& all = s.console.transcript();
-  EXPECT_NE(all.find("Tamaño dado de la muestra n (entero, hasta 1E+10) = diez\nRedo from start\n"
-                     "Tamaño dado de la muestra n (entero, hasta 1E+10) = 10\n"),
+  EXPECT_NE(all.find("Tamaño dado de la muestra n (entero, hasta 1E+09) = diez\nRedo from start\n"
+                     "Tamaño dado de la muestra n (entero, hasta 1E+09) = 10\n"),
             std::string::npos);
   EXPECT_NE(all.find("Primer valor de r = 1 2\nRedo from start\nPrimer valor de r = 0\n"), std::string::npos);
   EXPECT_EQ(row(s, 11), "         0   0.02824752   0.02824752     0.9717525             0             0");
@@ -125,11 +125,13 @@ TEST(TableDialogue, RowsWithoutValuesSaySoAndNeverShowNanOrInf) {
   EXPECT_EQ(runTables(s, 9), Ending::InputEnded);
   EXPECT_EQ(row(s, 11), "         0    sin valor            0      1.000000             0             0");
 
+  // Below NU = 0.1 the noncentral Student's values are Boost's, whose series has no value for
+  // a noncentrality of 1E30.
   ScriptedSession t;
-  queueTable(t, {"3", "1E30", "1", "1", "2"});
-  EXPECT_EQ(runTables(t, 20), Ending::InputEnded);
+  queueTable(t, {".05", "1E30", "1", "1", "2"});
+  EXPECT_EQ(runTables(t, 21), Ending::InputEnded);
   EXPECT_EQ(row(t, 10), "           1 sin valor: las funciones no se pueden calcular aquí");
-  EXPECT_EQ(row(t, 13), "E[Y] = 1.000000E+30     E[Y²] = 1.000000E+60");
+  EXPECT_EQ(row(t, 13), "E[Y] no existe     E[Y²] no existe");
 
   for (const ScriptedSession* session : {&s, &t}) {
     for (const char* bad : {"nan", "inf", "NaN", "Inf", "***"}) EXPECT_FALSE(transcriptHas(*session, bad)) << bad;

@@ -37,17 +37,32 @@ TEST(TableNumber, SevenSignificantDigits) {
   for (const Case& c : cases) EXPECT_EQ(tableNumber(c.value), c.text) << c.value;
 }
 
-TEST(TableNumber, TheVariableAsItWasWorkedWith) {
-  EXPECT_EQ(variableText(0.5f, false), "0.5");
-  EXPECT_EQ(variableText(-0.25f, false), "-0.25");
-  EXPECT_EQ(variableText(0.1f, false), "0.1");
-  EXPECT_EQ(variableText(12345678.0f, false), "1.234568E+07");
-  EXPECT_EQ(variableText(-0.0, false), "0");
-  // A whole r keeps every digit, beyond the 7 of a single-precision number.
-  EXPECT_EQ(variableText(5000000001.0, true), "5000000001");
-  EXPECT_EQ(variableText(-3.0, true), "-3");
-  EXPECT_EQ(variableText(-0.0, true), "0");
-  EXPECT_EQ(variableText(1e20, true), "1E+20");
+// A table value as printed: a number exactly as tableNumber prints it; beyond the doubles from
+// its logarithm (mpmath 1.3.0: Γ(1001) = 4.023872601E+2567, Γ(201) = 7.886578674E+374,
+// Γ(2001) = 3.316275092E+5735, e^722 = 3.635933522E+313); below the normal doubles the bound;
+// none as the text given.
+TEST(TableNumber, ValuesInEveryForm) {
+  struct Case {
+    doublelib::Value value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.5, "0.5000000"},
+      {0.0, "0"},
+      {-1.3383022576488537e-04, "-1.338302E-04"},
+      {1e300, "1.000000E+300"},
+      {doublelib::Value::fromLogarithm(5912.1281784881633), "4.023873E+2567"},  // ln Γ(1001)
+      {doublelib::Value::fromLogarithm(863.23198719240547), "7.886579E+374"},   // ln Γ(201)
+      {doublelib::Value::fromLogarithm(13206.524350513807), "3.316275E+5735"},  // ln Γ(2001)
+      {doublelib::Value::fromLogarithm(722.0), "3.635934E+313"},
+      // A logarithm so large that its own rounding reaches the seventh digit: fewer digits.
+      {doublelib::Value::fromLogarithm(2.3025850929940457e9), "1.0000E+1000000000"},
+      // One so large that not even its leading digit is known: none.
+      {doublelib::Value::fromLogarithm(5e39), "sin valor"},
+      {doublelib::Value::belowNormal(4.9406564584124654e-324), "< 2.2E-308"},
+      {doublelib::Value(), "sin valor"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tableText(c.value, "sin valor"), c.text) << c.text;
 }
 
 }  // namespace

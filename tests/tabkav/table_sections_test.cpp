@@ -20,7 +20,6 @@ TEST(TableSections, EachAsksForTheCatalogueParametersAndShowsItsOwnValues) {
   for (const TableSection& section : tableSections()) {
     const catalogue::Distribution& d = *section.distribution;
     EXPECT_EQ(section.values->code, d.code);
-    ASSERT_EQ(section.values->parameters.size(), d.parameterCount()) << d.code;
     for (const catalogue::Parameter& parameter : d.parameterList()) {
       // The symbol stands in the prompt as a word: "... n = ", "... lambda (Parámetro ...".
       const std::string symbol = " " + std::string(parameter.symbol) + " ";

@@ -102,8 +102,16 @@ def hypergeometric_cdf(r, n, N, K):
     return 1 - s / total
 
 
+def lower_gamma(a, z):
+    """P(a, z), the regularized lower incomplete gamma function; above the shape from the upper
+    function (mpmath's series for the lower one does not converge there for large shapes)."""
+    if z > a:
+        return 1 - mp.gammainc(a, z, mp.inf, regularized=True)
+    return mp.gammainc(a, 0, z, regularized=True)
+
+
 def chi_square_cdf(x, nu):
-    return mp.gammainc(nu / 2, 0, x / 2, regularized=True)
+    return lower_gamma(nu / 2, x / 2)
 
 
 def student_cdf(t, nu):
@@ -116,7 +124,7 @@ def snedecor_cdf(y, n1, n2):
 
 
 def gamma_cdf(x, r, L):
-    return mp.gammainc(r, 0, L * x, regularized=True)
+    return lower_gamma(r, L * x)
 
 
 def beta_cdf(x, a, b):
@@ -173,14 +181,20 @@ def roots(f, A, lo, hi, samples=400, logarithmic=True):
 
 
 def whole_pair(f, A, lo, hi):
-    """The neighbouring whole numbers k, k + 1 in [lo, hi] between which f (monotone) passes A."""
+    """The neighbouring whole numbers k, k + 1 in [lo, hi] between which f (monotone) passes A:
+    one with f at or above A, the other below. A value within the working precision's noise
+    of A is A itself (F(3 / 7 ; .5) = .5 exactly)."""
     lo, hi = int(lo), int(hi)
-    below_lo = f(lo) < A
-    if (f(hi) < A) == below_lo:
+
+    def below(k):
+        return f(k) < A * (1 - mp.mpf(10) ** -40)
+
+    below_lo = below(lo)
+    if below(hi) == below_lo:
         return None
     while hi - lo > 1:
         mid = (lo + hi) // 2
-        if (f(mid) < A) == below_lo:
+        if below(mid) == below_lo:
             lo = mid
         else:
             hi = mid
@@ -273,6 +287,11 @@ for A in [".001", ".05", ".3", ".5", ".7", ".95", ".99", ".999"]:
     for x in [".1", ".5", "1", "5", "30"]:
         a, xx = S(A), S(x)
         root_row(17, "2", [A, x], lambda nu: chi_square_cdf(xx, nu), a, mp.mpf(10) ** -6, mp.mpf(10) ** 6)
+# Large degrees of freedom: Nu close to x.
+for A in [".05", ".5", ".99999"]:
+    a = S(A)
+    root_row(17, "2", [A, "1E6"], lambda nu: chi_square_cdf(mp.mpf(10) ** 6, nu), a, mp.mpf(9) * 10**5,
+             mp.mpf(11) * 10**5)
 
 # The Student Nu (code 18, option 2): A, t, for A between .5 and Φ(t).
 for t in ["1", "2", "3", "-1", "-2"]:
@@ -295,12 +314,18 @@ for A in [".01", ".5", ".95"]:
     for x, r in [("2", "1"), (".5", "3.5"), ("10", "40")]:
         a, xx, rr = S(A), S(x), S(r)
         root_row(9, "2", [A, x, r], lambda L: gamma_cdf(xx, rr, L), a, mp.mpf(10) ** -8, mp.mpf(10) ** 8)
+    # A large shape: L·x close to r.
+    a, xx, rr = S(A), S("1E-5"), S("1E5")
+    root_row(9, "2", [A, "1E-5", "1E5"], lambda L: gamma_cdf(xx, rr, L), a, mp.mpf(9) * 10**9, mp.mpf(11) * 10**9)
 
 # The gamma table (code 9, option 4): r, L, then A1, h, n.
 for r, L in [("1", "1"), (".5", "3"), ("7", ".2")]:
     rr, LL = S(r), S(L)
     table_row(9, [r, L], lambda A: root_between(lambda x: gamma_cdf(x, rr, LL), A, mp.mpf(10) ** -30, mp.mpf(10) ** 6),
               ".05", ".15", "7", key="4")
+table_row(9, ["1E5", "2"],
+          lambda A: root_between(lambda x: gamma_cdf(x, S("1E5"), S("2")), A, mp.mpf(45000), mp.mpf(55000)),
+          ".05", ".15", "7", key="4")
 
 # The chi-square table (code 17, option 3) and the Student table (code 18, option 3): Nu.
 for nu in ["1", "5", "30", "100"]:

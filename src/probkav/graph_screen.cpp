@@ -1,0 +1,189 @@
+#include "probkav/graph_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "dialogue/significant_text.h"
+#include "graphics/true_colour_picture.h"
+#include "probkav/approximation.h"
+#include "probkav/graph_drawing.h"
+#include "probkav/graph_files.h"
+#include "probkav/graph_scene.h"
+#include "probkav/probability_answer.h"
+#include "probkav/text_picture.h"
+#include "system/utf8.h"
+#include "terminal/key.h"
+
+namespace probkav {
+
+namespace {
+
+constexpr int kFirstAnswerRow = kPictureRows + 1;
+constexpr int kNoticeRow = 24;
+constexpr int kKeysRow = 25;
+constexpr int kColumns = 80;
+constexpr int kMovesPerRange = 100;
+
+std::string fitted(const std::string& text) {
+  std::u32string chars = platform::decodeUtf8(text);
+  if (chars.size() > kColumns) chars.resize(kColumns);
+  return platform::encodeUtf8(chars);
+}
+
+void printAt(platform::Console& console, int row, const std::string& text) {
+  console.locate(row, 1);
+  console.print(fitted(text));
+}
+
+std::string keysLine(const Question& q, bool approximations) {
+  std::string line = "←→: mover ";
+  line += q.twoBounds() ? "el extremo  Tab: el otro" : "el valor";
+  if (approximations) line += "  N: aproximación";
+  return line + "  otra tecla: volver";
+}
+
+// The step of a move, rounded to one significant digit below the hundredth, so that the
+// bound keeps short digits (40, 40.6, 41.2, ...).
+double moveStep(const PlotRange& range, bool discrete) {
+  if (discrete) return 1.0;
+  return (range.upper - range.lower) / kMovesPerRange;
+}
+
+double roundedTo(double x, double step) {
+  const double unit = std::pow(10.0, std::floor(std::log10(step)) - 1.0);
+  const double r = std::round(x / unit) * unit;
+  return std::isfinite(r) ? r : x;
+}
+
+struct Screen {
+  dialogue::Session& session;
+  ProbkavState& state;
+  const ChosenDistribution& chosen;
+  PlotRange range;
+  GraphScene scene;
+  std::span<const ApproximationRule> rules;
+  int approximation = -1;  // the index of the rule laid over the graph, or none
+  bool moveB = false;
+  std::vector<std::string> extraLines;
+};
+
+void refresh(Screen& s, const Question& q) {
+  const Answer answer = answerOf(s.chosen, q);
+  setQuestion(s.scene, q, answer);
+  if (s.approximation >= 0) {
+    const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
+    setApproximation(s.scene, approximate(s.chosen, q, rule), std::string(rule.name));
+  } else {
+    setApproximation(s.scene, std::nullopt, {});
+  }
+}
+
+void draw(Screen& s) {
+  platform::Console& console = s.session.console;
+  console.setColours(kTextForeground, kTextBackground);
+  console.clear();
+  if (const std::optional<platform::PixelSize> size = console.picturePixels(kPictureRows)) {
+    GraphPicture rendered = renderGraph(s.scene, size->width, size->height, true);
+    auto picture = std::make_shared<platform::TrueColourPicture>();
+    picture->width = rendered.width;
+    picture->height = rendered.height;
+    picture->pixels = std::move(rendered.pixels);
+    picture->png = std::move(rendered.png);
+    picture->rows = kPictureRows;
+    console.showPicture(std::move(picture));
+  } else {
+    drawTextPicture(console, s.scene);
+  }
+  console.setColours(kTextForeground, kTextBackground);
+  int row = kFirstAnswerRow;
+  for (const std::string& line : answerLines(s.chosen, s.scene.question)) printAt(console, row++, line);
+  std::vector<std::string> extra = s.extraLines;
+  if (s.approximation >= 0) {
+    const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
+    const auto approximation = approximate(s.chosen, s.scene.question, rule);
+    const Answer exact = answerOf(s.chosen, s.scene.question);
+    extra = {approximation ? approximationLine(*approximation, exact.probability, rule)
+                           : std::string(rule.name) + ": sin valor (no hay media o varianza)",
+             ruleLine(rule, s.chosen.values())};
+  }
+  for (const std::string& line : extra) {
+    if (row >= kNoticeRow) break;
+    printAt(console, row++, line);
+  }
+  printAt(console, kKeysRow, keysLine(s.scene.question, !s.rules.empty()));
+}
+
+}  // namespace
+
+std::string momentsLine(const ChosenDistribution& d) {
+  const auto text = [](const doublelib::Value& v) { return v ? dialogue::significantText(*v, 7) : std::string("no existe"); };
+  const doublelib::Value deviation = d.variance ? doublelib::Value(std::sqrt(*d.variance)) : std::nullopt;
+  return "E[X] = " + text(d.mean) + "   Var[X] = " + text(d.variance) + "   σ = " + text(deviation);
+}
+
+std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question) {
+  const Answer answer = answerOf(chosen, question);
+  return {probabilityLine(questionText(question), answer.probability),
+          "Complemento: " + probabilityLine(complementText(question), answer.complement), momentsLine(chosen)};
+}
+
+Question movedBound(const Question& question, bool moveB, int direction, double step, double lower, double upper,
+                    bool discrete) {
+  Question q = question;
+  double& bound = moveB && q.twoBounds() ? q.b : q.a;
+  double moved = bound + direction * step;
+  if (!discrete) moved = roundedTo(moved, step);
+  double low = lower;
+  double high = upper;
+  if (q.twoBounds()) {
+    if (moveB) low = std::max(low, q.a);
+    if (!moveB) high = std::min(high, q.b);
+  }
+  bound = std::clamp(moved, std::min(low, bound), std::max(high, bound));
+  return q;
+}
+
+void showGraph(dialogue::Session& session, ProbkavState& state, const ChosenDistribution& chosen, Question question,
+               const std::vector<std::string>& inverseLines) {
+  const PlotRange range = plotRange(chosen, question);
+  Screen s{.session = session,
+           .state = state,
+           .chosen = chosen,
+           .range = range,
+           .scene = graphScene(chosen, question, answerOf(chosen, question), range),
+           .rules = approximationsOf(chosen.code()),
+           .extraLines = inverseLines};
+  platform::Console& console = session.console;
+  for (;;) {
+    draw(s);
+    const platform::Key key = console.readKey();
+    const bool left = key.kind == platform::KeyKind::Left;
+    if (left || key.kind == platform::KeyKind::Right) {
+      const Question moved = movedBound(s.scene.question, s.moveB, left ? -1 : 1, moveStep(range, chosen.discrete()),
+                                        range.lower, range.upper, chosen.discrete());
+      s.extraLines.clear();
+      refresh(s, moved);
+      continue;
+    }
+    if ((key.kind == platform::KeyKind::Tab || key.kind == platform::KeyKind::Up || key.kind == platform::KeyKind::Down) &&
+        s.scene.question.twoBounds()) {
+      s.moveB = !s.moveB;
+      continue;
+    }
+    if (platform::isLetterKey(key, 'N') && !s.rules.empty()) {
+      s.approximation = s.approximation + 1 < static_cast<int>(s.rules.size()) ? s.approximation + 1 : -1;
+      refresh(s, s.scene.question);
+      continue;
+    }
+    break;
+  }
+  console.showPicture(nullptr);
+  if (!state.pictureFolder.empty()) {
+    ++state.graphsSaved;
+    const SavedGraph saved = saveGraphFiles(s.scene, state.pictureFolder, state.graphsSaved);
+    state.pendingNotice = savedGraphLine(saved);
+  }
+}
+
+}  // namespace probkav

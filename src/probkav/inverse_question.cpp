@@ -1,0 +1,152 @@
+#include "probkav/inverse_question.h"
+
+#include <cmath>
+#include <optional>
+
+#include "dialogue/shortest_text.h"
+#include "dialogue/significant_text.h"
+#include "doublelib/table_quantiles.h"
+#include "probkav/probability_answer.h"
+
+namespace probkav {
+
+namespace {
+
+using doublelib::Tail;
+using doublelib::Value;
+
+constexpr int kSignificant = 7;
+
+doublelib::SearchRange searchRange(const ChosenDistribution& d) {
+  doublelib::SearchRange range{.lower = d.support.lower, .upper = d.support.upper};
+  if (d.mean) {
+    range.centre = *d.mean;
+  } else if (std::isfinite(d.support.lower)) {
+    range.centre = d.support.lower + 1.0;
+  }
+  if (d.variance && *d.variance > 0.0) range.scale = std::sqrt(*d.variance);
+  return range;
+}
+
+Value quantile(const ChosenDistribution& d, double A, Tail tail) {
+  if (!(A > 0.0 && A < 1.0)) return std::nullopt;
+  const doublelib::SearchRange range = searchRange(d);
+  return d.discrete() ? doublelib::wholeTailQuantile(*d.entry, d.parameters, A, tail, range)
+                      : doublelib::tailQuantile(*d.entry, d.parameters, A, tail, range);
+}
+
+std::string number(double v) { return dialogue::significantText(v, kSignificant); }
+std::string typed(double v) { return dialogue::shortestText(v); }
+
+std::string probabilityOfText(const ChosenDistribution& d, const Question& q) {
+  return probabilityLine(questionText(q), answerOf(d, q).probability);
+}
+
+InverseAnswer none(std::string why) { return {.found = false, .lines = {std::move(why)}, .question = {}}; }
+
+InverseAnswer found(const ChosenDistribution& d, const Question& q, std::vector<std::string> lines) {
+  lines.push_back(probabilityOfText(d, q));
+  return {.found = true, .lines = std::move(lines), .question = q};
+}
+
+InverseAnswer leftQuantile(const ChosenDistribution& d, double A) {
+  const Value x = quantile(d, A, Tail::Lower);
+  if (!x) return none("No se encontró x: la biblioteca no da F en el camino.");
+  if (!d.discrete()) return found(d, plainQuestion(Form::Left, *x), {"x = " + number(*x) + "  con P(X ≤ x) = " + typed(A)});
+  // The two whole values on either side of A: P(X ≤ r − 1) < A ≤ P(X ≤ r).
+  const Question below{.form = Form::Left, .a = *x - 1.0};
+  const Question at{.form = Form::Left, .a = *x};
+  return found(d, at,
+               {"r = " + variableValueText(*x) + ": el menor r con P(X ≤ r) ≥ " + typed(A),
+                probabilityOfText(d, below) + " < " + typed(A)});
+}
+
+InverseAnswer rightQuantile(const ChosenDistribution& d, double A) {
+  const Value x = quantile(d, A, Tail::Upper);
+  if (!x) return none("No se encontró x: la biblioteca no da G en el camino.");
+  if (!d.discrete()) {
+    return found(d, plainQuestion(Form::Right, *x), {"x = " + number(*x) + "  con P(X > x) = " + typed(A)});
+  }
+  const Question below = plainQuestion(Form::Right, *x - 1.0);
+  return found(d, plainQuestion(Form::Right, *x),
+               {"r = " + variableValueText(*x) + ": el menor r con P(X > r) ≤ " + typed(A),
+                probabilityOfText(d, below) + " > " + typed(A)});
+}
+
+InverseAnswer central(const ChosenDistribution& d, double c) {
+  const double tail = (1.0 - c) / 2.0;
+  const Value a = quantile(d, tail, Tail::Lower);
+  const Value b = quantile(d, tail, Tail::Upper);
+  if (!a || !b) return none("No se encontró el intervalo: la biblioteca no da F o G en el camino.");
+  const Question q = plainQuestion(Form::Interval, *a, *b);
+  if (!d.discrete()) {
+    return found(d, q, {"a = " + number(*a) + "  b = " + number(*b) + "  con colas iguales de " + number(tail)});
+  }
+  // Each tail outside [a, b] at most (1 − c)/2, so that the interval holds at least c.
+  return found(d, q,
+               {"a = " + variableValueText(*a) + "  b = " + variableValueText(*b) + ": colas de a lo sumo " +
+                    number(tail) + " cada una",
+                probabilityOfText(d, {.form = Form::Left, .a = *a, .aIncluded = false}) + "   " +
+                    probabilityOfText(d, plainQuestion(Form::Right, *b))});
+}
+
+// b with P(a ≤ X ≤ b) = c: P(X > b) = P(X ≥ a) − c, solved on the smaller tail.
+InverseAnswer fromLower(const ChosenDistribution& d, double a, double c) {
+  const Value atOrAbove = upperTail(d, a, true);
+  const Value below = lowerTail(d, a, false);
+  if (!atOrAbove || !below) return none("No se encontró b: la biblioteca no da F o G en a.");
+  if (*atOrAbove - c <= 0.0) {
+    return none("No hay b: P(X ≥ " + typed(a) + ") = " + number(*atOrAbove) + " no llega a " + typed(c) + ".");
+  }
+  const double rest = *atOrAbove - c;
+  const Value b = rest <= 0.5 ? quantile(d, rest, Tail::Upper) : quantile(d, *below + c, Tail::Lower);
+  if (!b) return none("No se encontró b: la biblioteca no da F o G en el camino.");
+  const Question q = plainQuestion(Form::Interval, a, *b);
+  if (!d.discrete()) return found(d, q, {"b = " + number(*b) + "  con P(" + typed(a) + " ≤ X ≤ b) = " + typed(c)});
+  std::vector<std::string> lines = {"b = " + variableValueText(*b) + ": el menor b con P(" + typed(a) +
+                                    " ≤ X ≤ b) ≥ " + typed(c)};
+  if (*b - 1.0 >= a) lines.push_back(probabilityOfText(d, plainQuestion(Form::Interval, a, *b - 1.0)) + " < " + typed(c));
+  return found(d, q, std::move(lines));
+}
+
+// a with P(a ≤ X ≤ b) = c: P(X < a) = P(X ≤ b) − c, solved on the smaller tail.
+InverseAnswer fromUpper(const ChosenDistribution& d, double b, double c) {
+  const Value atOrBelow = lowerTail(d, b, true);
+  const Value above = upperTail(d, b, false);
+  if (!atOrBelow || !above) return none("No se encontró a: la biblioteca no da F o G en b.");
+  if (*atOrBelow - c <= 0.0) {
+    return none("No hay a: P(X ≤ " + typed(b) + ") = " + number(*atOrBelow) + " no llega a " + typed(c) + ".");
+  }
+  const double rest = *atOrBelow - c;
+  if (!d.discrete()) {
+    const Value a = rest <= 0.5 ? quantile(d, rest, Tail::Lower) : quantile(d, *above + c, Tail::Upper);
+    if (!a) return none("No se encontró a: la biblioteca no da F o G en el camino.");
+    return found(d, plainQuestion(Form::Interval, *a, b),
+                 {"a = " + number(*a) + "  con P(a ≤ X ≤ " + typed(b) + ") = " + typed(c)});
+  }
+  // The largest a with P(X < a) ≤ rest: one above the largest r with P(X ≤ r) ≤ rest.
+  const Value r = quantile(d, rest, Tail::Lower);  // the smallest r with P(X ≤ r) ≥ rest
+  if (!r) return none("No se encontró a: la biblioteca no da F en el camino.");
+  const Value atR = lowerTail(d, *r, true);
+  if (!atR) return none("No se encontró a: la biblioteca no da F en el camino.");
+  const double a = *atR <= rest ? *r + 1.0 : *r;
+  std::vector<std::string> lines = {"a = " + variableValueText(a) + ": el mayor a con P(a ≤ X ≤ " + typed(b) +
+                                    ") ≥ " + typed(c)};
+  if (a + 1.0 <= b) lines.push_back(probabilityOfText(d, plainQuestion(Form::Interval, a + 1.0, b)) + " < " + typed(c));
+  return found(d, plainQuestion(Form::Interval, a, b), std::move(lines));
+}
+
+}  // namespace
+
+InverseAnswer answerInverse(const ChosenDistribution& chosen, const InverseQuestion& q) {
+  switch (q.form) {
+    case InverseForm::LeftQuantile: return leftQuantile(chosen, q.probability);
+    case InverseForm::RightQuantile: return rightQuantile(chosen, q.probability);
+    case InverseForm::Central: return central(chosen, q.probability);
+    case InverseForm::FromLower: return fromLower(chosen, q.given, q.probability);
+    case InverseForm::FromUpper: return fromUpper(chosen, q.given, q.probability);
+  }
+  return {};
+}
+
+}  // namespace probkav
