@@ -80,8 +80,11 @@ std::optional<ChosenDistribution> approximatingDistribution(const ChosenDistribu
                                                             const ApproximationRule& rule) {
   switch (rule.approximant) {
     case Approximant::MatchedNormal: {
-      if (!exact.mean || !exact.variance || !(*exact.variance > 0.0)) return std::nullopt;
-      const std::array<double, 2> values = {*exact.mean, std::sqrt(*exact.variance)};
+      using Form = doublelib::Value::Form;
+      if (exact.mean.form() != Form::Number || exact.deviation.form() != Form::Number || !(*exact.deviation > 0.0)) {
+        return std::nullopt;
+      }
+      const std::array<double, 2> values = {*exact.mean, *exact.deviation};
       return chooseDistribution(catalogue::byCode(kNormalCode), values);
     }
     case Approximant::MatchedPoisson: {

@@ -10,7 +10,8 @@
 namespace probkav {
 
 // A distribution with the parameters the student gave: the catalogue's entry, the double
-// library's values for it, the parameters, where its mass lies, and its moments.
+// library's values for it, the parameters, where its mass lies, and its moments (each in the
+// form that holds its digits: beyond the doubles from its logarithm, or below them).
 struct ChosenDistribution {
   const catalogue::Distribution* distribution = nullptr;
   const doublelib::TableEntry* entry = nullptr;
@@ -18,6 +19,7 @@ struct ChosenDistribution {
   model::Support<double> support;
   doublelib::Value mean;
   doublelib::Value variance;
+  doublelib::Value deviation;
 
   bool discrete() const { return distribution->discrete; }
   int code() const { return distribution->code; }

@@ -21,21 +21,8 @@ constexpr double kCutClearance = 0.03;
 // Headroom above the highest point.
 constexpr double kHeadroom = 1.08;
 
-doublelib::SearchRange searchRange(const ChosenDistribution& d) {
-  doublelib::SearchRange range{.lower = d.support.lower, .upper = d.support.upper};
-  if (d.mean) {
-    range.centre = *d.mean;
-  } else if (std::isfinite(d.support.lower)) {
-    range.centre = d.support.lower + 1.0;
-  }
-  if (d.variance && *d.variance > 0.0) range.scale = std::sqrt(*d.variance);
-  return range;
-}
-
 std::optional<double> quantile(const ChosenDistribution& d, double A, Tail tail) {
-  const doublelib::SearchRange range = searchRange(d);
-  const doublelib::Value x = d.discrete() ? doublelib::wholeTailQuantile(*d.entry, d.parameters, A, tail, range)
-                                          : doublelib::tailQuantile(*d.entry, d.parameters, A, tail, range);
+  const doublelib::Value x = tailQuantile(d, A, tail);
   if (!x) return std::nullopt;
   return *x;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "dialogue/significant_text.h"
+#include "dialogue/value_text.h"
 #include "graphics/true_colour_picture.h"
 #include "probkav/approximation.h"
 #include "probkav/graph_drawing.h"
@@ -24,6 +24,7 @@ constexpr int kNoticeRow = 24;
 constexpr int kKeysRow = 25;
 constexpr int kColumns = 80;
 constexpr int kMovesPerRange = 100;
+constexpr int kSignificant = 7;
 
 std::string fitted(const std::string& text) {
   std::u32string chars = platform::decodeUtf8(text);
@@ -117,9 +118,8 @@ void draw(Screen& s) {
 }  // namespace
 
 std::string momentsLine(const ChosenDistribution& d) {
-  const auto text = [](const doublelib::Value& v) { return v ? dialogue::significantText(*v, 7) : std::string("no existe"); };
-  const doublelib::Value deviation = d.variance ? doublelib::Value(std::sqrt(*d.variance)) : std::nullopt;
-  return "E[X] = " + text(d.mean) + "   Var[X] = " + text(d.variance) + "   σ = " + text(deviation);
+  const auto text = [](const doublelib::Value& v) { return dialogue::valueText(v, kSignificant, "no existe"); };
+  return "E[X] = " + text(d.mean) + "   Var[X] = " + text(d.variance) + "   σ = " + text(d.deviation);
 }
 
 std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question) {

@@ -17,23 +17,7 @@ using doublelib::Value;
 
 constexpr int kSignificant = 7;
 
-doublelib::SearchRange searchRange(const ChosenDistribution& d) {
-  doublelib::SearchRange range{.lower = d.support.lower, .upper = d.support.upper};
-  if (d.mean) {
-    range.centre = *d.mean;
-  } else if (std::isfinite(d.support.lower)) {
-    range.centre = d.support.lower + 1.0;
-  }
-  if (d.variance && *d.variance > 0.0) range.scale = std::sqrt(*d.variance);
-  return range;
-}
-
-Value quantile(const ChosenDistribution& d, double A, Tail tail) {
-  if (!(A > 0.0 && A < 1.0)) return std::nullopt;
-  const doublelib::SearchRange range = searchRange(d);
-  return d.discrete() ? doublelib::wholeTailQuantile(*d.entry, d.parameters, A, tail, range)
-                      : doublelib::tailQuantile(*d.entry, d.parameters, A, tail, range);
-}
+Value quantile(const ChosenDistribution& d, double A, Tail tail) { return tailQuantile(d, A, tail); }
 
 std::string number(double v) { return dialogue::significantText(v, kSignificant); }
 std::string typed(double v) { return dialogue::shortestText(v); }
