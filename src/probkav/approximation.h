@@ -20,7 +20,8 @@ enum class Approximant {
 
 // One textbook approximation: of which code, by what, with the continuity correction (a
 // discrete distribution under a continuous curve), the words that name it and its rule of
-// thumb, and whether the rule holds for the parameters given.
+// thumb (with "{1}", "{2}", "{3}" for the exact distribution's parameter symbols), and whether
+// the rule holds for the parameters given (unpacked into the family's struct).
 struct ApproximationRule {
   int code;
   Approximant approximant;
@@ -32,6 +33,9 @@ struct ApproximationRule {
 
 // The approximations of a code, in the order a key steps through them (none for most codes).
 std::span<const ApproximationRule> approximationsOf(int code);
+
+// The approximation's name with its symbols: "Poisson de media n·p".
+std::string approximationName(const ApproximationRule& rule);
 
 // The approximating distribution with its parameters, from the exact one's mean and variance.
 std::optional<ChosenDistribution> approximatingDistribution(const ChosenDistribution& exact,

@@ -5,6 +5,7 @@
 
 #include "catalogue/distribution.h"
 #include "catalogue/model_support.h"
+#include "catalogue/model_values.h"
 #include "doublelib/table_entry.h"
 
 namespace probkav {
@@ -30,6 +31,13 @@ struct ChosenDistribution {
 
 // The distribution with its parameters (which passed the catalogue's rules).
 ChosenDistribution chooseDistribution(const catalogue::Distribution& distribution, std::span<const double> values);
+
+// The distribution of a family's typed struct: model::Normal<double>{.mu = 50, .sigma = 10}.
+template <class Struct>
+ChosenDistribution chooseDistribution(const Struct& d) {
+  const auto values = model::toValues(d);
+  return chooseDistribution(catalogue::byCode(Struct::kCode), values);
+}
 
 // "Normal (µ = 50; σ = 10)", "Normal estándar": the catalogue's name and each parameter with
 // its symbol and the digits that identify the typed value.

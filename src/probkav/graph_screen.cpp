@@ -74,7 +74,7 @@ void refresh(Screen& s, const Question& q) {
   setQuestion(s.scene, q, answer);
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    setApproximation(s.scene, approximate(s.chosen, q, rule), std::string(rule.name));
+    setApproximation(s.scene, approximate(s.chosen, q, rule), approximationName(rule));
   } else {
     setApproximation(s.scene, std::nullopt, {});
   }
@@ -105,7 +105,7 @@ void draw(Screen& s) {
     const auto approximation = approximate(s.chosen, s.scene.question, rule);
     const Answer exact = answerOf(s.chosen, s.scene.question);
     extra = {approximation ? approximationLine(*approximation, exact.probability, rule)
-                           : std::string(rule.name) + ": sin valor (no hay media o varianza)",
+                           : approximationName(rule) + ": sin valor (no hay media o varianza)",
              ruleLine(rule, s.chosen.values())};
   }
   for (const std::string& line : extra) {

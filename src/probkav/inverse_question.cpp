@@ -6,6 +6,7 @@
 #include "dialogue/shortest_text.h"
 #include "dialogue/significant_text.h"
 #include "doublelib/table_quantiles.h"
+#include "probkav/distribution_text.h"
 #include "probkav/probability_answer.h"
 
 namespace probkav {
@@ -35,25 +36,33 @@ InverseAnswer found(const ChosenDistribution& d, const Question& q, std::vector<
 
 InverseAnswer leftQuantile(const ChosenDistribution& d, double A) {
   const Value x = quantile(d, A, Tail::Lower);
-  if (!x) return none("No se encontró x: la biblioteca no da F en el camino.");
-  if (!d.discrete()) return found(d, plainQuestion(Form::Left, *x), {"x = " + number(*x) + "  con P(X ≤ x) = " + typed(A)});
+  if (!x) return none(withSymbols("No se encontró {v}: la biblioteca no da F en el camino.", *d.distribution));
+  if (!d.discrete()) {
+    return found(d, plainQuestion(Form::Left, *x),
+                 {withSymbols("{v} = ", *d.distribution) + number(*x) + withSymbols("  con P(X ≤ {v}) = ", *d.distribution) +
+                  typed(A)});
+  }
   // The two whole values on either side of A: P(X ≤ r − 1) < A ≤ P(X ≤ r).
   const Question below{.form = Form::Left, .a = *x - 1.0};
   const Question at{.form = Form::Left, .a = *x};
   return found(d, at,
-               {"r = " + variableValueText(*x) + ": el menor r con P(X ≤ r) ≥ " + typed(A),
+               {withSymbols("{v} = ", *d.distribution) + variableValueText(*x) +
+                    withSymbols(": el menor {v} con P(X ≤ {v}) ≥ ", *d.distribution) + typed(A),
                 probabilityOfText(d, below) + " < " + typed(A)});
 }
 
 InverseAnswer rightQuantile(const ChosenDistribution& d, double A) {
   const Value x = quantile(d, A, Tail::Upper);
-  if (!x) return none("No se encontró x: la biblioteca no da G en el camino.");
+  if (!x) return none(withSymbols("No se encontró {v}: la biblioteca no da G en el camino.", *d.distribution));
   if (!d.discrete()) {
-    return found(d, plainQuestion(Form::Right, *x), {"x = " + number(*x) + "  con P(X > x) = " + typed(A)});
+    return found(d, plainQuestion(Form::Right, *x),
+                 {withSymbols("{v} = ", *d.distribution) + number(*x) + withSymbols("  con P(X > {v}) = ", *d.distribution) +
+                  typed(A)});
   }
   const Question below = plainQuestion(Form::Right, *x - 1.0);
   return found(d, plainQuestion(Form::Right, *x),
-               {"r = " + variableValueText(*x) + ": el menor r con P(X > r) ≤ " + typed(A),
+               {withSymbols("{v} = ", *d.distribution) + variableValueText(*x) +
+                    withSymbols(": el menor {v} con P(X > {v}) ≤ ", *d.distribution) + typed(A),
                 probabilityOfText(d, below) + " > " + typed(A)});
 }
 

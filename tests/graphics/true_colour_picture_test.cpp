@@ -59,39 +59,37 @@ std::string rgbPng(int width, int height, const std::vector<std::uint32_t>& pixe
   return bytes;
 }
 
-// A picture of scrambled colours (every channel value, so every level and both sides of each
-// level's boundaries), which compresses badly; its height is not a multiple of 6.
-TrueColourPicture scrambledPicture(int width, int height, int rows) {
+// A picture of width x height covering `rows` rows, each pixel colour(x, y), with its PNG.
+template <class Colour>
+TrueColourPicture pictureOf(int width, int height, int rows, Colour colour) {
   TrueColourPicture picture;
   picture.width = width;
   picture.height = height;
   picture.rows = rows;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
-      h ^= h >> 13;
-      h *= 0x5bd1e995u;
-      h ^= h >> 15;
-      picture.pixels.push_back(h & 0xFFFFFFu);
-    }
+    for (int x = 0; x < width; ++x) picture.pixels.push_back(colour(x, y));
   }
   picture.png = rgbPng(width, height, picture.pixels);
   return picture;
 }
 
-// A picture of a few flat areas, as a graph is: long runs in every band.
+// Scrambled colours (every channel value, so every level and both sides of each level's
+// boundaries), which compress badly; its height is not a multiple of 6.
+TrueColourPicture scrambledPicture(int width, int height, int rows) {
+  return pictureOf(width, height, rows, [](int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h & 0xFFFFFFu;
+  });
+}
+
+// A few flat areas, as a graph has: long runs in every band.
 TrueColourPicture flatPicture(int width, int height, int rows) {
-  TrueColourPicture picture;
-  picture.width = width;
-  picture.height = height;
-  picture.rows = rows;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      picture.pixels.push_back(x < width / 3 ? 0xFFFFFFu : y < height / 2 ? 0x548FEDu : 0x0D2E73u);
-    }
-  }
-  picture.png = rgbPng(width, height, picture.pixels);
-  return picture;
+  return pictureOf(width, height, rows, [&](int x, int y) {
+    return x < width / 3 ? 0xFFFFFFu : y < height / 2 ? 0x548FEDu : 0x0D2E73u;
+  });
 }
 
 // The payload of a kitty transmission, checked chunk by chunk: the keys on the first chunk

@@ -129,6 +129,10 @@ TEST(Approximations, TheTextbookOnesWithTheirCorrections) {
             "Poisson de media n·p: P(X ≤ 3) = 0.8571235  (diferencia -0.00184)");
   EXPECT_EQ(ruleLine(approximationsOf(1)[1], b.values()), "Regla: n ≥ 20 y p ≤ 0.05: se cumple");
   EXPECT_EQ(ruleLine(approximationsOf(1)[0], b.values()), "Regla: n·p ≥ 5 y n·(1 - p) ≥ 5: no se cumple");
+  // The symbols are the catalogue's.
+  EXPECT_EQ(ruleLine(approximationsOf(3)[0], chosen(3, {10, 50, 20}).values()),
+            "Regla: n·K/N ≥ 5 y n·(N - K)/N ≥ 5: no se cumple");
+  EXPECT_EQ(approximationName(approximationsOf(17)[0]), "Normal de media Nu y varianza 2·Nu");
   // Only the textbook's codes have one.
   for (const catalogue::Distribution& dist : catalogue::distributions()) {
     const bool has = dist.code == 1 || dist.code == 3 || dist.code == 5 || dist.code == 17 || dist.code == 18;
