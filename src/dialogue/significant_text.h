@@ -11,10 +11,4 @@ namespace dialogue {
 // 0 is "0". Only for finite values.
 std::string significantText(double v, int significant);
 
-// A positive value beyond the doubles, e^logarithm, in exponent form with at most `significant`
-// digits: those its logarithm holds (the logarithm carries a few roundings of itself, which
-// move the value by as much relatively), fewer where that rounding reaches them
-// ("4.023873E+2567"); empty where not even the leading digit is known.
-std::string logarithmText(double logarithm, int significant);
-
 }  // namespace dialogue

@@ -18,9 +18,4 @@ std::string tableNumber(double v);
 // "< 2.2E-308"; no value as the given text.
 std::string tableText(const doublelib::Value& v, const std::string& none);
 
-// A value of the variable as it was worked with (a single-precision x, or a whole r): its
-// free-format digits, with a 0 before the point ("0.5", "-3", "1.234568E+07"); a whole r below
-// 10^15 with all its digits.
-std::string variableText(double v, bool whole);
-
 }  // namespace tabkav

@@ -65,18 +65,5 @@ TEST(TableNumber, ValuesInEveryForm) {
   for (const Case& c : cases) EXPECT_EQ(tableText(c.value, "sin valor"), c.text) << c.text;
 }
 
-TEST(TableNumber, TheVariableAsItWasWorkedWith) {
-  EXPECT_EQ(variableText(0.5f, false), "0.5");
-  EXPECT_EQ(variableText(-0.25f, false), "-0.25");
-  EXPECT_EQ(variableText(0.1f, false), "0.1");
-  EXPECT_EQ(variableText(12345678.0f, false), "1.234568E+07");
-  EXPECT_EQ(variableText(-0.0, false), "0");
-  // A whole r keeps every digit, beyond the 7 of a single-precision number.
-  EXPECT_EQ(variableText(5000000001.0, true), "5000000001");
-  EXPECT_EQ(variableText(-3.0, true), "-3");
-  EXPECT_EQ(variableText(-0.0, true), "0");
-  EXPECT_EQ(variableText(1e20, true), "1E+20");
-}
-
 }  // namespace
 }  // namespace tabkav
