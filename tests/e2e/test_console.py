@@ -176,6 +176,29 @@ class TrueColourPictures(unittest.TestCase):
         t.send(b"k")
         self.assertEqual(t.wait(), 0)
 
+    def test_cell_size_from_the_terminals_answer_where_the_window_has_no_pixels(self):
+        t = self.run_picture(b"\x1b[6;18;9t\x1b[?62;4;22c", xpixels=0, ypixels=0)
+        t.read_until(b"IMAGEN 720x90")
+        out = t.read_until(b"\x1b\\\x1b8")
+        self.assertIn(b'"1;1;720;90#', out)
+        t.send(b"kk")
+        self.assertEqual(t.wait(), 0)
+
+    def test_a_sixel_terminal_that_tells_no_cell_size_gets_no_picture(self):
+        # a picture of a guessed size could cover the lines under it
+        t = self.run_picture(b"\x1b[?62;4;22c", xpixels=0, ypixels=0)
+        out = t.read_until(b"SIN IMAGEN")
+        self.assertNotIn(b"\x1bP", out)
+        t.send(b"kk")
+        self.assertEqual(t.wait(), 0)
+
+    def test_kitty_scales_whatever_the_cell_size(self):
+        t = self.run_picture(b"\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", xpixels=0, ypixels=0)
+        t.read_until(b"IMAGEN 800x100")
+        t.read_until(b"c=80,r=5,C=1,q=2,m=1;")
+        t.send(b"kk")
+        self.assertEqual(t.wait(), 0)
+
     def test_no_picture_where_the_terminal_shows_no_images(self):
         t = self.run_picture(b"\x1b[?1;2c")
         out = t.read_until(b"SIN IMAGEN")
