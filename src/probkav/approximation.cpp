@@ -113,20 +113,23 @@ std::optional<ApproximationAnswer> approximate(const ChosenDistribution& exact, 
       .distribution = *approximating, .question = asked, .probability = answerOf(*approximating, asked).probability};
 }
 
-std::string approximationLine(const ApproximationAnswer& approximation, const Probability& exact,
-                              const ApproximationRule& rule) {
-  std::string text =
-      approximationName(rule) + ": " + probabilityLine(questionText(approximation.question), approximation.probability);
-  if (exact.kind == Probability::Kind::Number && approximation.probability.kind == Probability::Kind::Number) {
-    const double difference = approximation.probability.value - exact.value;
-    text += "  (diferencia " + std::string(difference > 0.0 ? "+" : "") + dialogue::significantText(difference, 3) + ")";
-  }
-  return text;
-}
-
 std::string ruleLine(const ApproximationRule& rule, std::span<const double> parameters) {
   return "Regla: " + withSymbols(rule.rule, catalogue::byCode(rule.code)) +
          (rule.holds(parameters) ? ": se cumple" : ": no se cumple");
+}
+
+std::vector<std::string> approximationLines(const std::optional<ApproximationAnswer>& approximation,
+                                            const Probability& exact, const ApproximationRule& rule,
+                                            std::span<const double> parameters) {
+  if (!approximation) return {approximationName(rule) + ": sin valor (no hay media o varianza)", ruleLine(rule, parameters)};
+  const Probability& p = approximation->probability;
+  std::string second = ruleLine(rule, parameters);
+  if (exact.kind == Probability::Kind::Number && p.kind == Probability::Kind::Number) {
+    const double difference = p.value - exact.value;
+    second = "Diferencia: " + std::string(difference > 0.0 ? "+" : "") + dialogue::significantText(difference, 3) +
+             "   " + second;
+  }
+  return {approximationName(rule) + ": " + probabilityLine(questionText(approximation->question), p), second};
 }
 
 }  // namespace probkav

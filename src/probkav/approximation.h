@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "probkav/chosen_distribution.h"
 #include "probkav/probability_answer.h"
@@ -56,10 +57,15 @@ struct ApproximationAnswer {
 std::optional<ApproximationAnswer> approximate(const ChosenDistribution& exact, const Question& question,
                                                const ApproximationRule& rule);
 
-// "Normal con corrección de continuidad: P(Y ≤ 3.5) = 0.2375 (diferencia +0.0012)", and the
-// rule's line: "Regla: n·p ≥ 5 y n·(1 − p) ≥ 5: se cumple".
-std::string approximationLine(const ApproximationAnswer& approximation, const Probability& exact,
-                              const ApproximationRule& rule);
+// The rule's line: "Regla: n·p ≥ 5 y n·(1 − p) ≥ 5: se cumple".
 std::string ruleLine(const ApproximationRule& rule, std::span<const double> parameters);
+
+// The approximation's lines beside the exact answer: "Normal con corrección de continuidad:
+// P(X ≤ 3.5) = 0.2375078", then its difference from the exact one and the rule's line
+// ("Diferencia: +0.00118   Regla: n·p ≥ 5 y n·(1 - p) ≥ 5: se cumple"); without a value, the
+// reason and the rule's line.
+std::vector<std::string> approximationLines(const std::optional<ApproximationAnswer>& approximation,
+                                            const Probability& exact, const ApproximationRule& rule,
+                                            std::span<const double> parameters);
 
 }  // namespace probkav

@@ -13,6 +13,7 @@
 #include "probkav/probability_answer.h"
 #include "probkav/text_picture.h"
 #include "system/utf8.h"
+#include "system/word_wrap.h"
 #include "terminal/key.h"
 
 namespace probkav {
@@ -20,7 +21,6 @@ namespace probkav {
 namespace {
 
 constexpr int kFirstAnswerRow = kPictureRows + 1;
-constexpr int kNoticeRow = 24;
 constexpr int kKeysRow = 25;
 constexpr int kColumns = 80;
 constexpr int kMovesPerRange = 100;
@@ -97,21 +97,24 @@ void draw(Screen& s) {
     drawTextPicture(console, s.scene);
   }
   console.setColours(kTextForeground, kTextBackground);
+  // Each line broken at blanks to the screen's width, down to the row above the keys.
   int row = kFirstAnswerRow;
-  for (const std::string& line : answerLines(s.chosen, s.scene.question)) printAt(console, row++, line);
+  const auto printLines = [&](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      for (const std::string& part : platform::wrapWords(line, kColumns)) {
+        if (row >= kKeysRow) return;
+        printAt(console, row++, part);
+      }
+    }
+  };
+  printLines(answerLines(s.chosen, s.scene.question));
   std::vector<std::string> extra = s.extraLines;
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    const auto approximation = approximate(s.chosen, s.scene.question, rule);
-    const Answer exact = answerOf(s.chosen, s.scene.question);
-    extra = {approximation ? approximationLine(*approximation, exact.probability, rule)
-                           : approximationName(rule) + ": sin valor (no hay media o varianza)",
-             ruleLine(rule, s.chosen.values())};
+    extra = approximationLines(approximate(s.chosen, s.scene.question, rule),
+                               answerOf(s.chosen, s.scene.question).probability, rule, s.chosen.values());
   }
-  for (const std::string& line : extra) {
-    if (row >= kNoticeRow) break;
-    printAt(console, row++, line);
-  }
+  printLines(extra);
   printAt(console, kKeysRow, keysLine(s.scene.question, !s.rules.empty()));
 }
 
