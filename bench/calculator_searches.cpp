@@ -218,8 +218,7 @@ void registerOurs() {
   addEach("", poissonM, [](const Inputs& c) {
     const float A = c.A, r = c.a;
     const float nu = static_cast<float>(2.0 * r + 2.0);
-    const float upper = static_cast<float>(1.0 - A);
-    return numlib::chiSquareQuantile(nu, upper, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2.0f;
+    return numlib::chiSquareUpperQuantile(nu, A) / 2.0f;
   });
   addEach("", gammaShape, [](const Inputs& c) { return invkav::findGammaShape(c.A, c.a, c.b).r; });
   addEach("", chiSquareNu, [](const Inputs& c) { return invkav::searchChiSquareNu(c.A, c.a).value.value_or(0.0f); });

@@ -66,7 +66,6 @@ void add(const char* name, Fn fn) {
 }
 
 void registerLibrary() {
-  using numlib::ChiSquareVariant;
   add("logGamma/12.5", [] { return numlib::logGamma(v12_5); });
   add("incompleteBeta/0.3,2,3", [] { return numlib::incompleteBeta(v0_3, v2, v3); });
   add("binomialCdf/3,10,0.3", [] { return numlib::binomialCdf(v3, v10, v0_3); });
@@ -75,7 +74,7 @@ void registerLibrary() {
   add("normalQuantile/0.975", [] { return numlib::normalQuantile(v0_975); });
   add("gammaCdf/10,5,0.5", [] { return numlib::gammaCdf(v10, v5, v0_5); });
   add("chiSquareQuantile/10,0.95",
-      [] { return numlib::chiSquareQuantile(v10, v0_95, ChiSquareVariant::WilsonHilfertyAbove100); });
+      [] { return numlib::chiSquareQuantile(v10, v0_95); });
   add("hypergeometricCdf/2,10,50,8", [] {
     float r = v2, n = v10, K = v8;
     return numlib::hypergeometricCdf(r, n, v50, K);

@@ -60,11 +60,11 @@ const std::vector<Operation>& operations() {
       doubleResult("normalCdf", 1, [](V& a) { return numlib::normalCdf(a[0]); }),
       floatResult("normalQuantile", 1, [](V& a) { return numlib::normalQuantile(a[0]); }),
       doubleResult("gammaCdf", 3, [](V& a) { return numlib::gammaCdf(a[0], a[1], a[2]); }),
-      floatResult(
-          "chiSquareQuantile", 2,
-          [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::WilsonHilfertyAbove100); }),
-      floatResult("chiSquareQuantilePlotter", 2,
-                  [](V& a) { return numlib::chiSquareQuantile(a[0], a[1], numlib::ChiSquareVariant::AlwaysSearched); }),
+      floatResult("chiSquareQuantile", 2, [](V& a) { return numlib::chiSquareQuantile(a[0], a[1]); }),
+      // The name the plotter's variant had when the calculator's returned the Wilson–Hilferty
+      // value itself above 100 degrees of freedom; scripts still call it.
+      floatResult("chiSquareQuantilePlotter", 2, [](V& a) { return numlib::chiSquareQuantile(a[0], a[1]); }),
+      floatResult("chiSquareUpperQuantile", 2, [](V& a) { return numlib::chiSquareUpperQuantile(a[0], a[1]); }),
       {"hypergeometricCdf", 4,
        [](V& a) {
          const double v = numlib::hypergeometricCdf(a[0], a[1], a[2], a[3]);

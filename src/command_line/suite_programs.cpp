@@ -58,8 +58,9 @@ constexpr std::string_view kNumlibEvalParagraphs[] = {
     "halló valor. hypergeometricCdf escribe su resultado seguido de r, n y K truncados.",
     "En la entrada estándar, una llamada errónea da un renglón que empieza por «error:» y se siguen leyendo las "
     "demás; el estado de salida es 0. En la línea de órdenes, una llamada errónea termina con estado 2.",
-    "chiSquareQuantile es la variante de la calculadora (para Nu > 100, el valor de Wilson-Hilferty mismo); "
-    "chiSquareQuantilePlotter, la del graficador (siempre por búsqueda)."};
+    "chiSquareQuantile es el fractil ji-cuadrado por búsqueda para todo Nu, el que usan la calculadora y el "
+    "graficador; chiSquareQuantilePlotter es otro nombre de la misma operación. chiSquareUpperQuantile da el "
+    "fractil de la cola superior Q (1 - Q en doble precisión)."};
 
 }  // namespace
 

@@ -3,8 +3,16 @@
 #include <limits>
 
 #include "grafkav/graph_maps.h"
+#include "grafkav/scale_marks.h"
 
 namespace grafkav {
+
+namespace {
+
+// The part of its peak mark a curve reaches at least, or the mark moves to the curve's top.
+constexpr double kLowestPeakReached = 0.9;
+
+}  // namespace
 
 StepDensities densitiesOverSteps(float L, float U, int firstStep, const std::function<double(float)>& density) {
   StepDensities out;
@@ -22,9 +30,20 @@ float peakOverSteps(float L, float U, int firstStep, const std::function<double(
   return static_cast<float>(densitiesOverSteps(L, U, firstStep, density).largest);
 }
 
-float reachedPeak(float M, float L, float U, int firstStep, const std::function<double(float)>& density) {
+float peakTheCurveMeets(float M, float L, float U, int firstStep, const std::function<double(float)>& density) {
   const StepDensities d = densitiesOverSteps(L, U, firstStep, density);
-  return d.smallest > M ? static_cast<float>(d.largest) : M;
+  const bool neverDown = d.smallest > M;
+  const bool neverUp = d.largest < kLowestPeakReached * M;
+  return neverDown || neverUp ? static_cast<float>(d.largest) : M;
+}
+
+void keepScaleLabelsTrue(Graph& g, double trueL, double trueU) {
+  if (!std::isfinite(trueL) || !std::isfinite(trueU)) return;
+  const float L = static_cast<float>(trueL);
+  const float U = static_cast<float>(trueU);
+  if (!(L < U) || standardScaleLabels(g.L, g.U) == standardScaleLabels(L, U)) return;
+  g.L = L;
+  g.U = U;
 }
 
 }  // namespace grafkav

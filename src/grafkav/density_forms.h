@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "grafkav/density_entry.h"
+
 namespace grafkav {
 
 // Pieces the catalogue's densities share.
@@ -20,9 +22,19 @@ StepDensities densitiesOverSteps(float L, float U, int firstStep, const std::fun
 // vertical axis shows a density the graph really has.
 float peakOverSteps(float L, float U, int firstStep, const std::function<double(float)>& density);
 
-// A peak density M that the curve never comes down to (every density over the steps lies
-// above it, so that the whole curve would run above the frame) is replaced by the
-// largest density the curve reaches; any other M is kept.
-float reachedPeak(float M, float L, float U, int firstStep, const std::function<double(float)>& density);
+// A peak density M that the curve over its steps never meets is replaced by the largest
+// density the curve reaches: a curve that never comes down to M would run wholly above the
+// frame, and one that never comes up to within a tenth of M tops out far below its own mark,
+// or lies flat on the axis (the mode stands left of the first step drawn: the Pareto's
+// minimum, the F's and the inverted beta's 0 left of their 0.2 quantile, a log-normal mode far
+// below its range). Any other M is kept.
+float peakTheCurveMeets(float M, float L, float U, int firstStep, const std::function<double(float)>& density);
+
+// The ends of a range that the single-precision searches found, kept where the standard
+// scale shows the same labels as with the true fractiles trueL and trueU, and replaced by
+// those (rounded to single precision) where the searches' error reaches the labels' digits
+// (a scale of a million on an F fractile searched to 1E-4). True fractiles without a value
+// leave the range as it is.
+void keepScaleLabelsTrue(Graph& g, double trueL, double trueU);
 
 }  // namespace grafkav

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogue/dialogue.h"
 #include "grafkav/graph_axes.h"
 #include "grafkav/graph_curves.h"
 #include "grafkav/graph_legend.h"
@@ -9,16 +10,17 @@
 #include "grafkav/parameter_dialogue.h"
 #include "grafkav/plot_menu.h"
 #include "grafkav/scale_marks.h"
-#include "dialogue/dialogue.h"
 
 namespace grafkav {
 
 namespace {
 
 constexpr int kNoticeRow = 12;
+// The heading above the plot menu stands four blanks in.
+constexpr std::string_view kMenuIndent = "    ";
 
 void drawAxes(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
-  switch (entry.axes) {
+  switch (entry.look.axes) {
     case AxesForm::Standard: drawStandardAxes(fb); break;
     case AxesForm::ZeroCentred: drawZeroCentredAxes(fb, g.L, g.U); break;
     case AxesForm::Dotted: drawDottedAxis(fb); break;
@@ -32,7 +34,8 @@ void headingAndMenu(dialogue::Session& session, PlotterState& state, const Densi
   platform::Console& console = session.console;
   console.clear();
   dialogue::printLine(console);
-  dialogue::printLine(console, entry.menuHeading);
+  dialogue::printText(console, kMenuIndent);
+  dialogue::printLine(console, headingOf(entry));
   if (!state.pendingNotice.empty()) {
     console.locate(kNoticeRow, 1);
     dialogue::printWrappedLine(console, state.pendingNotice);
@@ -44,7 +47,7 @@ void headingAndMenu(dialogue::Session& session, PlotterState& state, const Densi
 }  // namespace
 
 bool graphHasValues(const Graph& g) {
-  if (!std::isfinite(g.L) || !std::isfinite(g.U) || !std::isfinite(g.M) || !std::isfinite(g.axisLabel)) {
+  if (!std::isfinite(g.L) || !std::isfinite(g.U) || !std::isfinite(g.M) || !std::isfinite(g.axisValue())) {
     return false;
   }
   if (!(g.L < g.U) || !(g.M > 0.0f)) return false;
@@ -55,15 +58,15 @@ bool graphHasValues(const Graph& g) {
 }
 
 void drawCurve(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {
-  const HeightFunction height = [&](float x) { return entry.height(g, x); };
-  switch (entry.curve) {
+  const HeightFunction height = entry.height(g);
+  switch (entry.look.curve) {
     case CurveForm::Points: drawPointsCurve(fb, g.L, g.U, height); break;
-    case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.firstStep, height); break;
-    case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, false, height); break;
-    case CurveForm::ClippedJoinedWithPoints: drawClippedJoinedCurve(fb, g.L, g.U, entry.firstStep, true, height); break;
+    case CurveForm::Joined: drawJoinedCurve(fb, g.L, g.U, entry.look.firstStep, height); break;
+    case CurveForm::ClippedJoined: drawClippedJoinedCurve(fb, g.L, g.U, entry.look.firstStep, false, height); break;
+    case CurveForm::ClippedJoinedWithPoints: drawClippedJoinedCurve(fb, g.L, g.U, entry.look.firstStep, true, height); break;
   }
-  if (entry.pointPass != PointPass::None) {
-    drawPointPass(fb, g.L, g.U, entry.pointPass == PointPass::BelowTop, height);
+  if (entry.look.pointPass != PointPass::None) {
+    drawPointPass(fb, g.L, g.U, entry.look.pointPass == PointPass::BelowTop, height);
   }
 }
 
@@ -78,6 +81,11 @@ std::string missingValuesLine(const Graph& g) {
     return "No se puede graficar: el rango sale de la simple precisión.";
   }
   if (!(g.L < g.U)) return "No se puede graficar: L y U son el mismo número en simple precisión.";
+  for (int k = 0; k < g.itemCount; ++k) {
+    if (!std::isfinite(g.items[static_cast<std::size_t>(k)].value)) {
+      return "No se puede graficar: los fractiles de la leyenda no tienen valor con estos parámetros.";
+    }
+  }
   if (!graphHasValues(g)) return "No se puede graficar: la densidad no tiene valor en simple precisión.";
   return {};
 }
@@ -88,10 +96,10 @@ void drawGraphAndWait(GraphScreen& screen, const DensityEntry& entry, const Grap
   drawAxes(fb, entry, g);
   drawCurve(fb, entry, g);
   drawLegend(fb, entry, g);
-  switch (entry.marks) {
-    case MarksForm::Standard: drawStandardMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
-    case MarksForm::Integer: drawIntegerMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
-    case MarksForm::Beta: drawBetaMarksAndWait(screen, g.L, g.U, g.axisLabel); break;
+  switch (entry.look.marks) {
+    case MarksForm::Standard: drawStandardMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
+    case MarksForm::Integer: drawIntegerMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
+    case MarksForm::Beta: drawBetaMarksAndWait(screen, g.L, g.U, g.axisValue()); break;
   }
 }
 
@@ -99,13 +107,13 @@ void runDistributionSection(dialogue::Session& session, PlotterState& state, con
   platform::Console& console = session.console;
   for (;;) {
     headingAndMenu(session, state, entry);
-    dialogue::printLine(console, entry.dialogueHeading);
+    dialogue::printLine(console, headingOf(entry));
     dialogue::printLine(console);
     Graph g;
     g.pi = state.pi;
     if (!askParameters(console, entry, g)) continue;
     // A graph without values is not drawn: the menu comes back with a line that says why.
-    if (!entry.compute(g)) continue;
+    entry.compute(g);
     if (!graphHasValues(g)) {
       state.pendingNotice = missingValuesLine(g);
       continue;

@@ -1,80 +1,68 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
-#include "grafkav/graph_maps.h"
-#include "numlib/snedecor_density.h"
-#include "numlib/snedecor_quantile.h"
+#include "grafkav/legend_fractiles.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
-constexpr std::array<Prompt, 2> kPrompts = {{
-    {.text = "Número de grados de libertad del numerador = ", .emptyLines = 0, .accepts = catalogue::kPositive},
-    {.text = "Número de grados de libertad del denominador = ", .emptyLines = 0, .accepts = catalogue::kPositive},
-}};
+using Model = model::FisherSnedecor<float>;
 
-constexpr std::array<std::string_view, 2> kParameterTexts = {"N1 = ", "  N2 = "};
+constexpr std::array<PlotterParameter, 2> kParameters = {{
+    {.fills = &catalogue::kNumeratorDegrees,
+     .text = "Número de grados de libertad del numerador = ",
+     .emptyLines = 0,
+     .legend = "N1 = "},
+    {.fills = &catalogue::kDenominatorDegrees,
+     .text = "Número de grados de libertad del denominador = ",
+     .emptyLines = 0,
+     .legend = "  N2 = "},
+}};
+static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 
 constexpr int kFirstStep = 0;
 
-float numerator(const Graph& g) { return g.p[0]; }
-float denominator(const Graph& g) { return g.p[1]; }
+double density(const Model& m, const Graph& g, float x) { return numlib::density(m, x, g.C); }
 
-double density(const Graph& g, float x) {
-  return numlib::snedecorDensity(x, numerator(g), denominator(g), {g.C, g.logC});
-}
-
-bool compute(Graph& g) {
-  const float n1 = numerator(g);
-  const float n2 = denominator(g);
+void compute(const Model& m, Graph& g) {
   // Up to 2 numerator degrees of freedom the density falls from 0 and its tail is long.
   float pL = 0.01f;
   float pU = 0.99f;
-  if (n1 <= 2.0f) {
+  if (m.n1 <= 2.0f) {
     pL = 0.2f;
-    pU = n2 <= 3.0f ? 0.8f : 0.5f;
+    pU = m.n2 <= 3.0f ? 0.8f : 0.5f;
   }
-  g.L = numlib::snedecorQuantile(n1, n2, pL);
-  g.U = numlib::snedecorQuantile(n1, n2, pU);
-  const numlib::DensityConstant C = numlib::snedecorDensityConstant(n1, n2);
-  g.C = C.value;
-  g.logC = C.log;
-  if (n1 < 2.0f) {
+  g.L = numlib::quantile(m, pL);
+  g.U = numlib::quantile(m, pU);
+  const double trueL = trueFractile(m, pL);
+  const double trueU = trueFractile(m, pU);
+  keepScaleLabelsTrue(g, trueL, trueU);
+  g.C = numlib::densityConstant(m);
+  const auto curve = [&](float x) { return density(m, g, x); };
+  if (m.n1 < 2.0f) {
     // The density is unbounded at 0: the peak is the largest density over the range.
-    g.M = peakOverSteps(g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
+    g.M = peakOverSteps(g.L, g.U, kFirstStep, curve);
   } else {
-    // The density at the mode.
-    g.M = static_cast<float>(density(g, numlib::snedecorMode(n1, n2)));
+    // The density at the mode; for N1 = 2 the mode 0 lies left of the 0.2 quantile where
+    // the range starts.
+    g.M = peakTheCurveMeets(static_cast<float>(density(m, g, numlib::mode(m))), g.L, g.U, kFirstStep, curve);
   }
-  g.axisLabel = g.M;
-  g.addItem({.probability = pL, .closing = ")=", .value = g.L});
-  g.addItem({.probability = pU, .closing = ")=", .value = g.U});
-  return true;
+  g.addItem({.probability = pL, .closing = ")=", .value = trueL});
+  g.addItem({.probability = pU, .closing = ")=", .value = trueU});
 }
-
-float height(const Graph& g, float x) { return heightOf(density(g, x), g.M); }
 
 }  // namespace
 
-const DensityEntry& fisherSnedecorEntry() {
-  static const DensityEntry kEntry{
-      .code = 19,
-      .menuHeading = "    DISTRIBUCION F DE FISHER-SNEDECOR",
-      .dialogueHeading = "DISTRIBUCION F DE FISHER-SNEDECOR",
-      .prompts = kPrompts,
-      .compute = compute,
-      .height = height,
-      .axes = AxesForm::Dotted,
-      .curve = CurveForm::ClippedJoined,
-      .firstStep = kFirstStep,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion F de FISHER-SNEDECOR",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(Model) {
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightOverPeak<density>>(kParameters, {.name = "Distribucion F de FISHER-SNEDECOR",
+                                                                     .heading = "DISTRIBUCION F DE FISHER-SNEDECOR",
+                                                                     .axes = AxesForm::Dotted,
+                                                                     .curve = CurveForm::ClippedJoined,
+                                                                     .firstStep = kFirstStep});
   return kEntry;
 }
 

@@ -1,101 +1,66 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
-#include "grafkav/graph_maps.h"
-#include "numlib/gumbel_maximum.h"
-#include "numlib/gumbel_minimum.h"
-#include "numlib/gumbel_mode_density.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
-// Both Gumbel entries ask the same; the mode may have any value.
-constexpr std::array<Prompt, 2> kPrompts = {{
-    {.text = "Parámetro de escala ß (Proporcional al desvío)= ", .emptyLines = 0, .accepts = catalogue::kPositive},
-    {.text = "Modo Θ = "},
+// Both Gumbel entries ask the scale first; the mode may have any value.
+constexpr std::array<PlotterParameter, 2> kParameters = {{
+    {.fills = &catalogue::kScaleBeta,
+     .text = "Parámetro de escala ß (Proporcional al desvío)= ",
+     .emptyLines = 0,
+     .legend = "ß = "},
+    {.fills = &catalogue::kGumbelMode, .text = "Modo Θ = ", .legend = "  Θ = "},
 }};
+static_assert(asksEachParameterOnce(kParameters, model::GumbelMinimum<float>::kCode));
+static_assert(asksEachParameterOnce(kParameters, model::GumbelMaximum<float>::kCode));
 
-constexpr std::array<std::string_view, 2> kParameterTexts = {"ß = ", "  Θ = "};
+constexpr int kFirstStep = 1;
 
-float scale(const Graph& g) { return g.p[0]; }
-float mode(const Graph& g) { return g.p[1]; }
-
-void finish(Graph& g) {
-  g.M = static_cast<float>(numlib::gumbelModeDensity(scale(g)));
-  g.axisLabel = g.M;
-  g.addItem({.probability = 0.01f, .closing = ") = ", .value = g.L});
-  g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
+// The range ends, the 0.01 and 0.99 fractiles: the minimum's from their upper tails.
+void setRange(const model::GumbelMinimum<float>& m, Graph& g) {
+  g.L = static_cast<float>(numlib::upperTailFractile(m, 0.99f));
+  g.U = static_cast<float>(numlib::upperTailFractile(m, 0.01f));
 }
 
-// The range ends are the 0.01 and 0.99 fractiles.
-bool computeMinimum(Graph& g) {
-  auto fractile = [&g](float upperTail) {
-    return static_cast<float>(
-        numlib::gumbelMinimumFractile(mode(g), scale(g), numlib::gumbelMinimumLevelTermOfUpperTail(upperTail)));
-  };
-  g.L = fractile(0.99f);
-  g.U = fractile(0.01f);
-  finish(g);
-  return true;
+void setRange(const model::GumbelMaximum<float>& m, Graph& g) {
+  g.L = static_cast<float>(numlib::fractile(m, 0.01f));
+  g.U = static_cast<float>(numlib::fractile(m, 0.99f));
 }
 
-bool computeMaximum(Graph& g) {
-  auto fractile = [&g](float A) {
-    return static_cast<float>(numlib::gumbelMaximumFractile(mode(g), scale(g), numlib::gumbelMaximumLevelTerm(A)));
-  };
-  g.L = fractile(0.01f);
-  g.U = fractile(0.99f);
-  finish(g);
-  return true;
+template <class Model>
+double density(const Model& m, const Graph&, float x) {
+  return numlib::density(m, x);
 }
 
-float heightMinimum(const Graph& g, float x) {
-  return heightOf(numlib::gumbelMinimumDensity(x, mode(g), scale(g)), g.M);
+template <class Model>
+void compute(const Model& m, Graph& g) {
+  setRange(m, g);
+  g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m)), g.L, g.U, kFirstStep,
+                          [&](float x) { return density(m, g, x); });
+  g.addItem({.probability = 0.01f, .closing = ") = ", .value = trueFractile(m, 0.01f)});
+  g.addItem({.probability = 0.99f, .closing = ") = ", .value = trueFractile(m, 0.99f)});
 }
 
-float heightMaximum(const Graph& g, float x) {
-  return heightOf(numlib::gumbelMaximumDensity(x, mode(g), scale(g)), g.M);
+template <class Model>
+DensityEntry gumbelEntry(std::string_view name) {
+  return plottedDensity<compute<Model>, heightOverPeak<density<Model>>>(kParameters, {.name = name});
 }
 
 }  // namespace
 
-const DensityEntry& gumbelMinimumEntry() {
-  static const DensityEntry kEntry{
-      .code = 11,
-      .menuHeading = "    DISTRIBUCION DE GUMBEL DEL MINIMO",
-      .dialogueHeading = "DISTRIBUCION DE GUMBEL DEL MINIMO",
-      .prompts = kPrompts,
-      .compute = computeMinimum,
-      .height = heightMinimum,
-      .axes = AxesForm::Standard,
-      .curve = CurveForm::Joined,
-      .firstStep = 1,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion de GUMBEL del mínimo",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(model::GumbelMinimum<float>) {
+  static const DensityEntry kEntry = gumbelEntry<model::GumbelMinimum<float>>("Distribucion de GUMBEL del mínimo");
   return kEntry;
 }
 
-const DensityEntry& gumbelMaximumEntry() {
-  static const DensityEntry kEntry{
-      .code = 12,
-      .menuHeading = "    DISTRIBUCION DE GUMBEL DEL MAXIMO",
-      .dialogueHeading = "DISTRIBUCION DE GUMBEL DEL MAXIMO",
-      .prompts = kPrompts,
-      .compute = computeMaximum,
-      .height = heightMaximum,
-      .axes = AxesForm::Standard,
-      .curve = CurveForm::Joined,
-      .firstStep = 1,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion de GUMBEL del máximo",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(model::GumbelMaximum<float>) {
+  static const DensityEntry kEntry = gumbelEntry<model::GumbelMaximum<float>>("Distribucion de GUMBEL del máximo");
   return kEntry;
 }
 

@@ -1,87 +1,62 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
-#include "numlib/inverted_beta_density.h"
-#include "numlib/inverted_beta_fractile.h"
-#include "catalogue/distributions.h"
+#include "grafkav/legend_fractiles.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
-constexpr std::array<Prompt, 3> kPrompts = {{
-    dialogue::parameterPrompt(catalogue::kInvertedBetaFirst),
-    dialogue::parameterPrompt(catalogue::kInvertedBetaSecond),
-    dialogue::parameterPrompt(catalogue::kInvertedBetaScale),
-}};
+using Model = model::InvertedBeta<float>;
 
-constexpr std::array<std::string_view, 3> kParameterTexts = {"a = ", "  b = ", "  τ = "};
+constexpr std::array<PlotterParameter, 3> kParameters = {{
+    {.fills = &catalogue::kInvertedBetaFirst, .emptyLines = 0, .legend = "a = "},
+    {.fills = &catalogue::kInvertedBetaSecond, .emptyLines = 0, .legend = "  b = "},
+    {.fills = &catalogue::kInvertedBetaScale, .emptyLines = 0, .legend = "  τ = "},
+}};
+static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 
 constexpr int kFirstStep = 0;
 
-float shapeA(const Graph& g) { return g.p[0]; }
-float shapeB(const Graph& g) { return g.p[1]; }
-float scale(const Graph& g) { return g.p[2]; }
+float rangeEnd(const Model& m, float p) { return static_cast<float>(numlib::fractile(m, p)); }
 
-float rangeEnd(const Graph& g, float p) {
-  return static_cast<float>(numlib::invertedBetaFractile(shapeA(g), shapeB(g), scale(g), p));
-}
-
-numlib::DensityConstant constant(const Graph& g) { return {g.C, g.logC}; }
-
-double density(const Graph& g, float x) {
-  return numlib::invertedBetaDensity(x, shapeA(g), shapeB(g), scale(g), constant(g));
-}
-
-bool compute(Graph& g) {
-  const float a = shapeA(g);
-  const float b = shapeB(g);
+void compute(const Model& m, Graph& g) {
   // Shapes up to 1 have long tails: the range then stops at the 0.2 or 0.8 quantile.
-  const float pL = a <= 1.0f ? 0.2f : 0.01f;
-  const float pU = b <= 1.0f ? 0.8f : 0.99f;
-  g.L = rangeEnd(g, pL);
-  g.U = rangeEnd(g, pU);
-  const numlib::DensityConstant C = numlib::invertedBetaDensityConstant(a, b, scale(g));
-  g.C = C.value;
-  g.logC = C.log;
-  if (a < 1.0f) {
+  const float pL = m.a <= 1.0f ? 0.2f : 0.01f;
+  const float pU = m.b <= 1.0f ? 0.8f : 0.99f;
+  g.L = rangeEnd(m, pL);
+  g.U = rangeEnd(m, pU);
+  const double trueL = trueFractile(m, pL);
+  const double trueU = trueFractile(m, pU);
+  keepScaleLabelsTrue(g, trueL, trueU);
+  g.C = numlib::densityConstant(m);
+  const auto density = [&](float x) { return numlib::density(m, x, g.C); };
+  if (m.a < 1.0f) {
     // The density is unbounded at 0: the peak is the largest density over the range.
-    g.M = peakOverSteps(g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
+    g.M = peakOverSteps(g.L, g.U, kFirstStep, density);
   } else {
-    g.M = static_cast<float>(numlib::invertedBetaModeDensity(a, b, scale(g), C));
+    // For a = 1 the mode 0 lies left of the 0.2 quantile where the range starts.
+    g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m, g.C)), g.L, g.U, kFirstStep, density);
   }
-  g.axisLabel = g.M;
-  g.addItem({.probability = pL, .closing = ")=", .value = g.L});
-  g.addItem({.probability = pU, .closing = ")=", .value = g.U});
-  return true;
+  g.addItem({.probability = pL, .closing = ")=", .value = trueL});
+  g.addItem({.probability = pU, .closing = ")=", .value = trueU});
 }
 
-float height(const Graph& g, float x) {
-  return static_cast<float>(
-      numlib::invertedBetaRelativeDensity(x, shapeA(g), shapeB(g), scale(g), constant(g), g.M, kPeakHeight));
+float height(const Model& m, const Graph& g, float x) {
+  return static_cast<float>(numlib::relativeDensity(m, x, g.C, g.M, kPeakHeight));
 }
 
 }  // namespace
 
-const DensityEntry& invertedBetaEntry() {
-  static const DensityEntry kEntry{
-      .code = 16,
-      .menuHeading = "    DISTRIBUCION BETA INVERTIDA",
-      .dialogueHeading = "DISTRIBUCION BETA INVERTIDA",
-      .prompts = kPrompts,
-      .compute = compute,
-      .height = height,
-      .axes = AxesForm::Dotted,
-      .curve = CurveForm::ClippedJoinedWithPoints,
-      .firstStep = kFirstStep,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion Beta invertida",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(Model) {
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightFor<height>>(kParameters, {.name = "Distribucion Beta invertida",
+                                                               .axes = AxesForm::Dotted,
+                                                               .curve = CurveForm::ClippedJoinedWithPoints,
+                                                               .firstStep = kFirstStep});
   return kEntry;
 }
 

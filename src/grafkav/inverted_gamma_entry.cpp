@@ -1,75 +1,59 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
-#include "grafkav/graph_maps.h"
-#include "numlib/inverted_gamma_density.h"
-#include "numlib/inverted_gamma_fractile.h"
-#include "catalogue/distributions.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
+using Model = model::InvertedGamma<float>;
+
 // A shape below 0.3 is answered and asked for again in place; a scale that is not above 0 has
 // no logarithm and ends the dialogue like a failed test.
-constexpr std::array<Prompt, 2> kPrompts = {{
-    {.text = catalogue::kInvertedGammaShape.prompt,
+constexpr std::array<PlotterParameter, 2> kParameters = {{
+    {.fills = &catalogue::kInvertedGammaShape,
      .askAgainBelow = 0.3f,
      .noticeLabel = "r=",
-     .notice = " es un valor infrecuente"},
-    {.text = catalogue::kInvertedGammaScale.prompt, .accepts = catalogue::kPositive},
+     .notice = " es un valor infrecuente",
+     .legend = "r = "},
+    {.fills = &catalogue::kInvertedGammaScale, .legend = "  Lambda = "},
 }};
-
-constexpr std::array<std::string_view, 2> kParameterTexts = {"r = ", "  Lambda = "};
+static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 
 // Up to this shape the right tail is so long that the range ends at the 0.8 quantile.
 constexpr float kLongTailShape = 2.0f;
 
-float shape(const Graph& g) { return g.p[0]; }
-float scale(const Graph& g) { return g.p[1]; }
+constexpr int kFirstStep = 0;
+
+double density(const Model& m, const Graph&, float x) { return numlib::density(m, x); }
 
 // The fractile whose upper tail is q.
-float rangeEnd(const Graph& g, float q) {
-  return static_cast<float>(numlib::invertedGammaUpperTailFractile(shape(g), scale(g), q));
-}
+float rangeEnd(const Model& m, float q) { return static_cast<float>(numlib::upperTailFractile(m, q)); }
 
-bool compute(Graph& g) {
-  g.L = rangeEnd(g, 0.99f);
-  float pU = 0.99f;
-  if (shape(g) <= kLongTailShape) {
-    g.U = rangeEnd(g, 0.2f);
-    pU = 0.8f;
-  } else {
-    g.U = rangeEnd(g, 0.01f);
-  }
-  g.M = static_cast<float>(numlib::invertedGammaModeDensity(shape(g), scale(g)));
-  g.axisLabel = g.M;
-  g.addItem({.probability = 0.01f, .closing = ")= ", .value = g.L});
-  g.addItem({.probability = pU, .closing = ") = ", .value = g.U});
-  return true;
+void compute(const Model& m, Graph& g) {
+  // The ends are found by their upper tails: 0.99 for the 0.01 quantile, and so on.
+  constexpr float pL = 0.01f;
+  const bool longTail = m.r <= kLongTailShape;
+  const float pU = longTail ? 0.8f : 0.99f;
+  g.L = rangeEnd(m, 0.99f);
+  g.U = rangeEnd(m, longTail ? 0.2f : 0.01f);
+  const double trueL = trueFractile(m, pL);
+  const double trueU = trueFractile(m, pU);
+  keepScaleLabelsTrue(g, trueL, trueU);
+  g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m)), g.L, g.U, kFirstStep,
+                          [&](float x) { return density(m, g, x); });
+  g.addItem({.probability = pL, .closing = ")= ", .value = trueL});
+  g.addItem({.probability = pU, .closing = ") = ", .value = trueU});
 }
-
-float height(const Graph& g, float x) { return heightOf(numlib::invertedGammaDensity(x, shape(g), scale(g)), g.M); }
 
 }  // namespace
 
-const DensityEntry& invertedGammaEntry() {
-  static const DensityEntry kEntry{
-      .code = 15,
-      .menuHeading = "    DISTRIBUCION GAMMA INVERTIDA",
-      .dialogueHeading = "DISTRIBUCION GAMMA INVERTIDA",
-      .prompts = kPrompts,
-      .compute = compute,
-      .height = height,
-      .axes = AxesForm::Dotted,
-      .curve = CurveForm::Joined,
-      .firstStep = 0,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion Gamma invertida",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(Model) {
+  static const DensityEntry kEntry = plottedDensity<compute, heightOverPeak<density>>(
+      kParameters, {.name = "Distribucion Gamma invertida", .axes = AxesForm::Dotted, .firstStep = kFirstStep});
   return kEntry;
 }
 

@@ -1,59 +1,48 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
-#include "grafkav/graph_maps.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
 #include "grafkav/range_constants.h"
-#include "numlib/log_normal.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
-constexpr std::array<Prompt, 2> kPrompts = {{
-    {.text = "Media de los logaritmos µ* = "},
-    {.text = "Desvío estándar de los logaritmos σ* = ", .emptyLines = 0, .accepts = catalogue::kPositive},
-}};
+using Model = model::LogNormal<float>;
 
-constexpr std::array<std::string_view, 2> kParameterTexts = {"µ* = ", "  σ* = "};
+constexpr std::array<PlotterParameter, 2> kParameters = {{
+    {.fills = &catalogue::kLogNormalMean, .legend = "µ* = "},
+    {.fills = &catalogue::kLogNormalDeviation, .emptyLines = 0, .legend = "  σ* = "},
+}};
+static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 
 // Above this σ* the range ends at the median e^µ*: the right tail would flatten the curve.
 constexpr float kWideSigma = 2.0f;
 
-float mu(const Graph& g) { return g.p[0]; }
-float sigma(const Graph& g) { return g.p[1]; }
+constexpr int kFirstStep = 1;
 
-bool compute(Graph& g) {
-  g.L = static_cast<float>(numlib::logNormalFractile(mu(g), sigma(g), -kNormal995) / kLeftEndDivisor);
-  const bool wide = sigma(g) > kWideSigma;
-  g.U =
-      static_cast<float>(wide ? numlib::logNormalMedian(mu(g)) : numlib::logNormalFractile(mu(g), sigma(g), kNormal90));
-  g.M = static_cast<float>(numlib::logNormalModeDensity(mu(g), sigma(g), g.pi));
-  g.axisLabel = g.M;
-  g.addItem({.probability = wide ? 0.5f : 0.9f, .closing = ") = ", .value = g.U});
-  return true;
+double density(const Model& m, const Graph& g, float x) { return numlib::density(m, x, g.pi); }
+
+void compute(const Model& m, Graph& g) {
+  g.L = static_cast<float>(numlib::fractileAt(m, -kNormal995) / kLeftEndDivisor);
+  const bool wide = m.sigma > kWideSigma;
+  g.U = static_cast<float>(wide ? numlib::median(m) : numlib::fractileAt(m, kNormal90));
+  // A wide σ* puts the mode far left of the range's first step: the peak is then what the
+  // curve reaches.
+  g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m, g.pi)), g.L, g.U, kFirstStep,
+                          [&](float x) { return density(m, g, x); });
+  // e^(µ* + 1.28σ*) is near the 0.9 quantile e^(µ* + 1.2816σ*): the legend names that.
+  const float p = wide ? 0.5f : 0.9f;
+  g.addItem({.probability = p, .closing = ") = ", .value = trueFractile(m, p)});
 }
-
-float height(const Graph& g, float x) { return heightOf(numlib::logNormalDensity(x, mu(g), sigma(g), g.pi), g.M); }
 
 }  // namespace
 
-const DensityEntry& logNormalEntry() {
-  static const DensityEntry kEntry{
-      .code = 8,
-      .menuHeading = "    DISTRIBUCION LOG-NORMAL",
-      .dialogueHeading = "DISTRIBUCION LOG-NORMAL",
-      .prompts = kPrompts,
-      .compute = compute,
-      .height = height,
-      .axes = AxesForm::Standard,
-      .curve = CurveForm::Joined,
-      .firstStep = 1,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion log-normal",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(Model) {
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightOverPeak<density>>(kParameters, {.name = "Distribucion log-normal"});
   return kEntry;
 }
 

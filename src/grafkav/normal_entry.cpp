@@ -1,57 +1,49 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
-#include "grafkav/graph_maps.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/graph_legend.h"
+#include "grafkav/legend_fractiles.h"
 #include "grafkav/range_constants.h"
-#include "numlib/normal_density.h"
-#include "numlib/normal_fractile.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
-constexpr std::array<Prompt, 2> kPrompts = {{
-    {.text = "Media µ = "},
-    {.text = "Desvío estándar σ = ", .emptyLines = 0, .accepts = catalogue::kPositive},
+using Model = model::Normal<float>;
+
+constexpr std::array<PlotterParameter, 2> kParameters = {{
+    {.fills = &catalogue::kNormalMean, .text = "Media µ = ", .legend = "µ = "},
+    {.fills = &catalogue::kNormalDeviation, .emptyLines = 0, .legend = "  σ = "},
 }};
+static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 
-constexpr std::array<std::string_view, 2> kParameterTexts = {"µ = ", "  σ = "};
+// The points form starts at step 1.
+constexpr int kFirstStep = 1;
+constexpr float kItemProbability = 0.995f;
 
-float mu(const Graph& g) { return g.p[0]; }
-float sigma(const Graph& g) { return g.p[1]; }
+double density(const Model& m, const Graph& g, float x) { return numlib::density(m, x, g.pi); }
 
-bool compute(Graph& g) {
-  g.L = static_cast<float>(numlib::normalFractile(mu(g), sigma(g), -kNormal995));
-  g.U = static_cast<float>(numlib::normalFractile(mu(g), sigma(g), kNormal995));
-  g.M = static_cast<float>(numlib::normalModeDensity(sigma(g), g.pi));
-  g.axisLabel = g.M;
-  // µ + 2.58σ is the 0.995 quantile (the 0.99 one is µ + 2.326σ); the legend names it so,
-  // as the gamma and chi-square legends name their 2.58 ends.
-  g.addItem({.probability = 0.995f, .closing = ")=", .value = g.U, .freeFormatValue = true});
-  return true;
+void compute(const Model& m, Graph& g) {
+  g.L = static_cast<float>(numlib::fractileAt(m, -kNormal995));
+  g.U = static_cast<float>(numlib::fractileAt(m, kNormal995));
+  g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m, g.pi)), g.L, g.U, kFirstStep,
+                          [&](float x) { return density(m, g, x); });
+  // The range ends at µ + 2.58σ, near the 0.995 quantile µ + 2.5758σ (the 0.99 one is
+  // µ + 2.326σ); the legend names that quantile, in free format with as many digits as
+  // µ + 2.58σ shows (2.58 for the standard normal), its own true digits.
+  g.addItem({.probability = kItemProbability,
+             .closing = ")=",
+             .value = trueFractile(m, kItemProbability),
+             .freeFormatDigits = freeFormatDigitsOf(g.U)});
 }
-
-float height(const Graph& g, float x) { return heightOf(numlib::normalDensity(x, mu(g), sigma(g), g.pi), g.M); }
 
 }  // namespace
 
-const DensityEntry& normalEntry() {
-  static const DensityEntry kEntry{
-      .code = 7,
-      .menuHeading = "    DISTRIBUCION NORMAL",
-      .dialogueHeading = "DISTRIBUCION NORMAL",
-      .prompts = kPrompts,
-      .compute = compute,
-      .height = height,
-      .axes = AxesForm::Standard,
-      .curve = CurveForm::Points,
-      .firstStep = 1,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion normal",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(Model) {
+  static const DensityEntry kEntry = plottedDensity<compute, heightOverPeak<density>>(
+      kParameters, {.name = "Distribucion normal", .curve = CurveForm::Points});
   return kEntry;
 }
 

@@ -1,53 +1,41 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
-#include "grafkav/graph_maps.h"
-#include "numlib/pareto.h"
+#include "grafkav/density_forms.h"
+#include "grafkav/legend_fractiles.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
-constexpr std::array<Prompt, 2> kPrompts = {{
-    {.text = "Valor mínimo de la variable Θ = ", .emptyLines = 0, .accepts = catalogue::kPositive},
-    {.text = "Parámetro de forma b = ", .emptyLines = 0, .accepts = catalogue::kPositive},
+using Model = model::Pareto<float>;
+
+constexpr std::array<PlotterParameter, 2> kParameters = {{
+    {.fills = &catalogue::kParetoMinimum, .emptyLines = 0, .legend = "Θ = "},
+    {.fills = &catalogue::kParetoShape, .text = "Parámetro de forma b = ", .emptyLines = 0, .legend = "  b = "},
 }};
+static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 
-constexpr std::array<std::string_view, 2> kParameterTexts = {"Θ = ", "  b = "};
+double density(const Model& m, const Graph&, float x) { return numlib::density(m, x); }
 
-float minimum(const Graph& g) { return g.p[0]; }
-float shape(const Graph& g) { return g.p[1]; }
+constexpr int kFirstStep = 1;
 
-bool compute(Graph& g) {
-  g.L = minimum(g);
-  g.U = static_cast<float>(numlib::paretoUpperTailFractile(0.01f, minimum(g), shape(g)));
-  g.M = static_cast<float>(numlib::paretoModeDensity(minimum(g), shape(g)));
-  g.axisLabel = g.M;
-  g.addItem({.probability = 0.99f, .closing = ")=", .value = g.U});
-  return true;
+void compute(const Model& m, Graph& g) {
+  g.L = m.theta;
+  g.U = static_cast<float>(numlib::upperTailFractile(m, 0.01f));
+  // The density is largest at the minimum Θ = L, which the curve from step 1 does not
+  // draw: for small shapes it falls so fast that the curve tops out far below b/Θ.
+  g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m)), g.L, g.U, kFirstStep,
+                          [&](float x) { return density(m, g, x); });
+  g.addItem({.probability = 0.99f, .closing = ")=", .value = trueFractile(m, 0.99f)});
 }
-
-float height(const Graph& g, float x) { return heightOf(numlib::paretoDensity(x, minimum(g), shape(g)), g.M); }
 
 }  // namespace
 
-const DensityEntry& paretoEntry() {
-  static const DensityEntry kEntry{
-      .code = 13,
-      .menuHeading = "    DISTRIBUCION DE PARETO",
-      .dialogueHeading = "DISTRIBUCION DE PARETO",
-      .prompts = kPrompts,
-      .compute = compute,
-      .height = height,
-      .axes = AxesForm::Standard,
-      .curve = CurveForm::Joined,
-      .firstStep = 1,
-      .pointPass = PointPass::None,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion de PARETO",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(Model) {
+  static const DensityEntry kEntry =
+      plottedDensity<compute, heightOverPeak<density>>(kParameters, {.name = "Distribucion de PARETO"});
   return kEntry;
 }
 

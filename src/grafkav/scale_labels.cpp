@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "grafkav/label_picture.h"
 #include "dialogue/picture_format.h"
+#include "grafkav/label_picture.h"
 
 namespace grafkav {
 
@@ -39,7 +39,7 @@ int alikeNeighbours(const std::vector<std::string>& texts) {
 }
 
 // v with d decimals (half away from zero), a 0 before the point below 1.
-std::string withDecimals(float v, int d) {
+std::string withDecimals(double v, int d) {
   std::string picture(9, '#');
   if (d > 0) picture += "." + std::string(static_cast<std::size_t>(d), '#');
   return withoutBlanks(dialogue::formatPicture(picture, v));
@@ -59,16 +59,17 @@ int significantDigits(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> scaleLabelTexts(const std::vector<float>& values) {
+std::vector<std::string> scaleLabelTexts(const std::vector<double>& values) {
   std::vector<std::string> best;
-  for (float v : values) best.push_back(dialogue::formatPicture(chooseLabelPicture(v), v));
+  // The picture is that of the value as a single holds it; the digits are the value's own.
+  for (double v : values) best.push_back(dialogue::formatPicture(chooseLabelPicture(static_cast<float>(v)), v));
   int bestAlike = alikeNeighbours(best);
   // More decimals, as long as every label still fits: the first that tells every
   // neighbour apart, or else the one that tells the most apart (the pictures themselves
   // where none does better).
   for (int d = 0; d <= kMostDecimals && bestAlike > 0; ++d) {
     std::vector<std::string> fixed;
-    for (float v : values) {
+    for (double v : values) {
       std::string text = withDecimals(v, d);
       if (!std::isfinite(v) || text.size() > kWidestScaleLabel || significantDigits(text) > kSignificantDigits) {
         return best;

@@ -15,7 +15,7 @@ namespace grafkav {
 // columns apart). Where no such number of decimals tells every neighbour apart, the texts
 // that tell the most apart are kept, the pictures themselves where none does better (a
 // range of 1E-35 around -1E-30 has labels of -1.00E-30 alike, but not of 0.0000000).
-std::vector<std::string> scaleLabelTexts(const std::vector<float>& values);
+std::vector<std::string> scaleLabelTexts(const std::vector<double>& values);
 
 // The widest label a scale row holds.
 inline constexpr std::size_t kWidestScaleLabel = 9;

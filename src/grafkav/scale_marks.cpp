@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/free_format.h"
+#include "dialogue/picture_format.h"
 #include "grafkav/graph_axes.h"
 #include "grafkav/graph_maps.h"
 #include "grafkav/label_picture.h"
 #include "grafkav/scale_labels.h"
-#include "dialogue/free_format.h"
-#include "dialogue/picture_format.h"
 
 namespace grafkav {
 
@@ -74,26 +74,36 @@ bool labelsApart(const std::vector<IntegerMark>& marks, Choice labelled) {
 }
 
 // Prints the labels of marks k (1 to 7) at row 12, column 10k − 1, each ending its line.
-void printScaleLabels(platform::Framebuffer& fb, const std::vector<int>& marks, const std::vector<float>& values) {
+// Returns the text column of the last printed label's last visible character (0 for none).
+int printScaleLabels(platform::Framebuffer& fb, const std::vector<int>& marks, const std::vector<double>& values) {
   const std::vector<std::string> texts = scaleLabelTexts(values);
+  int lastUsed = 0;
   for (std::size_t j = 0; j < marks.size(); ++j) {
     fb.locate(kLabelRow, 10 * marks[j] - 1);
     fb.print(texts[j]);
     fb.newline();
+    const std::size_t end = texts[j].find_last_not_of(' ');
+    if (end != std::string::npos) lastUsed = 10 * marks[j] - 1 + static_cast<int>(end);
   }
+  return lastUsed;
 }
 
 }  // namespace
 
+std::vector<std::string> standardScaleLabels(float L, float U) {
+  std::vector<double> values;
+  for (int k = 1; k <= 7; ++k) values.push_back(columnAbscissa(L, U, static_cast<float>(80 * k)));
+  return scaleLabelTexts(values);
+}
+
 void drawStandardMarks(platform::Framebuffer& fb, float L, float U, float value) {
-  std::vector<int> marks;
-  std::vector<float> values;
+  for (int k = 1; k <= 7; ++k) drawStroke(fb, static_cast<float>(80 * k));
+  const std::vector<std::string> texts = standardScaleLabels(L, U);
   for (int k = 1; k <= 7; ++k) {
-    drawStroke(fb, static_cast<float>(80 * k));
-    marks.push_back(k);
-    values.push_back(columnAbscissa(L, U, static_cast<float>(80 * k)));
+    fb.locate(kLabelRow, 10 * k - 1);
+    fb.print(texts[static_cast<std::size_t>(k - 1)]);
+    fb.newline();
   }
-  printScaleLabels(fb, marks, values);
   fb.line(45, 30, 55, 30);
   fb.locate(2, 9);
   printLabel(fb, value);
@@ -131,7 +141,7 @@ void drawBetaMarks(platform::Framebuffer& fb, float L, float U, float value) {
   // keeps the marks up to its own end.
   const float lastLabel = U > kBetaLastLabel ? U : kBetaLastLabel;
   std::vector<int> marks;
-  std::vector<float> values;
+  std::vector<double> values;
   for (int k = 1; k <= 7; ++k) {
     const float v = columnAbscissa(L, U, static_cast<float>(80 * k));
     if (v <= lastLabel) {
@@ -140,14 +150,15 @@ void drawBetaMarks(platform::Framebuffer& fb, float L, float U, float value) {
       values.push_back(v);
     }
   }
-  printScaleLabels(fb, marks, values);
+  const int lastUsed = printScaleLabels(fb, marks, values);
   const float p1 = oneColumn(L, U);
   const float c = p1 / 8.0f;
   if (c <= 80.0f) {
     const int n = nearestTextColumn(p1);
     // The label " 1 " has its digit one cell right of n; in the last column it would wrap
-    // to the start of the next row, so there the stroke stands alone.
-    if (n + 1 <= platform::Framebuffer::kTextCols) {
+    // to the start of the next row, and over the last mark's label (a range that ends just
+    // below 1) it would garble both: there the stroke stands alone.
+    if (n + 1 <= platform::Framebuffer::kTextCols && n + 1 > lastUsed + 1) {
       fb.locate(kLabelRow, n);
       fb.print(dialogue::freeFormat(1.0f));
       fb.newline();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "grafkav/graph_screen.h"
 #include "graphics/framebuffer.h"
 
@@ -13,6 +16,8 @@ namespace grafkav {
 // 10k − 1, the abscissa under it in its label picture; the vertical-axis mark (45, 30)-(55, 30)
 // and, at row 2, column 9, `value` in its label picture.
 void drawStandardMarks(platform::Framebuffer& fb, float L, float U, float value);
+// The texts of the standard marks' seven labels.
+std::vector<std::string> standardScaleLabels(float L, float U);
 void drawStandardMarksAndWait(GraphScreen& screen, float L, float U, float value);
 
 // Integer marks −3, ..., 3 (standard normal, Student t): each stroke stands at the column of
@@ -26,7 +31,8 @@ void drawIntegerMarks(platform::Framebuffer& fb, float L, float U, float value);
 void drawIntegerMarksAndWait(GraphScreen& screen, float L, float U, float value);
 
 // Beta (0;1) marks: the standard marks whose abscissa is at most 0.99; the mark "1" at the
-// column of x = 1 when that lies on the screen; the vertical-axis mark at the column of
+// column of x = 1 when that lies on the screen (its label left out where it would run into
+// the last mark's label); the vertical-axis mark at the column of
 // x = 0 (or at 45 when that is left of 5); `value` at row 2, column 4.
 void drawBetaMarks(platform::Framebuffer& fb, float L, float U, float value);
 void drawBetaMarksAndWait(GraphScreen& screen, float L, float U, float value);

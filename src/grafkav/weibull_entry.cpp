@@ -1,69 +1,50 @@
 #include <array>
-#include <string_view>
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
+#include "grafkav/legend_fractiles.h"
 #include "grafkav/range_constants.h"
-#include "numlib/weibull.h"
+#include "numlib/models.h"
 
 namespace grafkav {
 
 namespace {
 
-constexpr std::array<Prompt, 2> kPrompts = {{
-    {.text = "Parámetro de escala ß (Proporcional a la media)= ", .emptyLines = 0, .accepts = catalogue::kPositive},
-    {.text = "Parámetro de forma w = ", .emptyLines = 0, .accepts = catalogue::kPositive},
-}};
+using Model = model::Weibull<float>;
 
-constexpr std::array<std::string_view, 2> kParameterTexts = {"ß = ", "  w = "};
+// The scale is asked first.
+constexpr std::array<PlotterParameter, 2> kParameters = {{
+    {.fills = &catalogue::kScaleBeta,
+     .text = "Parámetro de escala ß (Proporcional a la media)= ",
+     .emptyLines = 0,
+     .legend = "ß = "},
+    {.fills = &catalogue::kWeibullShape, .emptyLines = 0, .legend = "  w = "},
+}};
+static_assert(asksEachParameterOnce(kParameters, Model::kCode));
 
 constexpr int kFirstStep = 1;
 
-float scale(const Graph& g) { return g.p[0]; }
-float shape(const Graph& g) { return g.p[1]; }
-
-double density(const Graph& g, float x) { return numlib::weibullDensity(x, scale(g), shape(g)); }
-
 // The range runs from the 0.10 fractile, pulled towards 0, to the 0.99 fractile.
-bool compute(Graph& g) {
-  g.L = static_cast<float>(numlib::weibullUpperTailFractile(0.9f, shape(g), scale(g)) / kLeftEndDivisor);
-  g.U = static_cast<float>(numlib::weibullUpperTailFractile(0.01f, shape(g), scale(g)));
-  if (shape(g) > 1.0f) {
-    g.M = static_cast<float>(numlib::weibullModeDensity(scale(g), shape(g)));
-  } else {
-    // w/ß, the density at 0 for w = 1; below it the curve leaves the top of the frame near
-    // L, unless it never comes down to w/ß at all.
-    const double w = shape(g);
-    g.M = reachedPeak(static_cast<float>(w / scale(g)), g.L, g.U, kFirstStep, [&g](float x) { return density(g, x); });
-  }
-  g.axisLabel = g.M;
-  g.addItem({.probability = 0.99f, .closing = ") = ", .value = g.U});
-  return true;
+void compute(const Model& m, Graph& g) {
+  g.L = static_cast<float>(numlib::upperTailFractile(m, 0.9f) / kLeftEndDivisor);
+  g.U = static_cast<float>(numlib::upperTailFractile(m, 0.01f));
+  // Up to w = 1 the density falls from the left end: w/ß is its value at 0 for w = 1.
+  const double w = m.w;
+  const float M = m.w > 1.0f ? static_cast<float>(numlib::modeDensity(m)) : static_cast<float>(w / m.beta);
+  g.M = peakTheCurveMeets(M, g.L, g.U, kFirstStep, [&](float x) { return numlib::density(m, x); });
+  g.addItem({.probability = 0.99f, .closing = ") = ", .value = trueFractile(m, 0.99f)});
 }
 
-float height(const Graph& g, float x) {
-  return static_cast<float>(numlib::weibullRelativeDensity(x, scale(g), shape(g), g.M, kPeakHeight));
+float height(const Model& m, const Graph& g, float x) {
+  return static_cast<float>(numlib::relativeDensity(m, x, g.M, kPeakHeight));
 }
 
 }  // namespace
 
-const DensityEntry& weibullEntry() {
-  static const DensityEntry kEntry{
-      .code = 10,
-      .menuHeading = "    DISTRIBUCION DE WEIBULL",
-      .dialogueHeading = "DISTRIBUCION DE WEIBULL",
-      .prompts = kPrompts,
-      .compute = compute,
-      .height = height,
-      .axes = AxesForm::Standard,
-      .curve = CurveForm::Joined,
-      .firstStep = kFirstStep,
-      .pointPass = PointPass::All,
-      .marks = MarksForm::Standard,
-      .name = "Distribucion de WEIBULL",
-      .parameterTexts = kParameterTexts,
-  };
+const DensityEntry& densityEntry(Model) {
+  static const DensityEntry kEntry = plottedDensity<compute, heightFor<height>>(
+      kParameters, {.name = "Distribucion de WEIBULL", .firstStep = kFirstStep, .pointPass = PointPass::All});
   return kEntry;
 }
 

@@ -9,7 +9,7 @@
 namespace invkav {
 
 std::optional<ChiSquareFractile> chiSquareFractile(float Nu, float A) {
-  const float q = numlib::chiSquareQuantile(Nu, A, numlib::ChiSquareVariant::WilsonHilfertyAbove100);
+  const float q = numlib::chiSquareQuantile(Nu, A);
   if (std::isnan(q)) return std::nullopt;
   if (q >= FLT_MIN) return ChiSquareFractile{q, std::log(static_cast<double>(q)), false};
   // 0 or a subnormal float: the digits come from the leading term instead.

@@ -16,8 +16,8 @@ struct ChiSquareFractile {
   bool belowSingle = false;
 };
 
-// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile's WilsonHilfertyAbove100 variant),
-// or nothing where it has no value.
+// The fractile x with gammaCdf(x, Nu/2, 0.5) = A (chiSquareQuantile), or nothing where it
+// has no value.
 std::optional<ChiSquareFractile> chiSquareFractile(float Nu, float A);
 
 }  // namespace invkav

@@ -22,9 +22,8 @@ ResultLines degreesOfFreedom(const Values& v) {
   return degreesOfFreedomLines(searchChiSquareNu(A, x), x, "F(x/Nu)", numlib::chiSquareCdf);
 }
 
-// Above 100 degrees of freedom the quantile is the Wilson–Hilferty value itself, shown
-// with three decimals. A fractile below the single range shows its digits from its
-// logarithm.
+// Above 100 degrees of freedom the fractile is shown with three decimals. A fractile below
+// the single range shows its digits from its logarithm.
 dialogue::TableRow fractileRow(float Nu, float A) {
   const std::optional<ChiSquareFractile> X = chiSquareFractile(Nu, A);
   if (!X || !std::isfinite(X->value)) return {};

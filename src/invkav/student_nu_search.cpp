@@ -10,8 +10,9 @@ namespace invkav {
 
 namespace {
 
-// F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins).
-double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdf(t, Nu) : 0.5; }
+// F(t/Nu), with its limit 0.5 at Nu = 0 (where the restart below begins): the form that
+// keeps the digits telling large Nu apart.
+double studentNuCdf(float t, float Nu) { return Nu > 0.0f ? numlib::studentCdfOfDegrees(t, Nu) : 0.5; }
 
 // Fills in why A is a level F(t/Nu) never takes; false when A lies in its range.
 bool outsideRange(float A, float t, DegreesOfFreedomResult& out) {

@@ -9,25 +9,26 @@
 // 2^−24): the relative error of W grows like 2^−25/W, a far tail keeps only the few bits
 // left in 1 − X, and once W is below 2^−25, X rounds to 1 and the tail is gone.
 //
-// Where W is below kSmallComplement, these functions therefore form W itself in double
-// precision from their single-precision arguments (W = Nu/(t² + Nu), W = N2/(N1·y + N2))
-// and take the tail from the direct series on W (incompleteBetaDoubleArgument), which
-// keeps its relative precision down to the smallest W any float arguments can give.
+// Where W is below kSmallComplement, the Fisher-Snedecor function therefore forms W itself
+// in double precision from its single-precision arguments (W = N2/(N1·y + N2)) and takes
+// the tail from the direct series on W (incompleteBetaDoubleArgument), which keeps its
+// relative precision down to the smallest W any float arguments can give. The Student
+// function does the same wherever W is below ½ (kStudentComplement, student_cdf.h): the
+// relative error 2^−25/W of W, times Nu/2 in the tail, moved its fractiles of small Nu
+// beyond the search's tolerance long before W reached 2^−8.
 //
 // Why 2^−8 (about 0.0039):
-//   - Above it nothing changes. The smallest W at which a documented value of these
-//     functions is evaluated is about 0.0062 (Student, Nu = 1, the fractile 12.70621 of
-//     0.975), and the last trial step of that search, at t = 13.72, has W ≈ 0.0053: both
-//     lie above 2^−8, so those searches take exactly the steps they always took.
+//   - Above it nothing changes for the Fisher-Snedecor function: its documented values
+//     take exactly the steps they always took.
 //   - It is as high as that allows: wherever X is still used, it holds W to a relative
 //     2^−17 (7.6E−6) or better.
 //   - 1 − 2^−8 is a single-precision number. For every argument with W ≥ 2^−8 the
 //     single-precision X is therefore at most 1 − 2^−8 and the complement the series uses
 //     there is at least 2^−8, no smaller than the W of any argument past the switch. The
 //     distribution value is then formed from I = 1 − I_W(b, a) by the same last step as
-//     from I_X(a, b) (½ ± ½·I for Student, I itself for Snedecor), so both forms round
-//     alike: the distribution function does not fall where it changes from one form to
-//     the other, and the searches meet no false crossing there.
+//     from I_X(a, b), so both forms round alike: the distribution function does not fall
+//     where it changes from one form to the other, and the searches meet no false crossing
+//     there.
 
 namespace numlib {
 

@@ -57,7 +57,12 @@ PreparedIncompleteBeta prepareIncompleteBeta(float a, float b) {
   beta.logGammaA = logGammaOfShape(a);
   beta.logGammaB = logGammaOfShape(b);
   beta.logGammaSum = logGammaOfShape(beta.sum);
-  beta.logBeta = beta.logGammaB - beta.logGammaSum + beta.logGammaA;
+  // ln Γ of the smaller shape and the ratio ln Γ(larger) − ln Γ(a + b) (logGammaRatio): the
+  // difference of the two large values would keep their rounding (6E−11 each at 33276,
+  // 3E−8 at 1.5E7).
+  const double smaller = std::fmin(a, b);
+  const double larger = std::fmax(a, b);
+  beta.logBeta = (a <= b ? beta.logGammaA : beta.logGammaB) + logGammaRatio(larger, smaller);
   beta.logA = std::log(static_cast<double>(a));
   beta.logB = std::log(static_cast<double>(b));
   return beta;
@@ -71,7 +76,6 @@ PreparedIncompleteBeta exchangeShapes(const PreparedIncompleteBeta& beta) {
   e.logGammaB = beta.logGammaA;
   e.logA = beta.logB;
   e.logB = beta.logA;
-  if (e.shapesValid) e.logBeta = e.logGammaB - e.logGammaSum + e.logGammaA;
   return e;
 }
 
@@ -92,7 +96,11 @@ Counted<double> evaluateDoubleArgument(const PreparedIncompleteBeta& beta, doubl
   if (s.end == SeriesEnd::PastLimit) return {direct ? 1.0 : 0.0, s.terms};
   if (s.end == SeriesEnd::Cut || beyond) return {kNaN, s.terms};
 
-  const double logPower = a * std::log(x) + b * std::log(1.0 - x) - beta.logBeta;
+  // For a double x, 1 − x need not be exact, and b·ln(1 − x) would carry b times its
+  // rounding: log1p there (a single-precision x has an exact 1 − x, and keeps its steps).
+  const double y = 1.0 - x;
+  const double logY = 1.0 - y == x ? std::log(y) : std::log1p(-x);
+  const double logPower = a * std::log(x) + b * logY - beta.logBeta;
   const double P = direct ? std::exp(logPower - beta.logA + std::log(1.0 + s.sum))
                           : 1.0 - std::exp(logPower - beta.logB + std::log(1.0 + s.sum));
   if (P < 0.0) return {0.0, s.terms};

@@ -5,7 +5,7 @@
 namespace numlib {
 
 double invertedGammaUpperTailFractile(float r, float lambda, float q) {
-  const float Q = chiSquareQuantile(2.0f * r, q, ChiSquareVariant::AlwaysSearched);
+  const float Q = chiSquareQuantile(2.0f * r, q);
   return static_cast<double>(lambda) / Q * 2.0;
 }
 

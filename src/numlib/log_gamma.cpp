@@ -57,6 +57,15 @@ int tableIndex(double x) {
   return static_cast<int>(twice);
 }
 
+// Stirling's series beyond its leading terms, 1/(12z) − 1/(360z³) + 1/(1260z⁵) − 1/(1680z⁷)
+// + 1/(1188z⁹) − 691/(360360z¹¹) + 1/(156z¹³); from z = 16 the next term is below 3E−20.
+double stirlingTail(double z) {
+  const double w = 1.0 / (z * z);
+  return (1.0 / 12.0 -
+          w * (1.0 / 360.0 - w * (1.0 / 1260.0 - w * (1.0 / 1680.0 - w * (1.0 / 1188.0 - w * (691.0 / 360360.0 - w / 156.0)))))) /
+         z;
+}
+
 }  // namespace
 
 double logGamma(float x) {
@@ -71,8 +80,31 @@ double logGammaDoubleArgument(double x) {
 }
 
 double logGammaOfShape(double s) {
-  if (const int k = tableIndex(s)) return halfWholeValues()[k];
-  return logGammaDoubleArgument(s);
+  if (!(s > 0.0)) return std::numeric_limits<double>::quiet_NaN();
+  if (std::isinf(s)) return std::numeric_limits<double>::infinity();
+  // Shifted up to 16 with the product in double precision, then the series at 16 or above.
+  double z = s;
+  double P = 1.0;
+  while (z < kRatioSeriesFrom) {
+    P *= z;
+    z += 1.0;
+  }
+  const double twoPi = 8.0 * std::atan(1.0);
+  return z * (std::log(z) - 1.0) + 0.5 * std::log(twoPi / z) + stirlingTail(z) - std::log(P);
+}
+
+double logGammaRatio(double b, double a) {
+  if (!(a > 0.0) || !(b > 0.0) || std::isinf(a) || std::isinf(b)) return std::numeric_limits<double>::quiet_NaN();
+  // ln Γ(b) − ln Γ(b + a) = ln Γ(b + 1) − ln Γ(b + 1 + a) + ln(1 + a/b): up to 16 first.
+  double shifted = 0.0;
+  while (b < kRatioSeriesFrom) {
+    shifted += std::log1p(a / b);
+    b += 1.0;
+  }
+  // ln Γ(z) = (z − ½)·ln z − z + ½·ln 2π + stirlingTail(z).
+  const double c = b + a;
+  const double leading = -(b - 0.5) * std::log1p(a / b) - a * std::log(c) + a;
+  return shifted + leading + (stirlingTail(b) - stirlingTail(c));
 }
 
 }  // namespace numlib

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace numlib {
 
@@ -37,12 +38,11 @@ struct NoiseBound {
   }
 };
 
-// normalCdf: its series is summed in z² rounded to single precision, s = z²(1 + ε) with
-// |ε| ≤ 2^−24, while its factor z is not rounded. That moves F by
-// (z·φ(z) − Φ(z) + ½)·ε/2, at most 2^−26 ≈ 1.5E−8, with a sign that changes from one
-// float z to the next; the series itself adds about 1E−15. Two values therefore differ
-// from the order of their positions by at most 2^−25: 2^−23 leaves a factor 4.
-inline constexpr double kNormalNoise = 0x1p-23;
+// normalCdf: its series, in z² formed exactly, and its lower tail from erfc each lie
+// within kNormalSeriesError (1E−11, normal_cdf_signs.h) of Φ, and far closer in fact (about
+// 1E−16): two values differ from the order of their positions by at most twice that bound,
+// 2E−11, and 2^−34 ≈ 5.8E−11 covers it.
+inline constexpr double kNormalNoise = 0x1p-34;
 
 // The distribution functions built on the incomplete beta and gamma series (Student,
 // Fisher-Snedecor, Beta, chi-square, and the noncentral chi-square and Snedecor mixtures):
@@ -55,12 +55,11 @@ inline constexpr double kSmallestCertifiedShape = 0x1p-20;
 inline constexpr double kLargestCertifiedShape = 0x1p14;
 
 // The incomplete beta function changes series at x = ½, and both series carry the
-// log-beta constant, whose log-gamma values of the half-whole shapes ½ to 3½ hold the
-// rounding of a single-precision product (up to 2.3E−8 each, 4.6E−8 for the constant):
-// the direct value is off by that factor one way and the complementary one the other way,
-// so F can fall by as much where it changes. Where the Student and Snedecor arguments
-// change to their complement (2^−8) the two forms meet by construction, but the same
-// allowance is made there.
+// log-beta constant: the direct value is off by its error one way and the complementary one
+// the other way, so F can fall by twice that error where it changes. The constant is formed
+// in double precision (an error of about 1E−15); the allowance is far wider. Where the
+// Student and Snedecor arguments change to their complement (½ and 2^−8) the two forms meet
+// by construction, but the same allowance is made there.
 inline constexpr double kSeriesJump = 0x1p-23;
 
 // The noncentral Student sums stop on weights and terms below 1E−14 and 1E−16 and clip
@@ -114,9 +113,10 @@ inline NoiseBound betaNoise(double smallestShape, double largestShape, float hal
   return bound;
 }
 
-// Student's t with Nu degrees of freedom: X = ½ at t² = Nu, W = 2^−8 at t² = 255·Nu.
+// Student's t with Nu degrees of freedom: X = ½ at t² = Nu, where the tail from W takes
+// over (kStudentComplement).
 inline NoiseBound studentNoise(float Nu) {
-  NoiseBound bound = betaNoise(0.5, Nu / 2.0, std::sqrt(Nu), std::sqrt(255.0f * Nu));
+  NoiseBound bound = betaNoise(0.5, Nu / 2.0, std::sqrt(Nu), std::numeric_limits<float>::quiet_NaN());
   for (int i = 0, n = bound.barrierCount; i < n; ++i) bound.barriers[bound.barrierCount++] = -bound.barriers[i];
   return bound;
 }

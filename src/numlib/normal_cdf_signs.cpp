@@ -52,43 +52,39 @@ double normalRoot(double A, double& step) {
 NormalCdfSigns normalCdfSigns(float A) {
   NormalCdfSigns signs;
   if (!(A >= kSmallestLevel && A <= 1.0f - kSmallestLevel)) return signs;
-  signs.A = A;
   double step = 0.0;
   signs.zStar = normalRoot(A, step);
   signs.phiStar = density(signs.zStar);
-  // What an error of z* can move Φ(w) − A by: φ*·|Δz*|, with |Δz*| bounded by the Halley
+  // What an error of z* can move Φ(z) − A by: φ*·|Δz*|, with |Δz*| bounded by the Halley
   // step's own error and by the rounding of erfc (a few units in the last place of the
   // smaller tail) divided by φ*.
   const double rootError = (signs.zStar * signs.zStar + 2.0) / 6.0 * std::fabs(step * step * step);
   signs.rootMargin = 2.0 * signs.phiStar * rootError + 1e-15;
-  // Far from z* the certain part φ*·cut·e^(−|z*|·cut − cut²/2) must outweigh the ρ factor
-  // (2^−26 of a value below ½), e and the error of z*, twice over.
-  const double needed = 2.0 * (0x1p-26 + kNormalSeriesError + signs.rootMargin);
+  // Far from z* the certain part φ*·cut·e^(−|z*|·cut − cut²/2) must outweigh e and the error
+  // of z*, twice over.
+  const double needed = 2.0 * (kNormalSeriesError + signs.rootMargin);
   const double cut = 2.0 * needed / signs.phiStar;
   if (cut > 0x1p-4) return signs;
   const double certain = signs.phiStar * cut * std::exp(-std::fabs(signs.zStar) * cut - cut * cut / 2.0);
   if (!(certain > needed)) return signs;
   signs.cut = cut;
-  // |z − w| ≤ |z|·2^−25 < 2^−21 for |z| ≤ 9, and beyond the series' ±8 nothing is near.
-  signs.below = static_cast<float>(signs.zStar - cut - 0x1p-20);
-  signs.above = static_cast<float>(signs.zStar + cut + 0x1p-20);
+  // The floats at or beyond z* ∓ cut, rounded away from z*.
+  const double low = signs.zStar - cut;
+  const double high = signs.zStar + cut;
+  signs.below = static_cast<float>(low);
+  if (static_cast<double>(signs.below) > low) signs.below = std::nextafter(signs.below, -std::numeric_limits<float>::infinity());
+  signs.above = static_cast<float>(high);
+  if (static_cast<double>(signs.above) < high) signs.above = std::nextafter(signs.above, std::numeric_limits<float>::infinity());
   signs.valid = true;
   return signs;
 }
 
 KnownSign knownSignNearRoot(const NormalCdfSigns& signs, float z) {
   if (!signs.valid || std::isnan(z)) return KnownSign::Unknown;
-  const float s = z * z;
-  // A square below the normal floats has lost its relative precision.
-  if (!(s >= std::numeric_limits<float>::min())) return KnownSign::Unknown;
-  const double root = std::sqrt(static_cast<double>(s));
-  const double w = z < 0.0f ? -root : root;
-  const double rho = std::fabs(static_cast<double>(z)) / root;
-  const double delta = w - signs.zStar;
-  // Φ(w) − A by the Taylor polynomial about z*, with Φ'' = −z·φ.
-  const double phiMinusA = signs.phiStar * delta * (1.0 - 0.5 * signs.zStar * delta);
-  const double predicted = (signs.A - 0.5) - rho * (phiMinusA + (signs.A - 0.5));
-  // |Φ'''| = |ξ² − 1|·φ(ξ) ≤ ((|z*| + |δ|)² + 1)·1.5·φ* for |δ| ≤ 2^−4 + 2^−20, |z*| ≤ 6.
+  const double delta = static_cast<double>(z) - signs.zStar;
+  // A − Φ(z) by the Taylor polynomial of Φ about z*, with Φ'' = −z·φ.
+  const double predicted = -signs.phiStar * delta * (1.0 - 0.5 * signs.zStar * delta);
+  // |Φ'''| = |ξ² − 1|·φ(ξ) ≤ ((|z*| + |δ|)² + 1)·1.5·φ* for |δ| ≤ 2^−4, |z*| ≤ 6.
   const double reach = std::fabs(signs.zStar) + std::fabs(delta);
   const double cubic = signs.phiStar * (reach * reach + 1.0) * std::fabs(delta * delta * delta) / 4.0;
   const double margin = 2.0 * kNormalSeriesError + cubic + signs.rootMargin;

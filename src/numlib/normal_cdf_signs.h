@@ -2,27 +2,26 @@
 
 // The sign of A − normalCdf(z) without evaluating normalCdf, wherever it is certain.
 //
-// normalCdf(z) sums its series in s = z² rounded to single precision and multiplies by z
-// itself. With w = √s (signed like z) and ρ = |z|/√s, the value it computes is
+// normalCdf(z) sums its series in z² formed exactly, and takes its lower tail from erfc:
+// the value it computes is
 //
-//   normalCdf(z) = ½ + ρ·(Φ(w) − ½) + e,   |e| ≤ kNormalSeriesError,
+//   normalCdf(z) = Φ(z) + e,   |e| ≤ kNormalSeriesError,
 //
-// Φ being the exact normal distribution function (its series at s is Φ(√s) − ½ divided by
-// √s); e is the truncation of the series at a term of 1E−12 and its rounding. ρ differs
-// from 1 by at most 2^−25.
+// Φ being the exact normal distribution function; e is the truncation of the series at a
+// term of 1E−12 and its rounding.
 //
 // For a level A the root z* of Φ(z*) = A is found in double precision (a rational first
 // guess refined by a Halley step on std::erfc), and with φ* = φ(z*):
 //
-//   - near z* (|w − z*| ≤ cut), A − normalCdf(z) = A − ½ − ρ·(Φ(w) − ½) − e, with Φ(w)
-//     from its Taylor polynomial of degree 2 about z*; the sign is certain where this
-//     exceeds the bound of e, of the cubic remainder and of the error of z*;
-//   - below z* − cut (above z* + cut) Φ(w) lies below A − φ*·cut·(…) (above A + …),
-//     which outweighs the ρ factor and e: the sign is certain. cut is about 6E−8/φ*, so
-//     near the middle only a few multiples of 2^−20 lie within it.
+//   - near z* (|z − z*| ≤ cut), A − normalCdf(z) = A − Φ(z) − e, with Φ(z) from its Taylor
+//     polynomial of degree 2 about z*; the sign is certain where this exceeds the bound of
+//     e, of the cubic remainder and of the error of z*;
+//   - below z* − cut (above z* + cut) Φ(z) lies below A − φ*·cut·(…) (above A + …), which
+//     outweighs e: the sign is certain. cut is a few times (e + the error of z*)/φ*, far
+//     below the walk's final step 2^−20, so at most one or two of its positions lie within.
 //
 // The levels served are [kSmallestLevel, 1 − kSmallestLevel], where φ* is large enough for
-// both cases; tests/numlib/normal_cdf_signs_test.cpp checks the bound of e.
+// both cases; tests/numlib/noise_bounds_test.cpp checks the bound of e.
 
 namespace numlib {
 
@@ -34,11 +33,10 @@ enum class KnownSign { Positive, Negative, Unknown };
 
 struct NormalCdfSigns {
   bool valid = false;  // A lies in the served range
-  double A = 0.0;
   double zStar = 0.0;  // Φ(z*) = A
   double phiStar = 0.0;
   double cut = 0.0;         // half-width of the zone near z*
-  double rootMargin = 0.0;  // what the error of z* can move Φ(w) − A by
+  double rootMargin = 0.0;  // what the error of z* can move Φ(z) − A by
   float below = 0.0f;       // positions at or below: certainly Positive
   float above = 0.0f;       // positions at or above: certainly Negative
 };

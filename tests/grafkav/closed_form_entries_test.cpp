@@ -47,7 +47,7 @@ void expectPeakAtRow30Around(const platform::Framebuffer& fb, int modeColumn) {
 TEST(StandardNormalEntry, ZeroCentredPointsWithThePeakAtRow30) {
   PlotSession s;
   s.console.type("2 ");
-  EXPECT_EQ(s.runSection(standardNormalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::StandardNormal>()), Ending::InputEnded);
   ASSERT_EQ(s.console.graphsShown.size(), 1u);
   const platform::Framebuffer& fb = s.console.graphsShown[0];
   EXPECT_EQ(fb.pixel(620, 300), kPaper);
@@ -81,11 +81,11 @@ TEST(StandardNormalEntry, ZeroCentredPointsWithThePeakAtRow30) {
 TEST(NormalEntry, MeanZeroAndDeviationOneDrawsTheStandardCurveOnStandardAxes) {
   PlotSession standard;
   standard.console.type("2 ");
-  standard.runSection(standardNormalEntry());
+  standard.runSection(densityEntryOf<model::StandardNormal>());
   const platform::Framebuffer& reference = standard.console.graphsShown.at(0);
 
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(normalEntry(), {"0", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Normal>(), {"0", "1"});
   expectStandardAxes(fb);
   int compared = 0;
   for (int x = 56; x <= 550; ++x) {
@@ -110,11 +110,13 @@ TEST(NormalEntry, MeanZeroAndDeviationOneDrawsTheStandardCurveOnStandardAxes) {
 
 TEST(NormalEntry, ShiftedAndWiderCurve) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(normalEntry(), {"10", "2"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Normal>(), {"10", "2"});
   // L = 4.84, U = 15.16: the mean sits at step 250.
   expectPeakAtRow30Around(fb, 300);
   EXPECT_EQ(textRow(fb, 16), placed({{10, "µ =  10   σ =  2"}}));
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 )= 15.16"}}));
+  // The range ends at µ + 2.58σ = 15.16; the legend names the 0.995 quantile, 15.1517 (R
+  // 4.2.2: qnorm(.995, 10, 2)), with the four digits 15.16 shows.
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 )= 15.15"}}));
   EXPECT_EQ(textRow(fb, 12),
             placed({{9, "5.46"}, {19, "7.11"}, {29, "8.76"}, {39, "10.4"}, {49, "12.1"}, {59, "13.7"}, {69, "15.4"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.20"}}));
@@ -124,7 +126,7 @@ TEST(NormalEntry, DeviationMustBeAboveZero) {
   for (const char* sigma : {"0", "-1"}) {
     PlotSession s;
     s.plotWith({"0", sigma});
-    EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+    EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::InputEnded);
     EXPECT_TRUE(s.console.graphsShown.empty()) << sigma;
   }
 }
@@ -133,7 +135,7 @@ TEST(NormalEntry, DeviationMustBeAboveZero) {
 
 TEST(LogNormalEntry, JoinedCurveWithThePeakAtTheMode) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(logNormalEntry(), {"0", "0.5"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::LogNormal>(), {"0", "0.5"});
   expectStandardAxes(fb);
   // L = e^-1.29/100 = 0.002753, U = e^0.64 = 1.8965; the mode e^-0.25 = 0.7788 is step 204.9.
   expectPeakAtRow30Around(fb, 255);
@@ -149,9 +151,11 @@ TEST(LogNormalEntry, DeviationAbove2EndsTheRangeAtTheMedian) {
     const char* item;
     const char* lastLabel;  // 1.02·(U − L) + L
   };
-  for (const Case& c : {Case{"2", "X( .9 ) = 12.9", "13.2"}, Case{"2.01", "X( .5 ) = 1.00", "1.02"}}) {
+  // The range ends at e^2.56 = 12.94; the legend names the 0.9 quantile e^(2·1.2816) =
+  // 12.976 (R 4.2.2: qlnorm(.9, 0, 2)).
+  for (const Case& c : {Case{"2", "X( .9 ) = 13.0", "13.2"}, Case{"2.01", "X( .5 ) = 1.00", "1.02"}}) {
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(logNormalEntry(), {"0", c.sigma});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::LogNormal>(), {"0", c.sigma});
     EXPECT_EQ(textRow(fb, 17), placed({{10, c.item}})) << c.sigma;
     EXPECT_EQ(textRow(fb, 12).substr(68), c.lastLabel) << c.sigma;
   }
@@ -161,7 +165,7 @@ TEST(LogNormalEntry, DeviationAbove2EndsTheRangeAtTheMedian) {
 
 TEST(GammaEntry, ShapeOneHasItsPeakAtTheLeftEnd) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(gammaEntry(), {"1", "2"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Gamma>(), {"1", "2"});
   expectStandardAxes(fb);
   // M = λ = 2; L = 4.94E-4, where the height is 120·e^(−2L): the point of step 0 at row
   // 30 lies on the vertical axis, and step 1 (X = 0.00584) starts at row 31.4.
@@ -172,21 +176,24 @@ TEST(GammaEntry, ShapeOneHasItsPeakAtTheLeftEnd) {
   EXPECT_EQ(textRow(fb, 2), placed({{9, "2.00"}}));
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Gamma"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "r =  1   Lambda =  2"}}));
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 2.67"}}));
+  // The range ends at the Wilson-Hilferty value 2.67; the legend names the 0.995 quantile
+  // ln(200)/2 = 2.6492 (R 4.2.2: qgamma(.995, 1, 2)).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 2.65"}}));
 }
 
 TEST(GammaEntry, ShapeThreePeaksAtTheMode) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(gammaEntry(), {"3", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Gamma>(), {"3", "1"});
   // L = 0.01104, U = 9.3263; the mode 2 is step 106.8; M = 2e^-2 = 0.27.
   expectPeakAtRow30Around(fb, 157);
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 9.33"}}));
+  // R 4.2.2: qgamma(.995, 3, 1) = 9.2738 (the range ends at 9.3263).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 9.27"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.27"}}));
 }
 
 TEST(GammaEntry, ShapeBelowOneLeavesTheTopOfTheScreen) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(gammaEntry(), {"0.5", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Gamma>(), {"0.5", "1"});
   EXPECT_EQ(topInk(fb, 51, 70, 0, 144).second, 0);
   EXPECT_EQ(textRow(fb, 2), placed({{9, "1.00"}})) << "M = λ";
 }
@@ -199,7 +206,7 @@ TEST(GammaEntry, ShapeOrRateNotAboveZeroRestartsTheCycle) {
   for (const Case& c : {Case{{"0"}, false}, Case{{"-2"}, false}, Case{{"2", "0"}, true}, Case{{"2", "-1"}, true}}) {
     PlotSession s;
     s.plotWith(c.values);
-    EXPECT_EQ(s.runSection(gammaEntry()), Ending::InputEnded);
+    EXPECT_EQ(s.runSection(densityEntryOf<model::Gamma>()), Ending::InputEnded);
     EXPECT_TRUE(s.console.graphsShown.empty());
     EXPECT_EQ(s.console.transcript().find("Tasa de fallas") != std::string::npos, c.rateAsked);
     EXPECT_EQ(s.console.screenRows()[3], "            DIGITA LA OPCION");
@@ -210,7 +217,7 @@ TEST(GammaEntry, ShapeOrRateNotAboveZeroRestartsTheCycle) {
 
 TEST(WeibullEntry, ShapeTwoPeaksAtTheMode) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(weibullEntry(), {"2", "2"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Weibull>(), {"2", "2"});
   expectStandardAxes(fb);
   // L = 0.006492, U = 4.2919; the mode √2 is step 163.98; M = 0.4289.
   expectPeakAtRow30Around(fb, 214);
@@ -222,14 +229,14 @@ TEST(WeibullEntry, ShapeTwoPeaksAtTheMode) {
 
 TEST(WeibullEntry, ShapeOneTakesOneOverScaleAsPeak) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(weibullEntry(), {"2", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Weibull>(), {"2", "1"});
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.50"}}));
   EXPECT_EQ(fb.pixel(51, 30), kInk) << "the density at L is nearly 1/ß";
 }
 
 TEST(WeibullEntry, ShapeBelowOneLeavesTheTopOfTheScreen) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(weibullEntry(), {"1", "0.5"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Weibull>(), {"1", "0.5"});
   EXPECT_EQ(topInk(fb, 51, 70, 0, 10).second, 0);
 }
 
@@ -243,8 +250,10 @@ TEST(GumbelEntries, MinimumAndMaximumMirrorEachOther) {
     int modeColumn;  // step of x = Θ
   };
   const Case cases[] = {
-      {&gumbelMinimumEntry(), "Distribucion de GUMBEL del mínimo", "X( .01 ) = -4.60E+00   X( .99 ) = 1.53", 425},
-      {&gumbelMaximumEntry(), "Distribucion de GUMBEL del máximo", "X( .01 ) = -1.53E+00   X( .99 ) = 4.60", 175},
+      {&densityEntryOf<model::GumbelMinimum>(), "Distribucion de GUMBEL del mínimo",
+       "X( .01 ) = -4.60E+00   X( .99 ) = 1.53", 425},
+      {&densityEntryOf<model::GumbelMaximum>(), "Distribucion de GUMBEL del máximo",
+       "X( .01 ) = -1.53E+00   X( .99 ) = 4.60", 175},
   };
   for (const Case& c : cases) {
     PlotSession s;
@@ -260,29 +269,30 @@ TEST(GumbelEntries, MinimumAndMaximumMirrorEachOther) {
 
 TEST(GumbelEntries, AnyModeIsAcceptedButTheScaleIsChecked) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(gumbelMinimumEntry(), {"1", "-5"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::GumbelMinimum>(), {"1", "-5"});
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) = -9.60E+00   X( .99 ) = -3.47E+00"}}));
 
   PlotSession rejected;
   rejected.console.type("2");
   rejected.console.typeLine("0");
-  EXPECT_EQ(rejected.runSection(gumbelMaximumEntry()), Ending::InputEnded);
+  EXPECT_EQ(rejected.runSection(densityEntryOf<model::GumbelMaximum>()), Ending::InputEnded);
   EXPECT_EQ(rejected.console.transcript().find("Modo"), std::string::npos);
 }
 
-TEST(GumbelEntries, RangeEndsTakeTheirLogarithmsInDouble) {
-  // ln(−ln 0.99)·3.989 is −18.3500004 in double and −18.3499985 with single-precision
-  // logarithms: only the first rounds to −18.4 at three digits.
+TEST(GumbelEntries, TheLegendShowsTheFractileItselfNotTheSingleItIsRoundedTo) {
+  // ln(−ln 0.99)·ß for the single ß = 3.98900008 is −18.3499956 (mpmath 1.3.0, 30 digits):
+  // −18.3 at three digits. The range end, rounded to a single, is −18.3500004, which showed
+  // as −18.4.
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(gumbelMinimumEntry(), {"3.989", "0"});
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) = -1.84E+01   X( .99 ) = 6.09"}}));
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::GumbelMinimum>(), {"3.989", "0"});
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) = -1.83E+01   X( .99 ) = 6.09"}}));
 }
 
 // ---------------------------------------------------------------------------------------
 
 TEST(ParetoEntry, StartsAtTheMinimumValue) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(paretoEntry(), {"1", "2"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Pareto>(), {"1", "2"});
   expectStandardAxes(fb);
   // L = Θ = 1, U = 10, M = b/Θ = 2; the first line starts at X(1) = 1.018, height 113.8.
   EXPECT_EQ(fb.pixel(51, 36), kInk);
@@ -301,19 +311,20 @@ TEST(ParetoEntry, StartsAtTheMinimumValue) {
 
 TEST(ChiSquareEntry, FourDegreesPeakAtTwo) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(chiSquareEntry(), {"4"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::ChiSquare>(), {"4"});
   expectStandardAxes(fb);
   // L = 0.01062, U = 14.969, M = e^-1/2 = 0.184; the mode 2 is step 66.5.
   expectPeakAtRow30Around(fb, 116);
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Chi-Cuadrado"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "Número de grados de libertad =  4"}}));
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 15.0"}}));
+  // R 4.2.2: qchisq(.995, 4) = 14.860 (the range ends at 14.969).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .995 ) = 14.9"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.18"}}));
 }
 
 TEST(ChiSquareEntry, TwoDegreesTakeOneHalfAsPeakAndStartAtStep0) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(chiSquareEntry(), {"2"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::ChiSquare>(), {"2"});
   EXPECT_EQ(textRow(fb, 2), placed({{9, "0.50"}}));
   // Joined from step 0: the first line leaves column 50 at row 150 − 120·e^(−L/2).
   EXPECT_EQ(fb.pixel(51, 30), kInk);
@@ -321,13 +332,13 @@ TEST(ChiSquareEntry, TwoDegreesTakeOneHalfAsPeakAndStartAtStep0) {
 
 TEST(ChiSquareEntry, OneDegreeLeavesTheTopAndNoneRestarts) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(chiSquareEntry(), {"1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::ChiSquare>(), {"1"});
   EXPECT_EQ(topInk(fb, 50, 70, 0, 144).second, 0);
 
   for (const char* n : {"0", "-3"}) {
     PlotSession rejected;
     rejected.plotWith({n});
-    EXPECT_EQ(rejected.runSection(chiSquareEntry()), Ending::InputEnded);
+    EXPECT_EQ(rejected.runSection(densityEntryOf<model::ChiSquare>()), Ending::InputEnded);
     EXPECT_TRUE(rejected.console.graphsShown.empty()) << n;
   }
 }

@@ -33,21 +33,22 @@ TEST(EdgeGraphs, DensitiesWhosePartsLeaveTheDoubleRangeAreDrawn) {
   };
   const Case cases[] = {
       // f.pdf(0.4969, 4, 320) = 0.73348; f.ppf(.01) = 0.074081, f.ppf(.99) = 3.3783 (the
-      // quantile search ends below them, within its tolerance 1E-4).
-      {fisherSnedecorEntry(), {"4", "320"}, "0.73", "X( .01 )= 7.40E-02   X( .99 )=3.38"},
+      // quantile search ends below them, within its tolerance 1E-4, but the legend shows
+      // the quantiles themselves).
+      {densityEntryOf<model::FisherSnedecor>(), {"4", "320"}, "0.73", "X( .01 )= 7.41E-02   X( .99 )=3.38"},
       // 0.76804; 0.11052, 3.0632.
-      {fisherSnedecorEntry(), {"5", "400"}, "0.77", "X( .01 )=0.11   X( .99 )=3.06"},
+      {densityEntryOf<model::FisherSnedecor>(), {"5", "400"}, "0.77", "X( .01 )=0.11   X( .99 )=3.06"},
       // 0.96914; 0.25444, 2.3565.
-      {fisherSnedecorEntry(), {"10", "500"}, "0.97", "X( .01 )=0.25   X( .99 )=2.36"},
+      {densityEntryOf<model::FisherSnedecor>(), {"10", "500"}, "0.97", "X( .01 )=0.25   X( .99 )=2.36"},
       // 0.72555; 0.038260, 3.8012.
-      {fisherSnedecorEntry(), {"3", "1000"}, "0.73", "X( .01 )= 3.82E-02   X( .99 )=3.80"},
+      {densityEntryOf<model::FisherSnedecor>(), {"3", "1000"}, "0.73", "X( .01 )= 3.83E-02   X( .99 )=3.80"},
       // beta.pdf(.5, 1000, 1000) = 35.678; beta.ppf(.01) = 0.47400, beta.ppf(.99) = 0.52600.
-      {betaEntry(), {"1000", "1000"}, "35.7", "X( .01 ) = 0.47   X( .99 ) = 0.53"},
+      {densityEntryOf<model::Beta>(), {"1000", "1000"}, "35.7", "X( .01 ) = 0.47   X( .99 ) = 0.53"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.entry.code) + " " + c.values[0] + " " + c.values[1]);
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(c.entry, {c.values[0], c.values[1]});
+    const platform::Framebuffer& fb = s.graphOf(c.entry, c.values);
     EXPECT_EQ(topInk(fb, 56, 551, 28, 144).second, 30);
     const int labelColumn = c.entry.code == 14 ? 4 : 9;
     EXPECT_EQ(textRow(fb, 2), placed({{labelColumn, c.peak}}));
@@ -60,12 +61,12 @@ TEST(EdgeGraphs, DensitiesWhosePartsLeaveTheDoubleRangeAreDrawn) {
 // 0.47811, row 140.9.
 TEST(EdgeGraphs, FisherOfAThousandDegreesRunsOverItsWholeRange) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(fisherSnedecorEntry(), {"1000", "1000"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::FisherSnedecor>(), {"1000", "1000"});
   // f.ppf(.01) = 0.86309, f.ppf(.99) = 1.1586.
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 )=0.86   X( .99 )=1.16"}}));
   Graph g;
-  g.p = {1000.0f, 1000.0f, 0.0f};
-  fisherSnedecorEntry().compute(g);
+  g.values = {1000.0f, 1000.0f};
+  densityEntryOf<model::FisherSnedecor>().compute(g);
   const std::pair<float, int> points[] = {{1.05f, 65}, {1.10f, 115}, {1.15f, 141}};
   for (const auto& [x, row] : points) {
     const int column = static_cast<int>(std::lround(abscissaColumn(g.L, g.U, x)));
@@ -87,10 +88,10 @@ TEST(EdgeGraphs, StudentOfVeryManyDegreesOfFreedom) {
     SCOPED_TRACE(c.nu);
     Graph g;
     g.pi = 4.0f * std::atan(1.0f);
-    g.p = {c.nu, 0.0f, 0.0f};
-    studentEntry().compute(g);
+    g.values = {c.nu};
+    densityEntryOf<model::Student>().compute(g);
     EXPECT_NEAR(g.M, c.peak, 1e-6);
-    EXPECT_NEAR(studentEntry().height(g, 2.0f), c.heightAt2, 1e-4);
+    EXPECT_NEAR(densityEntryOf<model::Student>().height(g)(2.0f), c.heightAt2, 1e-4);
   }
 }
 
@@ -104,16 +105,14 @@ TEST(EdgeGraphs, UnboundedDensitiesTakeThePeakOverTheirRange) {
     const char* peak;
   };
   const Case cases[] = {
-      {fisherSnedecorEntry(), {"1", "50"}, "1.51"},      // f.pdf(f.ppf(.2, 1, 50)) = 1.5078
-      {fisherSnedecorEntry(), {"1", "30"}, "1.50"},      // 1.4965
-      {invertedBetaEntry(), {".5", "5", "10"}, "1.44"},  // betaprime.pdf(L; .5, 5, scale 10) = 1.4410
+      {densityEntryOf<model::FisherSnedecor>(), {"1", "50"}, "1.51"},      // f.pdf(f.ppf(.2, 1, 50)) = 1.5078
+      {densityEntryOf<model::FisherSnedecor>(), {"1", "30"}, "1.50"},      // 1.4965
+      {densityEntryOf<model::InvertedBeta>(), {".5", "5", "10"}, "1.44"},  // betaprime.pdf(L; .5, 5, scale 10) = 1.4410
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.entry.code) + " " + c.values[0]);
     PlotSession s;
-    const platform::Framebuffer& fb = c.values.size() == 2
-                                          ? s.graphOf(c.entry, {c.values[0], c.values[1]})
-                                          : s.graphOf(c.entry, {c.values[0], c.values[1], c.values[2]});
+    const platform::Framebuffer& fb = s.graphOf(c.entry, c.values);
     EXPECT_EQ(textRow(fb, 2), placed({{9, c.peak}}));
     EXPECT_NEAR(topInk(fb, 51, 53, 28, 144).second, 30, 1);
   }
@@ -129,7 +128,7 @@ TEST(EdgeGraphs, UnboundedDensitiesTakeThePeakOverTheirRange) {
 TEST(EdgeGraphs, RangesAreTrueToTheirLegend) {
   {
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(betaEntry(), {"500", ".5"});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Beta>(), {"500", ".5"});
     EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) = 0.99   X( .99 ) = 1.00"}}));
     EXPECT_EQ(textRow(fb, 12).substr(8, 5), "0.994");
     EXPECT_NE(topInk(fb, 50, 551, 28, 144).first, -1);
@@ -140,15 +139,14 @@ TEST(EdgeGraphs, RangesAreTrueToTheirLegend) {
     const char* legend;
   };
   const Case cases[] = {
-      {chiSquareEntry(), {".001"}, "X( .995 ) =  4.97E-05"},
-      {chiSquareEntry(), {".05"}, "X( .995 ) = 2.14"},
-      {gammaEntry(), {".1", "1"}, "X( .995 ) = 2.09"},
+      {densityEntryOf<model::ChiSquare>(), {".001"}, "X( .995 ) =  4.97E-05"},
+      {densityEntryOf<model::ChiSquare>(), {".05"}, "X( .995 ) = 2.14"},
+      {densityEntryOf<model::Gamma>(), {".1", "1"}, "X( .995 ) = 2.09"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.legend);
     PlotSession s;
-    const platform::Framebuffer& fb =
-        c.values.size() == 1 ? s.graphOf(c.entry, {c.values[0]}) : s.graphOf(c.entry, {c.values[0], c.values[1]});
+    const platform::Framebuffer& fb = s.graphOf(c.entry, c.values);
     EXPECT_EQ(textRow(fb, 17), placed({{10, c.legend}}));
     EXPECT_NE(topInk(fb, 51, 551, 30, 90).first, -1) << "a curve in the top half of the frame";
   }
@@ -158,7 +156,7 @@ TEST(EdgeGraphs, RangesAreTrueToTheirLegend) {
 TEST(EdgeGraphs, GraphWithoutARangeIsRefusedWithALine) {
   PlotSession s;
   s.plotWith({"1E38", "1"});
-  EXPECT_EQ(s.runSection(normalEntry()), testing_support::Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), testing_support::Ending::InputEnded);
   EXPECT_TRUE(s.console.graphsShown.empty());
   const std::vector<std::string> rows = s.console.screenRows();
   EXPECT_EQ(rows[1], "    DISTRIBUCION NORMAL");
@@ -172,7 +170,7 @@ TEST(EdgeGraphs, LabelsShowTheDigitsTheirValuesCarry) {
   {
     // Pareto Θ = 1, b = .1: U = 1/.01^10 = 1E+20.
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(paretoEntry(), {"1", ".1"});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Pareto>(), {"1", ".1"});
     EXPECT_EQ(textRow(fb, 12), placed({{9, " 6.00E+18"},
                                        {19, " 2.20E+19"},
                                        {29, " 3.80E+19"},
@@ -186,13 +184,13 @@ TEST(EdgeGraphs, LabelsShowTheDigitsTheirValuesCarry) {
   {
     // Normal σ = 1E-30: the peak 1/(√(2π)·1E-30) = 3.9894E+29.
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(normalEntry(), {"0", "1E-30"});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Normal>(), {"0", "1E-30"});
     EXPECT_EQ(textRow(fb, 2), placed({{9, " 3.99E+29"}}));
   }
   {
     // Gumbel ß = .001, Θ = 1000: the range 999.9954 to 1000.0015, marks 0.00098 apart.
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(gumbelMinimumEntry(), {".001", "1000"});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::GumbelMinimum>(), {".001", "1000"});
     EXPECT_EQ(textRow(fb, 12), placed({{9, "999.996"},
                                        {19, "999.997"},
                                        {29, "999.998"},

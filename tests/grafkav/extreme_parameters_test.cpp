@@ -20,7 +20,7 @@ const std::vector<std::string> kExtremes = {"1E-38", "1E-20", "1E-6", "0.3", "1"
 
 TEST(ExtremeParameters, EveryEntryEndsAndShowsNoRawInfinityOrNaN) {
   for (const DensityEntry* entry : densityCatalogue()) {
-    const std::size_t n = entry->prompts.size();
+    const std::size_t n = entry->parameters.size();
     if (n == 0) continue;
     for (const std::string& first : kExtremes) {
       for (const std::string& second : kExtremes) {
@@ -31,8 +31,8 @@ TEST(ExtremeParameters, EveryEntryEndsAndShowsNoRawInfinityOrNaN) {
           const std::string& value = j == 0 ? first : second;
           s.console.typeLine(value);
           // A value the prompt asks again for is followed by an ordinary one.
-          const Prompt& prompt = entry->prompts[j];
-          if (std::stod(value) < prompt.askAgainBelow) {
+          const PlotterParameter& parameter = entry->parameters[j];
+          if (std::stod(value) < parameter.askAgainBelow) {
             s.console.typeLine("1");
           }
         }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "dialogue/picture_format.h"
 #include "framebuffer_probe.h"
 #include "grafkav/graph_axes.h"
 #include "grafkav/graph_curves.h"
@@ -16,7 +17,6 @@
 #include "grafkav/label_picture.h"
 #include "grafkav/scale_labels.h"
 #include "grafkav/scale_marks.h"
-#include "dialogue/picture_format.h"
 
 namespace grafkav {
 namespace {
@@ -145,7 +145,7 @@ TEST(ScaleLabelTexts, PicturesOrDecimalsThatTellNeighboursApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts.front());
-    EXPECT_EQ(scaleLabelTexts(c.values), c.texts);
+    EXPECT_EQ(scaleLabelTexts(std::vector<double>(c.values.begin(), c.values.end())), c.texts);
   }
 }
 
@@ -417,28 +417,17 @@ TEST(ScaleMarks, BetaLabelOneInTheLastColumnWouldWrapAndIsLeftOut) {
 // ---------------------------------------------------------------------------------------
 // Legend
 
-float anyHeight(const Graph&, float) { return 0.0f; }
-bool anyCompute(Graph&) { return true; }
-
 TEST(GraphLegend, NameParametersAndTwoItemsOnRows15To17) {
-  static constexpr std::array<std::string_view, 2> texts = {"ß = ", "  Θ = "};
-  const DensityEntry entry{.code = 0,
-                           .menuHeading = "",
-                           .dialogueHeading = "",
-                           .prompts = {},
-                           .compute = anyCompute,
-                           .height = anyHeight,
-                           .axes = AxesForm::Standard,
-                           .curve = CurveForm::Joined,
-                           .firstStep = 1,
-                           .pointPass = PointPass::None,
-                           .marks = MarksForm::Standard,
-                           .name = "Distribucion de prueba",
-                           .parameterTexts = texts};
+  // The parameters in the order asked, ß before Θ, each with the value it fills.
+  static constexpr std::array<PlotterParameter, 2> parameters = {{
+      {.fills = &catalogue::kScaleBeta, .legend = "ß = "},
+      {.fills = &catalogue::kGumbelMode, .legend = "  Θ = "},
+  }};
+  const DensityEntry entry{.code = 11, .parameters = parameters, .look = {.name = "Distribucion de prueba"}};
   Graph g;
-  g.p = {2.0f, -0.5f, 0.0f};
+  g.values = {-0.5f, 2.0f};
   g.addItem({.probability = 0.01f, .closing = ") = ", .value = -9.2f});
-  g.addItem({.probability = 0.99f, .closing = ")= ", .value = 3.05f, .freeFormatValue = true});
+  g.addItem({.probability = 0.99f, .closing = ")= ", .value = 3.05, .freeFormatDigits = 3});
   platform::Framebuffer fb = blankScreen();
   drawLegend(fb, entry, g);
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion de prueba"}}));

@@ -39,7 +39,7 @@ std::vector<std::string> firstRows(const PlotSession& s, std::size_t n) {
 
 TEST(PlotMenu, HeadingOnRow2AndMenuOnRows4To10) {
   PlotSession s;
-  EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::InputEnded);
   EXPECT_EQ(firstRows(s, 10), kNormalMenuScreen);
   EXPECT_EQ(s.console.screenRows()[10], "");
 }
@@ -55,7 +55,7 @@ TEST(PlotMenu, CancelWritesOptionZeroAndOneWritesOptionOne) {
     PlotSession s;
     s.session.code = 7;
     s.console.type(c.key);
-    EXPECT_EQ(s.runSection(normalEntry()), Ending::MenuStarted) << c.key;
+    EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::MenuStarted) << c.key;
     EXPECT_EQ(s.handoffFile(), std::string(c.record)) << c.key;
   }
 }
@@ -70,7 +70,7 @@ TEST(PlotMenu, OtherKeysPrintTheMenuAgainInPlace) {
   PlotSession s;
   for (const platform::Key& key : keys) s.console.press(key);
   s.console.type("1");
-  EXPECT_EQ(s.runSection(normalEntry()), Ending::MenuStarted);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::MenuStarted);
   EXPECT_EQ(firstRows(s, 10), kNormalMenuScreen);
   const std::string& transcript = s.console.transcript();
   EXPECT_EQ(count(transcript, "DIGITA LA OPCION"), static_cast<int>(keys.size()) + 1);
@@ -81,7 +81,7 @@ TEST(PlotMenu, OtherKeysPrintTheMenuAgainInPlace) {
 TEST(PlotMenu, TwoClearsTheScreenForTheDialogue) {
   PlotSession s;
   s.console.type("2");
-  EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::InputEnded);
   EXPECT_EQ(firstRows(s, 4), (std::vector<std::string>{"DISTRIBUCION NORMAL", "", "Media µ =", ""}))
       << "trailing blanks are not kept by screenRows";
 }
@@ -94,7 +94,7 @@ TEST(PlotCycle, StandardNormalDrawsAtOnceAndComesBackToTheMenu) {
     shownInColours = fb->drawColour() == 4 && fb->backgroundColour() == 15;
   };
   s.console.type("2 ");
-  EXPECT_EQ(s.runSection(standardNormalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::StandardNormal>()), Ending::InputEnded);
   ASSERT_EQ(s.console.graphsShown.size(), 1u);
   EXPECT_TRUE(shownInColours);
   EXPECT_EQ(s.console.graphics(), nullptr) << "back on the text screen";
@@ -110,7 +110,7 @@ TEST(PlotCycle, EveryCycleAsksAllParametersAgain) {
   s.plotWith({"0", "1"});
   s.console.type("2");
   s.console.typeLine("5");
-  EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::InputEnded);
   EXPECT_EQ(s.console.graphsShown.size(), 1u);
   EXPECT_EQ(firstRows(s, 5),
             (std::vector<std::string>{"DISTRIBUCION NORMAL", "", "Media µ = 5", "", "Desvío estándar σ ="}));
@@ -119,7 +119,7 @@ TEST(PlotCycle, EveryCycleAsksAllParametersAgain) {
 TEST(PlotCycle, RejectedParameterGoesBackToTheHeadingAndMenuWithoutAMessage) {
   PlotSession s;
   s.plotWith({"0", "0"});
-  EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::InputEnded);
   EXPECT_TRUE(s.console.graphsShown.empty());
   EXPECT_EQ(firstRows(s, 10), kNormalMenuScreen);
   EXPECT_EQ(s.console.screenRows()[10], "");
@@ -127,7 +127,7 @@ TEST(PlotCycle, RejectedParameterGoesBackToTheHeadingAndMenuWithoutAMessage) {
 }
 
 TEST(PlotCycle, FirstCheckFailsBeforeTheSecondPromptIsShown) {
-  for (const DensityEntry* entry : {&weibullEntry(), &paretoEntry()}) {
+  for (const DensityEntry* entry : {&densityEntryOf<model::Weibull>(), &densityEntryOf<model::Pareto>()}) {
     PlotSession s;
     s.console.type("2");
     s.console.typeLine("0");
@@ -144,7 +144,7 @@ TEST(PlotCycle, MalformedNumberIsAskedAgainByThePrompt) {
   s.console.typeLine("0");
   s.console.typeLine("1");
   s.console.type(" ");
-  EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::InputEnded);
   EXPECT_EQ(s.console.graphsShown.size(), 1u);
   EXPECT_EQ(count(s.console.transcript(), "Redo from start"), 1);
 }
@@ -178,7 +178,7 @@ TEST(PlotCycle, GraphWithoutValuesIsNotDrawn) {
 TEST(PlotCycle, RangeBeyondSinglePrecisionRestartsWithALineThatSaysSo) {
   PlotSession s;
   s.plotWith({"3E38", "1E38"});  // U = µ + 2.58σ overflows
-  EXPECT_EQ(s.runSection(normalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Normal>()), Ending::InputEnded);
   EXPECT_TRUE(s.console.graphsShown.empty());
   EXPECT_EQ(firstRows(s, 10), kNormalMenuScreen);
   EXPECT_EQ(s.console.screenRows()[11], "No se puede graficar: el rango sale de la simple precisión.");
@@ -189,7 +189,7 @@ TEST(PlotCycle, RangeWithoutAValueRestartsWithALineThatSaysSo) {
   // wider than single precision (it is about ±2.6), it is missing.
   PlotSession s;
   s.plotWith({"33554432"});
-  EXPECT_EQ(s.runSection(studentEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::Student>()), Ending::InputEnded);
   EXPECT_TRUE(s.console.graphsShown.empty());
   EXPECT_EQ(s.console.screenRows()[11], "No se puede graficar: sus fractiles no tienen valor con estos parámetros.");
 }
@@ -213,7 +213,7 @@ TEST(GraphPictures, EveryGraphIsWrittenBeforeTheKeyWaitAsTheExactScreen) {
     fileThereAtWait.push_back(std::filesystem::exists(pictures.path() + "/" + graphPictureName(n)));
   };
   s.console.type("2 2 ");
-  EXPECT_EQ(s.runSection(standardNormalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::StandardNormal>()), Ending::InputEnded);
   ASSERT_EQ(s.console.graphsShown.size(), 2u);
   EXPECT_EQ(fileThereAtWait, (std::vector<bool>{true, true}));
   for (int n : {1, 2}) {
@@ -237,7 +237,7 @@ TEST(GraphPictures, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
   PlotSession s;
   s.state.pictureFolder = s.folder.path() + "/no-such-folder";
   s.console.type("2 ");
-  EXPECT_EQ(s.runSection(standardNormalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::StandardNormal>()), Ending::InputEnded);
   // Longer than a row, the notice is broken at its blanks onto the rows under the menu.
   std::string notice;
   for (int row = 12; row <= 14; ++row) notice += s.console.screen().rowText(row) + " ";
@@ -249,7 +249,7 @@ TEST(GraphPictures, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
 
   // The next graph is drawn and numbered on; the notice goes with the next screen.
   s.console.type("2 ");
-  EXPECT_EQ(s.runSection(standardNormalEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::StandardNormal>()), Ending::InputEnded);
   EXPECT_EQ(s.console.graphsShown.size(), 2u);
   const std::string second = s.console.screen().rowText(12) + s.console.screen().rowText(13);
   EXPECT_NE(second.find("graph-002.png"), std::string::npos) << second;
@@ -272,11 +272,73 @@ TEST(PlotterProgram, EveryCodeFrom6To19HasAnEntry) {
     const DensityEntry* entry = findDensityEntry(static_cast<float>(code));
     ASSERT_NE(entry, nullptr) << code;
     EXPECT_EQ(entry->code, code);
-    EXPECT_EQ(entry->menuHeading, "    " + std::string(entry->dialogueHeading));
   }
   EXPECT_EQ(densityCatalogue().size(), 14u);
   EXPECT_EQ(findDensityEntry(6.5f), nullptr);
   EXPECT_EQ(findDensityEntry(0.0f), nullptr);
+}
+
+// Each entry's headings above the plot menu and above the dialogue, and its prompts with
+// the empty lines after them, as the plotter words them, with the values typed in the
+// order asked (the Weibull and the Gumbels ask the scale first).
+TEST(PlotterProgram, EveryEntryShowsItsHeadingsAndPrompts) {
+  struct Case {
+    int code;
+    const char* heading;
+    std::vector<std::string> values;
+    const char* dialogue;  // the lines after the heading and its empty line
+  };
+  const std::vector<Case> cases = {
+      {6, "DISTRIBUCION NORMAL ESTANDARIZADA", {}, ""},
+      {7, "DISTRIBUCION NORMAL", {"1", "2"}, "Media µ = 1\n\nDesvío estándar σ = 2\n"},
+      {8,
+       "DISTRIBUCION LOG-NORMAL",
+       {"1", "2"},
+       "Media de los logaritmos µ* = 1\n\nDesvío estándar de los logaritmos σ* = 2\n"},
+      {9, "DISTRIBUCION GAMMA", {"3", "2"}, "Número prefijado de fallas = 3\n\nTasa de fallas lambda = 2\n\n"},
+      {10,
+       "DISTRIBUCION DE WEIBULL",
+       {"3", "2"},
+       "Parámetro de escala ß (Proporcional a la media)= 3\nParámetro de forma w = 2\n"},
+      {11,
+       "DISTRIBUCION DE GUMBEL DEL MINIMO",
+       {"3", "2"},
+       "Parámetro de escala ß (Proporcional al desvío)= 3\nModo Θ = 2\n\n"},
+      {12,
+       "DISTRIBUCION DE GUMBEL DEL MAXIMO",
+       {"3", "2"},
+       "Parámetro de escala ß (Proporcional al desvío)= 3\nModo Θ = 2\n\n"},
+      {13, "DISTRIBUCION DE PARETO", {"3", "2"}, "Valor mínimo de la variable Θ = 3\nParámetro de forma b = 2\n"},
+      {14, "DISTRIBUCION BETA (0;1)", {"3", "2"}, "Parámetro a = 3\nParámetro b = 2\n"},
+      {15,
+       "DISTRIBUCION GAMMA INVERTIDA",
+       {"3", "2"},
+       "Número prefijado de fallas (Parámetro de forma) r = 3\n\nTasa de fallas lambda (Parámetro de escala) = 2\n\n"},
+      {16,
+       "DISTRIBUCION BETA INVERTIDA",
+       {"3", "2", "1"},
+       "Primer parámetro de forma a = 3\nSegundo parámetro de forma b = 2\nParámetro de escala τ = 1\n"},
+      {17, "DISTRIBUCION CHI-CUADRADO", {"3"}, "Número de grados de libertad = 3\n\n"},
+      {18, "DISTRIBUCION t DE STUDENT", {"3"}, "Número de grados de libertad Nu = 3\n"},
+      {19,
+       "DISTRIBUCION F DE FISHER-SNEDECOR",
+       {"3", "2"},
+       "Número de grados de libertad del numerador = 3\nNúmero de grados de libertad del denominador = 2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    PlotSession s;
+    s.console.type("2");
+    for (const std::string& v : c.values) s.console.typeLine(v);
+    s.console.type(" ");
+    EXPECT_EQ(s.runSection(*findDensityEntry(static_cast<float>(c.code))), Ending::InputEnded);
+    EXPECT_EQ(s.console.graphsShown.size(), 1u);
+    const std::string heading = c.heading;
+    const std::string expected = "\f\n    " + heading + "\n" + kNormalMenuScreen[3] + "\n";
+    const std::string& transcript = s.console.transcript();
+    EXPECT_EQ(transcript.rfind(expected, 0), 0u) << transcript;
+    EXPECT_NE(transcript.find(heading + "\n\n" + c.dialogue), std::string::npos) << transcript;
+  }
 }
 
 TEST(PlotterProgram, CodeWithoutASectionGoesStraightBack) {

@@ -11,8 +11,8 @@
 #include "grafkav/distribution_section.h"
 #include "grafkav/plotter_state.h"
 #include "graphics/framebuffer.h"
-#include "terminal/scripted_console.h"
 #include "support/scripted_session.h"
+#include "terminal/scripted_console.h"
 
 namespace grafkav_test {
 
@@ -70,14 +70,14 @@ struct PlotSession {
   }
 
   // "2", the parameters (each typed and ended with Enter), then a key for the graph's wait.
-  void plotWith(std::initializer_list<std::string> values) {
+  void plotWith(const std::vector<std::string>& values) {
     console.type("2");
     for (const std::string& v : values) console.typeLine(v);
     console.type(" ");
   }
 
   // Draws one graph of the entry with the values and returns it as it was shown.
-  const platform::Framebuffer& graphOf(const grafkav::DensityEntry& entry, std::initializer_list<std::string> values) {
+  const platform::Framebuffer& graphOf(const grafkav::DensityEntry& entry, const std::vector<std::string>& values) {
     plotWith(values);
     runSection(entry);
     if (console.graphsShown.empty()) throw std::runtime_error("no graph was shown");

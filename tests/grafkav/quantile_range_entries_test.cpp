@@ -35,7 +35,7 @@ void expectDottedAxis(const platform::Framebuffer& fb) {
 
 TEST(BetaEntry, UShapeUsesAQuarterScaleAndLeavesOutItsArms) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(betaEntry(), {"0.5", "0.5"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Beta>(), {"0.5", "0.5"});
   // M = f(0.5) = 2/π drawn at 30 pixels: the bottom of the U at row 120, near the column
   // of 0.5 (302.5); the vertical axis shows 4M = 2.546.
   EXPECT_NE(inkSpanOnRow(fb, 120, 290, 315).first, -1);
@@ -51,7 +51,8 @@ TEST(BetaEntry, UShapeUsesAQuarterScaleAndLeavesOutItsArms) {
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Beta (0;1)"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "a =  .5   b =  .5"}}));
   // U is capped at 0.99: only the item of 0.01 is shown, and the seventh mark is missing.
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  2.46E-04"}}));
+  // R 4.2.2: qbeta(.01, .5, .5) = 2.4672E-04 (the search ended at 2.46E-04).
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  2.47E-04"}}));
   EXPECT_EQ(
       textRow(fb, 12),
       placed({{9, " 5.96E-02"}, {19, "0.22"}, {29, "0.38"}, {39, "0.53"}, {49, "0.69"}, {59, "0.85"}, {70, "1"}}));
@@ -64,12 +65,14 @@ TEST(BetaEntry, UShapeUsesAQuarterScaleAndLeavesOutItsArms) {
 
 TEST(BetaEntry, ShapeBelowOneOnTheLeftTakesTheDensityAtL) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(betaEntry(), {"0.5", "2"});
-  // L = 4.43E-05, where the density is 112.7: drawn at row 30, falling steeply to step 1.
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Beta>(), {"0.5", "2"});
+  // L = 4.43E-05 (the search's), where the density is 112.7: drawn at row 30, falling
+  // steeply to step 1.
   EXPECT_EQ(textRow(fb, 2), placed({{4, "113"}}));
   EXPECT_TRUE(setRowsBetween(fb, 50, 0, 29).empty());
   EXPECT_EQ(setRowsBetween(fb, 50, 31, 40).size(), 10u);
-  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  4.43E-05   X( .99 ) = 0.84"}}));
+  // R 4.2.2: qbeta(.01, .5, 2) = 4.4446E-05, qbeta(.99, .5, 2) = 0.84126.
+  EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .01 ) =  4.44E-05   X( .99 ) = 0.84"}}));
   // x = 1 lies at column 644: no dotted verticals and no mark 1.
   EXPECT_NE(fb.pixel(50, 10), kInk);
   EXPECT_EQ(textRow(fb, 12).find(" 1"), std::string::npos);
@@ -77,7 +80,7 @@ TEST(BetaEntry, ShapeBelowOneOnTheLeftTakesTheDensityAtL) {
 
 TEST(BetaEntry, BellShapePeaksAtTheModeAndKeepsMarkOneOffTheLastColumn) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(betaEntry(), {"2", "3"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Beta>(), {"2", "3"});
   // Mode 1/3 at column 228.3, M = 16/9.
   EXPECT_EQ(topInk(fb, 56, 560, 28, 144).second, 30);
   const auto [first, last] = inkSpanOnRow(fb, 30, 56, 560);
@@ -94,7 +97,7 @@ TEST(BetaEntry, BellShapePeaksAtTheModeAndKeepsMarkOneOffTheLastColumn) {
 
 TEST(BetaEntry, LeftEndMovedTo001IsNotNamedAsThe001Quantile) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(betaEntry(), {"0.05", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Beta>(), {"0.05", "1"});
   // The 0.01 quantile, 1E-40, is found as 0: the range starts at 0.01 instead.
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .99 ) = 0.82"}}));
   EXPECT_EQ(textRow(fb, 12).substr(8, 9), " 5.85E-02") << "the first mark: 0.06·(0.8179 − 0.01) + 0.01";
@@ -104,7 +107,7 @@ TEST(BetaEntry, ShapesMustBeAboveZero) {
   for (std::initializer_list<std::string> values : {std::initializer_list<std::string>{"0"}, {"1", "-1"}}) {
     PlotSession s;
     s.plotWith(values);
-    EXPECT_EQ(s.runSection(betaEntry()), Ending::InputEnded);
+    EXPECT_EQ(s.runSection(densityEntryOf<model::Beta>()), Ending::InputEnded);
     EXPECT_TRUE(s.console.graphsShown.empty());
   }
 }
@@ -115,7 +118,7 @@ TEST(BetaEntry, ShapesMustBeAboveZero) {
 TEST(InvertedGammaEntry, RareShapeIsAnsweredAndAskedAgainInPlace) {
   PlotSession s;
   s.plotWith({"0.2", "0.3", "1"});
-  EXPECT_EQ(s.runSection(invertedGammaEntry()), Ending::InputEnded);
+  EXPECT_EQ(s.runSection(densityEntryOf<model::InvertedGamma>()), Ending::InputEnded);
   ASSERT_EQ(s.console.graphsShown.size(), 1u);
   // The dialogue's lines as written (the screen was cleared for the menu since).
   const std::string& transcript = s.console.transcript();
@@ -139,7 +142,7 @@ TEST(InvertedGammaEntry, ShapeUpTo2EndsAtThe08Quantile) {
   for (const Case& c : {Case{"2", "X( .01 )= 0.15   X( .8 ) = 1.21", "1.34"},
                         Case{"2.5", "X( .01 )= 0.13   X( .99 ) = 3.61", "1.82"}}) {
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(invertedGammaEntry(), {c.r, "1"});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::InvertedGamma>(), {c.r, "1"});
     expectDottedAxis(fb);
     EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Gamma invertida"}}));
     EXPECT_EQ(textRow(fb, 17), placed({{10, c.items}})) << c.r;
@@ -150,7 +153,7 @@ TEST(InvertedGammaEntry, ShapeUpTo2EndsAtThe08Quantile) {
 
 TEST(InvertedGammaEntry, PeakStandsAtTheMode) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(invertedGammaEntry(), {"2", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::InvertedGamma>(), {"2", "1"});
   // Mode λ/(r + 1) = 1/3 at column 136.
   const auto [first, last] = inkSpanOnRow(fb, 30, 56, 560);
   EXPECT_NEAR((first + last) / 2.0, 136, 2.0);
@@ -160,7 +163,7 @@ TEST(InvertedGammaEntry, ScaleNotAboveZeroRestartsTheCycle) {
   for (const char* lambda : {"0", "-1"}) {
     PlotSession s;
     s.plotWith({"1", lambda});
-    EXPECT_EQ(s.runSection(invertedGammaEntry()), Ending::InputEnded);
+    EXPECT_EQ(s.runSection(densityEntryOf<model::InvertedGamma>()), Ending::InputEnded);
     EXPECT_TRUE(s.console.graphsShown.empty()) << lambda;
     EXPECT_EQ(s.console.screenRows()[3], "            DIGITA LA OPCION");
   }
@@ -171,19 +174,22 @@ TEST(InvertedGammaEntry, ScaleNotAboveZeroRestartsTheCycle) {
 
 TEST(InvertedBetaEntry, ShapesUpTo1UseThe02And08Quantiles) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(invertedBetaEntry(), {"1", "1", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::InvertedBeta>(), {"1", "1", "1"});
   expectDottedAxis(fb);
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion Beta invertida"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "a =  1   b =  1   τ =  1"}}));
   EXPECT_EQ(textRow(fb, 17), placed({{10, "X( .2 )=0.25   X( .8 )=4.00"}}));
-  // f(x) = 1/(1 + x)², M = 1: the point of step 0 at 150 − 120/1.25² = 73.2.
-  EXPECT_EQ(fb.pixel(50, 73), kInk);
-  EXPECT_EQ(textRow(fb, 2), placed({{9, "1.00"}}));
+  // f(x) = 1/(1 + x)²: the mode 0 lies left of L = 0.25, where the curve starts at
+  // 1/1.25² = 0.64 of f(0). The peak is that density, so that the curve starts at the mark
+  // (it stood at row 73 under a mark of 1.00 before).
+  EXPECT_EQ(fb.pixel(50, 30), kInk);
+  EXPECT_TRUE(setRowsBetween(fb, 51, 0, 29).empty());
+  EXPECT_EQ(textRow(fb, 2), placed({{9, "0.64"}}));
 }
 
 TEST(InvertedBetaEntry, LargerShapesUseThe001And099QuantilesAndPeakAtTheMode) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(invertedBetaEntry(), {"3", "4", "2"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::InvertedBeta>(), {"3", "4", "2"});
   EXPECT_EQ(textRow(fb, 17).substr(9, 8), "X( .01 )");
   EXPECT_NE(textRow(fb, 17).find("   X( .99 )="), std::string::npos);
   EXPECT_EQ(topInk(fb, 56, 560, 28, 144).second, 30);
@@ -191,7 +197,7 @@ TEST(InvertedBetaEntry, LargerShapesUseThe001And099QuantilesAndPeakAtTheMode) {
 
 TEST(InvertedBetaEntry, HeightsAbove140AreLeftOut) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(invertedBetaEntry(), {"0.5", "2", "1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::InvertedBeta>(), {"0.5", "2", "1"});
   EXPECT_EQ(topInk(fb, 51, 639, 0, 9), kNone);
   EXPECT_NE(topInk(fb, 51, 560, 10, 144), kNone);
 }
@@ -204,7 +210,7 @@ TEST(InvertedBetaEntry, EveryParameterIsCheckedAtOnce) {
   for (const Case& c : {Case{{"0"}, "Primer"}, Case{{"1", "0"}, "Segundo"}, Case{{"1", "1", "0"}, "escala"}}) {
     PlotSession s;
     s.plotWith(c.values);
-    EXPECT_EQ(s.runSection(invertedBetaEntry()), Ending::InputEnded);
+    EXPECT_EQ(s.runSection(densityEntryOf<model::InvertedBeta>()), Ending::InputEnded);
     EXPECT_TRUE(s.console.graphsShown.empty());
     const std::string& t = s.console.transcript();
     EXPECT_NE(t.find(c.lastPrompt), std::string::npos);
@@ -222,7 +228,7 @@ TEST(InvertedBetaEntry, EveryParameterIsCheckedAtOnce) {
 
 TEST(StudentEntry, OneDegreeSpansAboutMinus31p8To31p8) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(studentEntry(), {"1"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Student>(), {"1"});
   // Zero-centred axes at column 300, the peak H(0) = 120 at row 30 on them.
   EXPECT_EQ(setRowsBetween(fb, 300, 10, 150).size(), 141u);
   EXPECT_EQ(fb.pixel(40, 150), kInk);
@@ -231,15 +237,18 @@ TEST(StudentEntry, OneDegreeSpansAboutMinus31p8To31p8) {
   EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion t de STUDENT"}}));
   EXPECT_EQ(textRow(fb, 16), placed({{10, "Número de grados de libertad: 1"}}));
   EXPECT_EQ(textRow(fb, 17), placed({{10, "T( .99 ) = 31.8"}}));
-  // Every stroke from -3 to 3, crowded around column 300, labelled -3, 0 and 3.
+  // Every stroke from -3 to 3, crowded around column 300, labelled -3, 0 and 3. The range
+  // is not quite symmetric: its left end is the fractile of 0.01 itself, −31.82051, and
+  // no longer the negative of the fractile of 1 − 0.01 in single precision, 0.99000001
+  // (−31.82055); 0 falls a hair left of pixel 300, and its label one column left.
   for (int x : {276, 284, 292, 300, 308, 316, 324}) EXPECT_EQ(fb.pixel(x, 146), kInk) << x;
-  EXPECT_EQ(textRow(fb, 12), placed({{35, "-3"}, {39, "0"}, {41, "3"}}));
+  EXPECT_EQ(textRow(fb, 12), placed({{35, "-3"}, {38, "0"}, {41, "3"}}));
   EXPECT_EQ(textRow(fb, 2), placed({{30, "0.32"}}));
 }
 
 TEST(StudentEntry, ThirtyDegreesSpanAboutMinus2p46To2p46) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(studentEntry(), {"30"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::Student>(), {"30"});
   EXPECT_EQ(textRow(fb, 17), placed({{10, "T( .99 ) = 2.46"}}));
   // Marks -2 to 2 at 500·(v + 2.4573)/4.9145 + 50; -3 and 3 lie outside.
   for (int x : {97, 198, 300, 402, 503}) EXPECT_EQ(fb.pixel(x, 146), kInk) << x;
@@ -251,7 +260,7 @@ TEST(StudentEntry, DegreesNotAboveZeroRestartTheCycle) {
   for (const char* nu : {"0", "-2"}) {
     PlotSession s;
     s.plotWith({nu});
-    EXPECT_EQ(s.runSection(studentEntry()), Ending::InputEnded);
+    EXPECT_EQ(s.runSection(densityEntryOf<model::Student>()), Ending::InputEnded);
     EXPECT_TRUE(s.console.graphsShown.empty()) << nu;
   }
 }
@@ -272,7 +281,7 @@ TEST(FisherSnedecorEntry, RangeProbabilitiesFollowTheDegreesOfFreedom) {
   };
   for (const Case& c : cases) {
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(fisherSnedecorEntry(), {c.n1, c.n2});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::FisherSnedecor>(), {c.n1, c.n2});
     expectDottedAxis(fb);
     EXPECT_EQ(textRow(fb, 15), placed({{10, "Distribucion F de FISHER-SNEDECOR"}}));
     EXPECT_EQ(textRow(fb, 17), placed({{10, c.items}})) << c.n1 << " " << c.n2;
@@ -281,19 +290,22 @@ TEST(FisherSnedecorEntry, RangeProbabilitiesFollowTheDegreesOfFreedom) {
 
 TEST(FisherSnedecorEntry, ThreeNumeratorDegreesUseThe001And099Quantiles) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(fisherSnedecorEntry(), {"3", "10"});
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::FisherSnedecor>(), {"3", "10"});
   EXPECT_EQ(textRow(fb, 16), placed({{10, "N1 =  3   N2 =  10"}}));
   EXPECT_EQ(textRow(fb, 17).substr(9, 8), "X( .01 )");
   EXPECT_NE(textRow(fb, 17).find("   X( .99 )="), std::string::npos);
   EXPECT_EQ(topInk(fb, 56, 560, 28, 144).second, 30) << "the mode 0.278 lies in the range";
 }
 
-TEST(FisherSnedecorEntry, TwoNumeratorDegreesFallFromTheDensityAt0) {
+TEST(FisherSnedecorEntry, TwoNumeratorDegreesFallFromTheDensityAtTheLeftEnd) {
   PlotSession s;
-  const platform::Framebuffer& fb = s.graphOf(fisherSnedecorEntry(), {"2", "3"});
-  // M = f(0) = 1; at L = 0.2406 the height is 120·0.6894, row 67.3.
-  EXPECT_EQ(fb.pixel(50, 67), kInk);
-  EXPECT_EQ(textRow(fb, 2), placed({{9, "1.00"}}));
+  const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::FisherSnedecor>(), {"2", "3"});
+  // The density falls from f(0) = 1, left of L = 0.2406, where it is 0.6894 (R 4.2.2:
+  // df(qf(.2, 2, 3), 2, 3)): the peak is the density at L, where the curve starts at the
+  // mark (it stood at row 67 under a mark of 1.00 before).
+  EXPECT_EQ(fb.pixel(50, 30), kInk);
+  EXPECT_TRUE(setRowsBetween(fb, 51, 0, 29).empty());
+  EXPECT_EQ(textRow(fb, 2), placed({{9, "0.69"}}));
 }
 
 // Below 2 numerator degrees of freedom the density is unbounded at 0: the peak is the
@@ -315,7 +327,7 @@ TEST(FisherSnedecorEntry, OneNumeratorDegreeTakesTheDensityAtTheLeftEndAsPeak) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n2);
     PlotSession s;
-    const platform::Framebuffer& fb = s.graphOf(fisherSnedecorEntry(), {"1", c.n2});
+    const platform::Framebuffer& fb = s.graphOf(densityEntryOf<model::FisherSnedecor>(), {"1", c.n2});
     EXPECT_EQ(textRow(fb, 2), placed({{9, c.peak}}));
     EXPECT_EQ(textRow(fb, 17), placed({{10, c.items}}));
     // The curve starts 120 pixels above the base line, at the height of the axis mark.
@@ -327,7 +339,7 @@ TEST(FisherSnedecorEntry, DegreesMustBeAboveZero) {
   for (std::initializer_list<std::string> values : {std::initializer_list<std::string>{"0"}, {"2", "0"}}) {
     PlotSession s;
     s.plotWith(values);
-    EXPECT_EQ(s.runSection(fisherSnedecorEntry()), Ending::InputEnded);
+    EXPECT_EQ(s.runSection(densityEntryOf<model::FisherSnedecor>()), Ending::InputEnded);
     EXPECT_TRUE(s.console.graphsShown.empty());
   }
 }

@@ -1,9 +1,9 @@
-// The graphics screen's font: well-formed glyph data and a glyph for every character the
-// programs print.
+// The graphics screen's font: the glyphs of the system's 8 x 14 VGA console font, read at
+// build time, and a glyph for every character the programs print.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <set>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,45 +27,37 @@ int setPixels(const Glyph& glyph) {
   return count;
 }
 
-std::string bitmapOf(const Glyph& glyph) {
-  std::string bits;
-  for (const char* row : glyph.rows) {
-    bits += row;
-  }
-  return bits;
-}
+bool blankRow(const Glyph& glyph, int row) { return glyph.rows[static_cast<std::size_t>(row)] == 0; }
 
-TEST(BitmapFont, EveryGlyphIs14RowsOf8PixelsWithAClearBottomRow) {
-  for (const Glyph& glyph : fontGlyphs()) {
-    SCOPED_TRACE(std::to_string(static_cast<unsigned>(glyph.codePoint)));
-    for (const char* row : glyph.rows) {
-      ASSERT_NE(row, nullptr);
-      ASSERT_EQ(std::strlen(row), 8u);
-      EXPECT_EQ(std::strspn(row, "#."), 8u) << row;
-    }
-    // The bottom row stays clear so that text on adjacent rows never touches.
-    EXPECT_STREQ(glyph.rows[13], "........");
-  }
-}
-
-TEST(BitmapFont, PrintableAsciiComesFirstInOrderAndCodePointsAreUnique) {
+TEST(BitmapFont, GlyphsAreSortedByCodePointWithoutRepeats) {
   const auto glyphs = fontGlyphs();
-  ASSERT_GE(glyphs.size(), 95u);
-  for (char32_t ch = 0x20; ch <= 0x7E; ++ch) {
-    EXPECT_EQ(glyphs[ch - 0x20].codePoint, ch);
-    EXPECT_EQ(&glyphFor(ch), &glyphs[ch - 0x20]);
+  ASSERT_GT(glyphs.size(), 256u);
+  for (std::size_t k = 1; k < glyphs.size(); ++k) {
+    EXPECT_LT(glyphs[k - 1].codePoint, glyphs[k].codePoint) << k;
   }
-  std::set<char32_t> seen;
-  for (const Glyph& glyph : glyphs) {
-    EXPECT_TRUE(seen.insert(glyph.codePoint).second) << static_cast<unsigned>(glyph.codePoint);
-  }
+  for (char32_t ch = 0x20; ch <= 0x7E; ++ch) EXPECT_EQ(glyphFor(ch).codePoint, ch);
 }
 
-TEST(BitmapFont, NoTwoCharactersShareAPicture) {
-  std::set<std::string> pictures;
-  for (const Glyph& glyph : fontGlyphs()) {
-    EXPECT_TRUE(pictures.insert(bitmapOf(glyph)).second) << "U+" << std::hex << static_cast<unsigned>(glyph.codePoint);
+// The rows of a few glyphs as Uni2-VGA14.psf.gz of Debian's console-setup-linux 1.221 holds
+// them (read with Python's gzip module and the PSF 1 layout: a 4-byte header, 512 glyphs of
+// 14 bytes, then the Unicode table): bit order, row order and the Unicode table together.
+TEST(BitmapFont, GlyphsAreThoseOfTheVgaConsoleFont) {
+  struct Case {
+    char32_t ch;
+    std::array<std::uint8_t, 14> rows;
+  };
+  const Case cases[] = {
+      {U'A', {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0x00, 0x00}},
+      {U'g', {0x00, 0x00, 0x00, 0x00, 0x00, 0x76, 0xCC, 0xCC, 0xCC, 0xCC, 0x7C, 0x0C, 0xCC, 0x78}},
+      {U'µ', {0x00, 0x00, 0x00, 0x00, 0x00, 0x66, 0x66, 0x66, 0x66, 0x66, 0x7C, 0x60, 0x60, 0xC0}},
+      {U'Θ', {0x00, 0x00, 0x00, 0x7C, 0xC6, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x7C, 0x00, 0x00}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(glyphFor(c.ch).rows, c.rows) << "U+" << std::hex << static_cast<unsigned>(c.ch);
   }
+  // The leftmost pixel is the row's highest bit: the A's apex stands in column 3.
+  EXPECT_TRUE(platform::glyphPixel(glyphFor(U'A'), 2, 3));
+  EXPECT_FALSE(platform::glyphPixel(glyphFor(U'A'), 2, 4));
 }
 
 TEST(BitmapFont, EveryVisibleCharacterHasAGlyphWithPixels) {
@@ -73,7 +65,7 @@ TEST(BitmapFont, EveryVisibleCharacterHasAGlyphWithPixels) {
   for (char32_t ch = 0x21; ch <= 0x7E; ++ch) {
     visible.push_back(ch);
   }
-  visible += U"áéíóúÁÉÍÓÚñÑü¿¡µßºªσΘταπ∞";
+  visible += U"áéíóúÁÉÍÓÚñÑü¿¡µßºªσΘταπ";
   for (const char32_t ch : visible) {
     EXPECT_TRUE(hasGlyph(ch)) << "U+" << std::hex << static_cast<unsigned>(ch);
     EXPECT_GT(setPixels(glyphFor(ch)), 0) << "U+" << std::hex << static_cast<unsigned>(ch);
@@ -131,38 +123,38 @@ TEST(BitmapFont, EveryTextOfTheGraphsHasItsOwnGlyphs) {
 TEST(BitmapFont, OtherCharactersGetTheVisibleReplacementGlyph) {
   const Glyph& replacement = glyphFor(platform::kReplacementCharacter);
   EXPECT_GT(setPixels(replacement), 20);
-  for (const char32_t ch : {U'\u4E2D', U'\u00E0', U'\t', U'\u0000', U'\u007F', U'\U0001F600'}) {
+  // The font has no infinity sign, no CJK, no emoji and no control characters.
+  for (const char32_t ch : {U'\u221E', U'\u4E2D', U'\t', U'\u0000', U'\u007F', U'\U0001F600'}) {
     EXPECT_FALSE(hasGlyph(ch)) << std::hex << static_cast<unsigned>(ch);
     EXPECT_EQ(&glyphFor(ch), &replacement) << std::hex << static_cast<unsigned>(ch);
   }
   EXPECT_FALSE(hasGlyph(platform::kReplacementCharacter));
 }
 
-TEST(BitmapFont, GreekMuAndBetaAreDrawnLikeMicroAndSharpS) {
-  EXPECT_EQ(&glyphFor(U'\u03BC'), &glyphFor(U'\u00B5'));
-  EXPECT_EQ(&glyphFor(U'\u03B2'), &glyphFor(U'\u00DF'));
+TEST(BitmapFont, GreekMuIsDrawnLikeTheMicroSign) {
+  EXPECT_EQ(glyphFor(U'\u03BC').rows, glyphFor(U'\u00B5').rows);
   EXPECT_TRUE(hasGlyph(U'\u03BC'));
+  EXPECT_TRUE(hasGlyph(U'\u03B2'));
 }
 
-TEST(BitmapFont, AccentsSitAboveTheirLetters) {
+TEST(BitmapFont, AccentsSitAboveTheirSmallLetters) {
   // The accented letter is the plain one plus pixels above the letter's first row.
-  const std::vector<std::pair<char32_t, char32_t>> pairs = {{U'á', U'a'}, {U'é', U'e'}, {U'ó', U'o'}, {U'ú', U'u'},
-                                                            {U'ñ', U'n'}, {U'ü', U'u'}, {U'Á', U'A'}, {U'É', U'E'},
-                                                            {U'Í', U'I'}, {U'Ó', U'O'}, {U'Ú', U'U'}, {U'Ñ', U'N'}};
+  const std::vector<std::pair<char32_t, char32_t>> pairs = {{U'á', U'a'}, {U'é', U'e'}, {U'ó', U'o'},
+                                                            {U'ú', U'u'}, {U'ñ', U'n'}, {U'ü', U'u'}};
   for (const auto& [accented, plain] : pairs) {
     SCOPED_TRACE(std::to_string(static_cast<unsigned>(accented)));
     const Glyph& a = glyphFor(accented);
     const Glyph& p = glyphFor(plain);
     int firstRow = 0;
-    while (std::strcmp(p.rows[firstRow], "........") == 0) {
+    while (blankRow(p, firstRow)) {
       ++firstRow;
     }
     for (int row = firstRow; row < platform::kGlyphHeight; ++row) {
-      EXPECT_STREQ(a.rows[row], p.rows[row]) << row;
+      EXPECT_EQ(a.rows[static_cast<std::size_t>(row)], p.rows[static_cast<std::size_t>(row)]) << row;
     }
     int above = 0;
     for (int row = 0; row < firstRow; ++row) {
-      above += std::strcmp(a.rows[row], "........") != 0 ? 1 : 0;
+      above += blankRow(a, row) ? 0 : 1;
     }
     EXPECT_GT(above, 0);
   }

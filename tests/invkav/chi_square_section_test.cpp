@@ -55,11 +55,12 @@ TEST(ChiSquareSection, TableAboveOneHundredDegreesShowsThreeDecimals) {
       "",
       "  A                   X",
       "",
-      // The Wilson–Hilferty values, through "####.###": 101·(1 − c/101 + z·√(c/101))³ with
-      // c = 2/9 and z = scipy's norm.ppf(A) gives 78.81314, 100.33480, 125.45592.
+      // The fractiles, searched above 100 degrees of freedom as below, through "####.###":
+      // R's qchisq at the single-precision A gives 78.813184, 100.334121, 125.458418 (the
+      // Wilson–Hilferty values 78.81314, 100.33480, 125.45592 were printed before).
       " 0.05                 78.813",
-      " 0.50                100.335",
-      " 0.95                125.456",
+      " 0.50                100.334",
+      " 0.95                125.458",
       "",
   };
   EXPECT_EQ(firstRows(s, expected.size()), expected);

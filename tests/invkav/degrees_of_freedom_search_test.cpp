@@ -33,7 +33,10 @@ TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
   const FoundCase cases[] = {
       {0.95f, 3.841f, ".9996232", "0.9500"},
       {0.5f, 5.0f, "5.650393", "0.5001"},
-      {0.05f, 10.0f, "18.83947", "0.0500"},
+      // 18.83947 while the normal fractile of 0.05 that places the start lay above the
+      // fractile (the rounded square in Φ); the root is 18.839641 (mpmath), and both lie
+      // within the search's 0.002 below it.
+      {0.05f, 10.0f, "18.83948", "0.0500"},
   };
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
@@ -109,6 +112,18 @@ TEST(StudentNuSearch, RootBelowTheStartIsFoundFromZero) {
     EXPECT_LE(*r.value, c.root);
     EXPECT_LT(c.root - *r.value, 0.002);
   }
+}
+
+// Close to its limit Φ(t) the function tells large Nu apart only in its seventh and later
+// digits: A = .975, t = 1.96 lies 2.1E−6 below Φ(1.96), and the root is 66552.680289
+// (mpmath); the single-precision X of studentCdf gave 66253.08. The floats are 0.0078 apart
+// there, and the answer is the one just below the root.
+TEST(StudentNuSearch, ALargeRootKeepsItsDigits) {
+  const DegreesOfFreedomResult r = searchStudentNu(0.975f, 1.96f);
+  ASSERT_TRUE(r.value.has_value()) << studentLine(r);
+  EXPECT_EQ(dialogue::freeFormatText(*r.value), "66552.68");
+  EXPECT_LE(*r.value, 66552.680289349636);
+  EXPECT_GT(std::nextafter(*r.value, INFINITY), 66552.680289349636);
 }
 
 TEST(DegreesOfFreedomSearches, RootBetweenZeroAndTheResolutionIsReported) {

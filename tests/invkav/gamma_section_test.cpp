@@ -129,8 +129,9 @@ TEST(GammaSection, FractileTableOfTheExponentialCase) {
   EXPECT_EQ(rows[4], "");
   EXPECT_EQ(rows[5], placed({{3, "A"}, {23, "x"}}));
   EXPECT_EQ(rows[6], "");
-  // x = −ln(1 − A)/2 (0.02564665, 0.05268026, 0.08125946), found just below by the search.
-  EXPECT_EQ(rows[7], placed({{1, " 0.05"}, {21, " 2.564645E-02"}}));
+  // x = −ln(1 − A)/2 (0.02564665, 0.05268026, 0.08125946), found just below by the search
+  // (within its tolerance of 1E−5 on the chi-square fractile 4x).
+  EXPECT_EQ(rows[7], placed({{1, " 0.05"}, {21, " 2.564638E-02"}}));
   EXPECT_EQ(rows[8], placed({{1, " 0.10"}, {21, " 5.267877E-02"}}));
   EXPECT_EQ(rows[9], placed({{1, " 0.15"}, {21, " 8.125927E-02"}}));
   EXPECT_EQ(rows[10], "");

@@ -45,33 +45,38 @@ TEST(PoissonSection, CountWorkedExamples) {
 }
 
 TEST(PoissonSection, MeanWithNoEventIsMinusLogA) {
-  // −ln 0.1 = 2.302585; the chi-square search lies below the fractile by less than its
-  // tolerance, 1E-5 on 2m.
+  // −ln 0.1 = 2.302585: the chi-square search's answer, 2.302583, lies below by less than
+  // its tolerance (1E−5 on 2m), and is refined on Fpo to the float nearest the root.
   expectScreen(run('2', {"0.1", "0"}).rows(),
                {"DISTRIBUCION DE POISSON.  Calcularemos m, dados A y r.", "",
                 "Probabilidad acumulada izquierda A = Fpo(r/m) = 0.1", "", "Número dado de fallas r = 0", "",
-                "La solución es m =  2.302583", "", "es decir Fpo( 0 / 2.302583 ) = 0.1000"});
+                "La solución es m =  2.302585", "", "es decir Fpo( 0 / 2.302585 ) = 0.1000"});
 }
 
-TEST(PoissonSection, MeanLiesWithinTheSearchToleranceOfTheSolution) {
+// m is the float nearest the root of Fpo(r/m) = A, with its seven digits. Reference: mpmath,
+// the root of gammainc(r + 1, m, ∞, regularized) = A at the single-precision A and r. The
+// last two were 15.94238 (1 − A formed in single precision: the root of 1.19E−7) and
+// 42.74918 (the Wilson–Hilferty value of the 122 degrees of freedom).
+TEST(PoissonSection, MeanIsTheFloatNearestTheRoot) {
   struct Case {
     std::string A, r;
-    double exact;  // the mean that solves it, where known in closed form (0: not used)
+    const char* m;
   };
-  for (const Case& c : {Case{"0.5", "0", 0.6931472}, Case{"0.1", "0", 2.302585}, Case{"0.5", "2.5", 0},
-                        Case{"0.95", "10", 0}, Case{"0.05", "60", 0}}) {
+  for (const Case& c : {Case{"0.5", "0", ".6931472"},  // .69314718056
+                        Case{"0.1", "0", "2.302585"},  // 2.30258507809
+                        Case{"0.5", "2.5", "3.172906"},  // 3.17290559776 (a gamma shape of 3.5)
+                        Case{"0.95", "10", "6.169008"},  // 6.16900754827
+                        Case{"0.05", "60", "74.38963"},  // 74.3896310878
+                        Case{"1E-7", "0", "16.1181"},  // 16.1180956393
+                        // 42.7602354668: the nearest float, 42.7602348, lies below the
+                        // boundary .760235 of the seventh digit, which the root passes by 5E−7.
+                        Case{".995", "60", "42.76023"}}) {
     SCOPED_TRACE(c.A + " " + c.r);
     const std::vector<std::string> rows = run('2', {c.A, c.r}).rows();
-    const std::string prefix = "La solución es m = ";
-    ASSERT_EQ(rows[6].rfind(prefix, 0), 0u) << rows[6];
+    EXPECT_EQ(rows[6], std::string("La solución es m =  ") + c.m);
     const float A = std::stof(c.A);
     const float r = std::stof(c.r);
-    // Half the chi-square fractile of 1 − A with 2r + 2 degrees of freedom (7 for r = 2.5).
-    const float m = numlib::chiSquareQuantile(2 * r + 2, 1 - A, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
-    EXPECT_EQ(rows[6], prefix + " " + dialogue::freeFormatText(m));
-    if (c.exact != 0) {
-      EXPECT_NEAR(m, c.exact, 1e-5);
-    }
+    const float m = std::stof(c.m);
     EXPECT_EQ(rows[8], "es decir Fpo(" + dialogue::freeFormat(r) + "/" + dialogue::freeFormat(m) +
                            ") = " + dialogue::formatPicture("#.####", poisson(r, m)));
     EXPECT_EQ(dialogue::formatPicture("#.####", poisson(r, m)), dialogue::formatPicture("#.####", A));
@@ -122,10 +127,10 @@ TEST(PoissonSection, ComputationsWithoutAValueSaySoAndWaitForTheKey) {
 }
 
 TEST(PoissonSection, AMeanTooLargeToCheckIsShownWithoutItsCheckLine) {
-  // Beyond 100 degrees of freedom the calculator takes the Wilson–Hilferty value; the
-  // gamma series then has no value for a shape of 1E+08.
+  // Beyond 2^25 degrees of freedom the fractile is the Wilson–Hilferty value; the gamma
+  // series then has no value for a shape of 1E+08.
   const std::vector<std::string> rows = run('2', {"0.5", "1e8"}).rows();
-  const float m = numlib::chiSquareQuantile(2e8f + 2, 0.5f, numlib::ChiSquareVariant::WilsonHilfertyAbove100) / 2;
+  const float m = numlib::chiSquareUpperQuantile(2e8f + 2, 0.5f) / 2;
   EXPECT_EQ(rows[6], "La solución es m =  " + dialogue::freeFormatText(m));
   EXPECT_EQ(rows[8], "No se puede comprobar: Fpo(r/m) no tiene valor para r tan grande.");
 }

@@ -23,7 +23,7 @@ TEST(SavedFractileTable, TheRowsPrintedAreReadBackFromTheFile) {
   EXPECT_EQ(r.run(), Ending::InputEnded);  // at the key wait
   // The same rows as the screen shows (GammaSection.FractileTableOfTheExponentialCase).
   EXPECT_EQ(readWholeFile(r.s.folder.path() + "/tabla-001.csv"), std::string("A,x,r,L\n"
-                                                                             "0.05,2.564645E-02,1,2\n"
+                                                                             "0.05,2.564638E-02,1,2\n"
                                                                              "0.1,5.267877E-02,1,2\n"
                                                                              "0.15,8.125927E-02,1,2\n"));
 }

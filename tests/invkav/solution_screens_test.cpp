@@ -51,7 +51,7 @@ TEST(SolutionScreens, ParameterFromAAndTheValueOfTheVariable) {
   const ScreenCase cases[] = {
       chiSquareNu(".95", "3.841", "La solución es Nu =  .9996232", "es decir F( 3.841 / .9996232 ) = 0.9500"),
       chiSquareNu(".5", "5", "La solución es Nu =  5.650393", "es decir F( 5 / 5.650393 ) = 0.5001"),
-      chiSquareNu(".05", "10", "La solución es Nu =  18.83947", "es decir F( 10 / 18.83947 ) = 0.0500"),
+      chiSquareNu(".05", "10", "La solución es Nu =  18.83948", "es decir F( 10 / 18.83948 ) = 0.0500"),
       studentNu(".95", "2.015", "La solución es Nu =  5.000365", "es decir F( 2.015 / 5.000365 ) = 0.9500"),
       studentNu(".9", "2", "La solución es Nu =  1.766987", "es decir F( 2 / 1.766987 ) = 0.9000"),
       // Fractional degrees of freedom are printed as they are.

@@ -76,27 +76,38 @@ TEST(StudentSection, FractionalDegreesInTheTable) {
   EXPECT_NEAR(std::stod(row.substr(20)), 164.5577, 0.2);
 }
 
-// Below about 3E−8 the upper probability 1 − A is 1 in single precision and no search can
-// tell the level from 0: the row has no value (it printed −2578.459 for Nu = 5 at 1E-8,
-// where scipy's t.ppf(1e-8, 5) = −62.4045, and the same number at 1E-20).
-TEST(StudentSection, ALevelWhoseComplementIsOneInSinglePrecisionHasNoValue) {
-  for (const auto& [A, shown] : {std::pair{"1E-8", "1E-08"}, std::pair{"1E-20", "1E-20"}}) {
-    SCOPED_TRACE(A);
+// Below ½ the level is searched as itself, not as 1 − A in single precision (which is 1
+// below about 3E−8: the rows printed −2578.459 for Nu = 5 at 1E−8, and later had no value,
+// and 6E−8 gave the fractile of 2^−24, −43.64262). References: mpmath, the fractile of the
+// exact distribution function at the single-precision level.
+TEST(StudentSection, SmallLevelsAreSearchedAsThemselves) {
+  struct Case {
+    const char* Nu;
+    const char* A;
+    const char* value;
+  };
+  const Case cases[] = {{"5", "1E-8", "-62.4045"},    // −62.4045062
+                        {"5", "6E-8", "-43.58482"},   // −43.5848193
+                        {"5", "1E-20", "-15683.92"}};  // −15683.9256, floats 0.001 apart
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.A);
     ScriptedSession s;
-    script(s, "3", {"5", A, ".2", "2"});
+    script(s, "3", {c.Nu, c.A, "0", "1"});
     EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
-    const std::string expected = std::string("No hay valor para el área A = ") + shown + ": la tabla termina aquí.";
-    EXPECT_NE(s.console.transcript().find(expected), std::string::npos) << s.console.transcript();
-    EXPECT_EQ(s.console.transcript().find("-2578.459"), std::string::npos);
+    EXPECT_EQ(s.console.screenRows()[7].substr(20), c.value);
   }
-  // Just above the bound the row has its value, that of the level the single-precision
-  // upper probability leaves: 1 − float(1 − 6E-8) = 2^-24 and scipy's t.ppf(2**-24, 5) =
-  // −43.64262.
+}
+
+// Where the fractile lies at t² ≤ Nu the distribution function is ½ − ½·I_X, good to about
+// 1E−15 absolute, none of a level of 1E−20 (the fractile is −9.467045 at Nu = 1000): the
+// row says that it has no value.
+TEST(StudentSection, ALevelBelowTheAccuracyOfTheCentralFormHasNoValue) {
   ScriptedSession s;
-  script(s, "3", {"5", "6E-8", "0", "1"});
-  runCalculator(s, kCode);
-  const std::string row = s.console.screenRows()[7];
-  EXPECT_NEAR(std::stod(row.substr(20)), -43.64262, 0.001) << row;
+  script(s, "3", {"1000", "1E-20", "0", "1"});
+  EXPECT_EQ(runCalculator(s, kCode), Ending::InputEnded);
+  EXPECT_NE(s.console.transcript().find("No hay valor para el área A = 1E-20: la tabla termina aquí."),
+            std::string::npos)
+      << s.console.transcript();
 }
 
 }  // namespace

@@ -127,19 +127,19 @@ TEST(AcceleratedSearches, SnedecorAndBetaQuantiles) {
   }
 }
 
-TEST(AcceleratedSearches, ChiSquareQuantileBothVariants) {
+TEST(AcceleratedSearches, ChiSquareQuantileOfBothTails) {
   const std::vector<float> grid = levels(100);
   for (float Nu : {0.1f, 0.5f, 1.0f, 2.0f, 7.0f, 30.0f, 100.0f, 101.0f, 170.0f, 5000.0f, 1e5f}) {
     std::vector<float> v = grid;
-    const float x = literal::chiSquareQuantile(Nu, 0.7f, numlib::ChiSquareVariant::AlwaysSearched);
-    addNoisyZone(
-        v, [Nu](float u) { return numlib::gammaCdf(u, Nu / 2.0f, 0.5f); }, x, 1e-5f, 2);
+    auto F = [Nu](float u) { return numlib::gammaCdf(u, Nu / 2.0f, 0.5f); };
+    addNoisyZone(v, F, literal::chiSquareQuantile(Nu, 0.7f), 1e-5f, 2);
+    // The upper tails near the root of a small tail, 1 − F at positions of the walk.
+    const float x = literal::chiSquareUpperQuantile(Nu, 1e-6f);
+    for (int k = -2; k <= 2; ++k) v.push_back(static_cast<float>(1.0 - F(x + static_cast<float>(k) * 1e-5f)));
     for (float A : v) {
-      for (auto variant :
-           {numlib::ChiSquareVariant::WilsonHilfertyAbove100, numlib::ChiSquareVariant::AlwaysSearched}) {
-        EXPECT_TRUE(sameBits(numlib::chiSquareQuantile(Nu, A, variant), literal::chiSquareQuantile(Nu, A, variant)))
-            << Nu << " " << A;
-      }
+      EXPECT_TRUE(sameBits(numlib::chiSquareQuantile(Nu, A), literal::chiSquareQuantile(Nu, A))) << Nu << " " << A;
+      EXPECT_TRUE(sameBits(numlib::chiSquareUpperQuantile(Nu, A), literal::chiSquareUpperQuantile(Nu, A)))
+          << Nu << " " << A;
     }
   }
 }

@@ -100,10 +100,8 @@ TEST(EveryCallEnds, Quantiles) {
     expectBounded(numlib::normalQuantileCounted(a[0]), kEvaluationBound, "normalQuantile", a);
   });
   forAll({kParameters, kProbabilities}, [](const std::vector<float>& a) {
-    expectBounded(numlib::chiSquareQuantileCounted(a[0], a[1], numlib::ChiSquareVariant::WilsonHilfertyAbove100),
-                  kEvaluationBound, "chiSquareQuantile", a);
-    expectBounded(numlib::chiSquareQuantileCounted(a[0], a[1], numlib::ChiSquareVariant::AlwaysSearched),
-                  kEvaluationBound, "chiSquareQuantilePlotter", a);
+    expectBounded(numlib::chiSquareQuantileCounted(a[0], a[1]), kEvaluationBound, "chiSquareQuantile", a);
+    expectBounded(numlib::chiSquareUpperQuantileCounted(a[0], a[1]), kEvaluationBound, "chiSquareUpperQuantile", a);
     expectBounded(numlib::studentQuantileCounted(a[0], a[1]), kEvaluationBound, "studentQuantile", a);
   });
   forAll({kParameters, kParameters, kProbabilities}, [](const std::vector<float>& a) {
@@ -143,22 +141,21 @@ TEST(EveryCallEnds, SearchesThatWouldNotEnd) {
   auto ncx2 = [](float y, const float* p) { return numlib::noncentralChiSquareCdf(y, p[0], p[1]); };
   auto ncf = [](float y, const float* p) { return numlib::noncentralSnedecorCdf(y, p[0], p[1], p[2]); };
   auto nct = [](float t, const float* p) { return numlib::noncentralStudentCdf(t, p[0], p[1]); };
-  using numlib::ChiSquareVariant;
   const Case cases[] = {
       {"chi-square, Wilson-Hilferty value below 0",
-       numlib::chiSquareQuantileCounted(1, 0.01f, ChiSquareVariant::WilsonHilfertyAbove100),
+       numlib::chiSquareQuantileCounted(1, 0.01f),
        chi2,
        {1},
        0.01f,
        1e-5f},
       {"chi-square, Wilson-Hilferty value 0 or below, Nu = 0.5",
-       numlib::chiSquareQuantileCounted(0.5f, 0.1f, ChiSquareVariant::WilsonHilfertyAbove100),
+       numlib::chiSquareQuantileCounted(0.5f, 0.1f),
        chi2,
        {0.5f},
        0.1f,
        1e-5f},
-      {"chi-square plotter, stall at a large fractile",
-       numlib::chiSquareQuantileCounted(200, 0.5f, ChiSquareVariant::AlwaysSearched),
+      {"chi-square, stall at a large fractile",
+       numlib::chiSquareQuantileCounted(200, 0.5f),
        chi2,
        {200},
        0.5f,
@@ -237,7 +234,7 @@ TEST(EveryCallEnds, NoValueWhereNoneExists) {
   EXPECT_TRUE(std::isnan(numlib::betaQuantile(2, 3, -0.1f)));
   EXPECT_TRUE(std::isnan(numlib::betaQuantile(2, 3, 1.1f)));
   EXPECT_TRUE(std::isnan(numlib::studentQuantile(-1, 0.9f)));
-  EXPECT_TRUE(std::isnan(numlib::chiSquareQuantile(3, 1.0f, numlib::ChiSquareVariant::AlwaysSearched)));
+  EXPECT_TRUE(std::isnan(numlib::chiSquareQuantile(3, 1.0f)));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ using numlib_test::within;
 
 constexpr float kLargest = std::numeric_limits<float>::max();
 
-// Relative error of a tail computed by the library: its log-gamma values of fractional
-// shapes carry the rounding of their single-precision shift product (up to 6E−7).
+// Relative error allowed for a tail computed by the library: its series, log-power and
+// log-gamma constants in double precision stay far below it.
 constexpr double kTailRelative = 1e-6;
 // Absolute error of a distribution value formed from 1 − tail in double (F near 1, and
 // Student's F near 0, which is ½ − ½·(1 − tail)).
@@ -174,23 +174,28 @@ TEST(FarTails, NoFractileBeyondTheLargestFloat) {
 }
 
 // Consecutive floats from 1000 below to 1000 above the position where W reaches
-// kSmallComplement: F must not fall anywhere, or a search could meet a false crossing there.
-// The walk must really pass the switch, which the first and last W confirm.
+// kStudentComplement (t² = Nu): F must not fall there by more than the rounding of its
+// central form ½ ± ½·I_X, a few units of 2^−52 of the terms of I_X's exponent (7E−15 at
+// Nu = 200, where F(−14.142) reads 0 or 7E−15 and the tail form gives 3.1E−32 just past
+// it), or a search could meet a false crossing at a level the quantile does not refuse
+// (studentQuantile refuses the levels within that error). The walk must really pass the
+// switch, which the first and last W confirm.
 TEST(FarTails, StudentStaysMonotoneAcrossTheSwitch) {
-  for (float Nu : {0.01f, 0.5f, 1.0f, 3.0f, 10.0f, 30.0f, 200.0f}) {
-    const double c = numlib::kSmallComplement;
+  for (float Nu : {0.01f, 0.5f, 1.0f, 3.0f, 10.0f, 30.0f, 200.0f, 5000.0f}) {
+    const double c = numlib::kStudentComplement;
     float t = static_cast<float>(std::sqrt(Nu * (1.0 - c) / c));
     for (int i = 0; i < 1000; ++i) t = std::nextafter(t, 0.0f);
     const auto W = [Nu](float u) { return Nu / (static_cast<double>(u) * u + Nu); };
     EXPECT_GT(W(t), c) << Nu;
+    const double rounding = 0x1p-50 * (2.0 + Nu / 2.0 * std::log(2.0) + 0.5 * std::log(2.0));
     double upper = numlib::studentCdf(t, Nu);
     double lower = numlib::studentCdf(-t, Nu);
     for (int i = 0; i < 2000; ++i) {
       t = std::nextafter(t, kLargest);
       const double nextUpper = numlib::studentCdf(t, Nu);
       const double nextLower = numlib::studentCdf(-t, Nu);
-      ASSERT_GE(nextUpper, upper) << "Nu " << Nu << " at t = " << t;
-      ASSERT_LE(nextLower, lower) << "Nu " << Nu << " at t = " << -t;
+      ASSERT_GE(nextUpper, upper - rounding) << "Nu " << Nu << " at t = " << t;
+      ASSERT_LE(nextLower, lower + rounding) << "Nu " << Nu << " at t = " << -t;
       upper = nextUpper;
       lower = nextLower;
     }

@@ -44,9 +44,8 @@ TEST(IncompleteBeta, GrowingSumsReturnTheirLimitExactly) {
 // Reference: mpmath betainc(a, b, 0, x, regularized=True) at the single-precision x, a, b
 // (40 digits). The series stops at terms below 1E−13 and the result passes through
 // exp(ln …) of values up to a few hundred, so about 1E−12 absolute is what it reaches with
-// whole shapes. A half-whole shape below 8 keeps log-gamma values whose shift product was
-// rounded to single precision (up to 3E−8, see log-gamma), which bounds the relative error;
-// other fractional shapes take ln Γ without that rounding.
+// every shape: the log-gamma constants are formed in double precision for fractional shapes
+// as for whole ones.
 TEST(IncompleteBeta, AgreesWithMpmath) {
   struct Case {
     float x, a, b;
@@ -68,10 +67,8 @@ TEST(IncompleteBeta, AgreesWithMpmath) {
       {0.3f, 25, 8, 2.6475256335638826e-8},
       {0.7f, 7.5f, 12.5f, 0.99864491698592204},
   };
-  auto smallHalf = [](float v) { return v < 8.0f && v != std::floor(v) && 2.0f * v == std::floor(2.0f * v); };
   for (const Case& c : cases) {
-    const bool rounded = smallHalf(c.a) || smallHalf(c.b) || smallHalf(c.a + c.b);
-    const double allowed = 1e-12 + (rounded ? 1e-7 : 1e-11) * c.value;
+    const double allowed = 1e-12 + 1e-11 * c.value;
     EXPECT_TRUE(within(numlib::incompleteBeta(c.x, c.a, c.b), c.value, allowed)) << c.x << " " << c.a << " " << c.b;
   }
 }

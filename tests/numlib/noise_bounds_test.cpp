@@ -3,12 +3,12 @@
 //   - no distribution function falls by more than its noise bound as its position rises
 //     (a running maximum along increasing positions never exceeds a later value by more),
 //     across the places where the computation changes form: x = ½ in the incomplete beta
-//     function (the two series carry the rounded log-gamma constants of half-whole shapes
-//     with opposite signs), the complement 2^−8 of the Student and Snedecor arguments, and
-//     the rounding of z² in normalCdf;
-//   - normalCdf lies within kNormalSeriesError of ½ + ρ·(Φ(√s) − ½), Φ from the long double
-//     erfcl of the C library, and the signs said to be certain are the signs of the
-//     evaluated differences, on grids that straddle the root.
+//     function (the two series carry the log-beta constant with opposite signs), where the
+//     Student function takes its tail from W (t² = Nu), the complement 2^−8 of the Snedecor
+//     argument, and the lower tail of normalCdf (−5);
+//   - normalCdf lies within kNormalSeriesError of Φ(z), Φ from the long double erfcl of the
+//     C library, and the signs said to be certain are the signs of the evaluated
+//     differences, on grids that straddle the root.
 
 #include <gtest/gtest.h>
 
@@ -177,7 +177,7 @@ TEST(NoiseBounds, NormalCdf) {
   numlib::NoiseBound normal;
   normal.noise = numlib::kNormalNoise;
   expectWithinNoise({"normal", [](float z) { return numlib::normalCdf(z); },
-                     positions(-8.5f, 8.5f, 400000, {-1.0f, 1.0f, -4.0f, 4.0f}), normal});
+                     positions(-8.5f, 8.5f, 400000, {-1.0f, 1.0f, -4.0f, 4.0f, numlib::kNormalLowerTail}), normal});
 }
 
 // Φ(w) from erfcl in long double, in the smaller tail.
@@ -190,14 +190,9 @@ TEST(NormalCdfSigns, TheComputedFunctionFollowsItsModel) {
   double worst = 0.0;
   for (int i = 0; i <= 200000; ++i) {
     const float z = -8.0f + 16.0f * (static_cast<float>(i) / 200000.0f) + 1.0f / 3.0f * 0x1p-12f;
-    const float s = z * z;
-    if (!(s >= 0x1p-126f) || std::fabs(z) > 8.0f) continue;
-    const long double root = std::sqrt(static_cast<long double>(s));
-    const long double w = z < 0.0f ? -root : root;
-    const long double rho = std::fabs(static_cast<long double>(z)) / root;
-    const long double model = 0.5L + rho * (Phi(w) - 0.5L);
-    // Far out normalCdf is clamped to [0, 1]; the model is then outside by rounding only.
-    const long double clamped = std::clamp(model, 0.0L, 1.0L);
+    if (std::fabs(z) > 8.0f) continue;
+    // Far out normalCdf is clamped to [0, 1]; Φ is then outside by rounding only.
+    const long double clamped = std::clamp(Phi(z), 0.0L, 1.0L);
     worst = std::max(worst, static_cast<double>(std::fabs(numlib::normalCdf(z) - clamped)));
   }
   EXPECT_LE(worst, numlib::kNormalSeriesError / 4.0) << worst;

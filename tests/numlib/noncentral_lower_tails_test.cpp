@@ -36,8 +36,7 @@ TEST(NoncentralLowerTails, CasesOfTheReport) {
 
 // Relative error at the levels 1E−3, 1E−6, 1E−10 and 1E−15 (the positions were taken from
 // scipy.stats.ncx2.ppf and ncf.ppf 1.10.1 and rounded to five digits; the values are the
-// mpmath sums above at those positions) for Θ from 2 to 1000. Half-whole shapes NU/2 + K
-// below 8 keep the rounding of their log-gamma shift product (up to 3E−8).
+// mpmath sums above at those positions) for Θ from 2 to 1000.
 TEST(NoncentralLowerTails, ChiSquareKeepsItsRelativePrecision) {
   struct Case {
     float y, NU, Theta;

@@ -53,10 +53,9 @@ TEST(NumlibEval, OneCallOnTheCommandLine) {
       {"logGamma 10", printed("%.17g", numlib::logGamma(10))},
       {"normalQuantile 0.975", printed("%.9g", numlib::normalQuantile(0.975f))},
       {"betaQuantile 2 3 0.5", printed("%.17g", numlib::betaQuantile(2, 3, 0.5f))},
-      {"chiSquareQuantile 101 0.99",
-       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::WilsonHilfertyAbove100))},
-      {"chiSquareQuantilePlotter 101 0.99",
-       printed("%.9g", numlib::chiSquareQuantile(101, 0.99f, numlib::ChiSquareVariant::AlwaysSearched))},
+      {"chiSquareQuantile 101 0.99", printed("%.9g", numlib::chiSquareQuantile(101, 0.99f))},
+      {"chiSquareQuantilePlotter 101 0.99", printed("%.9g", numlib::chiSquareQuantile(101, 0.99f))},
+      {"chiSquareUpperQuantile 2 1e-6", printed("%.9g", numlib::chiSquareUpperQuantile(2, 1e-6f))},
       {"noncentralSnedecorQuantile 2 10 1 0.95", printed("%.9g", numlib::noncentralSnedecorQuantile(2, 10, 1, 0.95f))},
       {"studentQuantile -1 0.9", "nan\n"},
       {"weibullCdf 1.5 2 1", printed("%.17g", numlib::weibullCdf(1.5, 2, 1))},
@@ -69,7 +68,6 @@ TEST(NumlibEval, OneCallOnTheCommandLine) {
     EXPECT_EQ(r.status, 0) << c.arguments;
     EXPECT_EQ(r.output, c.expected) << c.arguments;
   }
-  EXPECT_NE(run("chiSquareQuantile 101 0.99").output, run("chiSquareQuantilePlotter 101 0.99").output);
 }
 
 TEST(NumlibEval, HypergeometricPrintsTheFlooredArguments) {
@@ -113,13 +111,15 @@ TEST(NumlibEval, CatalogueListsTheTwentyCodesWithActivitiesSymbolsAndNames) {
   EXPECT_EQ(lines[19], "22\tCTP\tN1 N2 Θ\tSnedecor excéntrica");
 }
 
-TEST(NumlibEval, HelpNamesBothChiSquareVariants) {
+// chiSquareQuantilePlotter, the name scripts used for the fractile searched for every Nu,
+// is still there, and says that it is the same as chiSquareQuantile.
+TEST(NumlibEval, HelpNamesEveryOperation) {
   const ToolRun r = run("--help");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.output.find("chiSquareQuantilePlotter"), std::string::npos);
-  EXPECT_NE(r.output.find("calculadora"), std::string::npos);
+  EXPECT_NE(r.output.find("chiSquareQuantilePlotter es otro nombre"), std::string::npos);
   for (const char* name :
        {"logGamma", "incompleteBeta", "binomialCdf", "normalCdf", "normalQuantile", "gammaCdf", "chiSquareQuantile",
+        "chiSquareQuantilePlotter", "chiSquareUpperQuantile",
         "hypergeometricCdf", "studentCdf", "studentQuantile", "snedecorCdf", "snedecorQuantile", "betaQuantile",
         "noncentralChiSquareCdf", "noncentralSnedecorCdf", "noncentralStudentCdf", "noncentralChiSquareQuantile",
         "noncentralStudentQuantile", "noncentralSnedecorQuantile"}) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 namespace numlib_test {
@@ -18,5 +20,15 @@ inline ::testing::AssertionResult lowerEndBelow(double value, double fractile, d
                 fractile, slack);
   return ::testing::AssertionFailure() << buffer;
 }
+
+// The spacing of the floats at |value|.
+inline double floatSpacing(double value) {
+  const float f = static_cast<float>(std::fabs(value));
+  return static_cast<double>(std::nextafter(f, FLT_MAX)) - f;
+}
+
+// The width within which a search's answer lies below its fractile: the search's final
+// step, or two spacings of the floats at the fractile where those are wider.
+inline double searchResolution(double fractile, double step) { return std::fmax(step, 2.0 * floatSpacing(fractile)); }
 
 }  // namespace numlib_test

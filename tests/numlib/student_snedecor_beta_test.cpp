@@ -31,7 +31,7 @@ TEST(StudentCdf, StatedValues) {
 // digits). The library rounds that argument to single precision (relative 6E−8), and where
 // it lies near 1 its distance from 1 keeps fewer digits: the allowed error follows that
 // rounding. Where the distance is below 2^−8 (t = −40, Nu = 1) the tail is taken from that
-// distance formed in double, and only the log-gamma rounding (6E−7 relative) is left.
+// distance formed in double, and only the rounding of the series is left.
 TEST(StudentCdf, AgreesWithMpmath) {
   struct Case {
     float t, Nu;
@@ -64,7 +64,10 @@ TEST(StudentQuantile, StatedValues) {
     float Nu, A;
     const char* digits;
   };
-  const Case cases[] = {{1, 0.975f, "12.70621"},
+  // At (1, 0.975) the library gave 12.70621 while the single-precision X held the tail's W
+  // only to 2^−25 absolute; the fractile at the single-precision level is 12.7062169
+  // (tan(π·(0.97500002 − ½)), mpmath), and the tail from W in double gives 12.7062168.
+  const Case cases[] = {{1, 0.975f, "12.70622"},
                         {5, 0.95f, "2.015042"},
                         {10, 0.05f, "-1.812460"},
                         {30, 0.99f, "2.457261"},
@@ -80,10 +83,11 @@ TEST(StudentQuantile, LowerLevelIsTheNegativeOfTheUpper) {
   }
 }
 
-// Reference: scipy.stats.t.ppf. Levels within a few single-precision steps of 0.5 have a
-// normal fractile of exactly 0 and so a first step of 0: they are searched from 0 with a
-// growing step and keep the digits of their tiny fractiles. (The lower level 0.4999999 is
-// searched as 1 − A in single precision, 0.50000012.)
+// Reference: scipy.stats.t.ppf (mpmath for the lower level). Levels within a few
+// single-precision steps of 0.5 have a normal fractile of exactly 0 and so a first step of
+// 0: they are searched from 0 with a growing step and keep the digits of their tiny
+// fractiles. The lower level 0.4999999 is searched as itself (1 − A in single precision,
+// 0.50000012, gave −3.2433E−7).
 TEST(StudentQuantile, LevelsNextToOneHalf) {
   struct Case {
     float Nu, A;
@@ -91,7 +95,7 @@ TEST(StudentQuantile, LevelsNextToOneHalf) {
   };
   const Case cases[] = {{3, 0.5000001f, 3.2433260034943026e-07},
                         {1, 0.5000001f, 3.745070282209436e-07},
-                        {3, 0.4999999f, -3.2433260034943026e-07}};
+                        {3, 0.4999999f, -2.432494502977755e-7}};
   for (const Case& c : cases) {
     const numlib::Counted<float> t = numlib::studentQuantileCounted(c.Nu, c.A);
     EXPECT_TRUE(within(t.value, c.fractile, 1e-6 * std::fabs(c.fractile))) << c.Nu << " " << c.A;
@@ -112,11 +116,16 @@ TEST(StudentQuantile, LargeFractilesEndAtTheirBestSinglePrecisionValue) {
   const Case cases[] = {{1, 0.999f}, {1, 0.0005f}, {2, 0.99999f}, {0.5f, 0.9f}, {1, 0.9999f}, {0.2f, 0.99f}};
   for (const Case& c : cases) {
     const numlib::Counted<float> t = numlib::studentQuantileCounted(c.Nu, c.A);
-    const float B = c.A < 0.5f ? 1.0f - c.A : c.A;
+    // Over the upper half: F(u) rises to A, or F(−u) falls to A below ½.
     const float u = std::fabs(t.value);
-    EXPECT_LT(numlib::studentCdf(u, c.Nu), B) << c.Nu << " " << c.A;
     const float above = std::fmax(std::nextafter(std::nextafter(u, kInf), kInf), u + 1e-5f);
-    EXPECT_GE(numlib::studentCdf(above, c.Nu), B) << c.Nu << " " << c.A;
+    if (c.A > 0.5f) {
+      EXPECT_LT(numlib::studentCdf(u, c.Nu), c.A) << c.Nu << " " << c.A;
+      EXPECT_GE(numlib::studentCdf(above, c.Nu), c.A) << c.Nu << " " << c.A;
+    } else {
+      EXPECT_GT(numlib::studentCdf(-u, c.Nu), c.A) << c.Nu << " " << c.A;
+      EXPECT_LE(numlib::studentCdf(-above, c.Nu), c.A) << c.Nu << " " << c.A;
+    }
     EXPECT_LT(t.work, 6000);
   }
   EXPECT_TRUE(within(numlib::studentQuantile(1, 0.999f), 318.312937165297, 1e-4));
@@ -136,8 +145,7 @@ TEST(SnedecorCdf, ZeroAndNegativeYGiveZero) {
 }
 
 // Reference: mpmath I_x(N1/2, N2/2) at the exact x = N1·y/(N1·y + N2) (40 digits); the
-// library rounds x to single precision (see Student), and a fractional half-shape below 8
-// brings the log-gamma rounding (up to 6E−7 relative).
+// library rounds x to single precision (see Student).
 TEST(SnedecorCdf, AgreesWithMpmath) {
   struct Case {
     float y, N1, N2;

@@ -47,12 +47,33 @@ inline float normalQuantile(float A) {
 inline float studentQuantile(float Nu, float A) {
   if (!(Nu > 0.0f) || !(A > 0.0f) || !(A < 1.0f)) return kNaN;
   if (A == 0.5f) return 0.0f;
+  // Over the upper half: F(t) = A above ½, the rising −F(−t) = −A below.
   const float B = A < 0.5f ? 1.0f - A : A;
-  if (B == 1.0f) return kNaN;  // the library's no-value rule for 1 − A that rounds to 1
   const float t0 = normalQuantile(B);
-  const float t = walk([Nu](float u) { return numlib::studentCdf(u, Nu); }, B, t0, t0, 1e-5f, false,
-                       numlib::StopRule::Below, 1e-5f);
-  return A > 0.5f ? t : 0.0f + -t;
+  if (A > 0.5f) {
+    return walk([Nu](float u) { return numlib::studentCdf(u, Nu); }, A, t0, t0, 1e-5f, false, numlib::StopRule::Below,
+                1e-5f);
+  }
+  auto lower = [Nu](float u) { return -numlib::studentCdf(-u, Nu); };
+  // The absolute accuracy of F where t² ≤ Nu, 2^−50·(2 + (Nu/2)·|ln(1 − X)| + ½·|ln X|), over
+  // the density, at most 2^−21.
+  auto resolved = [Nu](float u) {
+    const double t2 = static_cast<double>(u) * u;
+    if (!(t2 <= Nu) || u == 0.0f) return true;
+    const double X = t2 / (t2 + Nu);
+    const double error = 0x1p-50 * (2.0 + Nu / 2.0 * std::fabs(std::log1p(-X)) + 0.5 * std::fabs(std::log(X)));
+    const float pi = static_cast<float>(4.0 * std::atan(1.0));
+    return error <= 0x1p-21 * numlib::studentRelativeDensity(u, Nu, numlib::studentModeDensity(Nu, pi));
+  };
+  float t = walk(lower, -static_cast<double>(A), t0, t0, 1e-5f, false, numlib::StopRule::Below, 1e-5f);
+  if (!resolved(t)) {
+    // Again from the first float past t² = Nu.
+    float s = static_cast<float>(std::sqrt(static_cast<double>(Nu)));
+    while (!(static_cast<double>(s) * s > Nu)) s = std::nextafter(s, INFINITY);
+    t = walk(lower, -static_cast<double>(A), s, s, 1e-5f, false, numlib::StopRule::Below, 1e-5f);
+    if (!resolved(t)) return kNaN;
+  }
+  return 0.0f + -t;
 }
 
 inline float snedecorQuantile(float N1, float N2, float A) {
@@ -66,16 +87,16 @@ inline double betaQuantile(float a, float b, float A) {
               numlib::StopRule::AtOrBelow);
 }
 
-// Half the Wilson–Hilferty value, or half of 2·(A·Γ(Nu/2 + 1))^(2/Nu) where that value is
-// not positive or below 1/2048 of it; the calculator returns the first itself for Nu > 100.
-inline float chiSquareQuantile(float Nu, float A, numlib::ChiSquareVariant variant) {
-  if (!(Nu > 0.0f) || std::isinf(Nu) || !(A > 0.0f) || !(A < 1.0f)) return kNaN;
-  const float z = normalQuantile(A);
+// Half the Wilson–Hilferty value at the normal fractile z, or half of
+// 2·(A·Γ(Nu/2 + 1))^(2/Nu) where that value is not positive or below 1/2048 of it, searched
+// for the level A held in double precision; beyond 2^25 degrees of freedom the
+// Wilson–Hilferty value itself.
+inline float chiSquareWalk(float Nu, double A, float z) {
   const double cn = static_cast<double>(0.22222222f) / Nu;
   const float x0 = static_cast<float>(Nu * std::pow(1.0 - cn + z * std::sqrt(cn), 3.0));
-  if (variant == numlib::ChiSquareVariant::WilsonHilfertyAbove100 && Nu > 100.0f && std::isfinite(x0)) return x0;
   const float shape = Nu / 2.0f;
-  const double low = 2.0 * std::exp((std::log(static_cast<double>(A)) + numlib::logGamma(shape + 1.0f)) / shape);
+  if (shape > 16777216.0f) return x0 > 0.0f && std::isfinite(x0) ? x0 : kNaN;
+  const double low = 2.0 * std::exp((std::log(A) + numlib::logGamma(shape + 1.0f)) / shape);
   float start = x0 / 2.0f;
   float tolerance = 1e-5f;
   if (!(x0 > 0.0f) || !std::isfinite(x0) || (std::isfinite(low) && start < low / 2048.0)) {
@@ -83,6 +104,20 @@ inline float chiSquareQuantile(float Nu, float A, numlib::ChiSquareVariant varia
     tolerance = std::fmin(1e-5f, start * 0x1p-20f);
   }
   return walk([shape](float u) { return numlib::gammaCdf(u, shape, 0.5f); }, A, start, start, tolerance);
+}
+
+inline float chiSquareQuantile(float Nu, float A) {
+  if (!(Nu > 0.0f) || std::isinf(Nu) || !(A > 0.0f) || !(A < 1.0f)) return kNaN;
+  return chiSquareWalk(Nu, A, normalQuantile(A));
+}
+
+// The level 1 − Q in double precision; the start from the normal fractile of that level
+// rounded to single precision, or from −z of Q where it rounds to 1.
+inline float chiSquareUpperQuantile(float Nu, float Q) {
+  if (!(Nu > 0.0f) || std::isinf(Nu) || !(Q > 0.0f) || !(Q < 1.0f)) return kNaN;
+  const double level = 1.0 - static_cast<double>(Q);
+  const float single = static_cast<float>(level);
+  return chiSquareWalk(Nu, level, single < 1.0f ? normalQuantile(single) : -normalQuantile(Q));
 }
 
 inline float noncentralChiSquareQuantile(float NU, float Theta, float A) {
