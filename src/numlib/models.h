@@ -117,8 +117,8 @@ inline float quantile(const model::NoncentralSnedecor<float>& d, float A) {
 
 // gammaDensity(x, r, λ).
 inline double density(const model::Gamma<float>& d, float x) { return gammaDensity(x, d.r, d.L); }
-// weibullDensity(x, ß, w): the operation takes the scale first.
-inline double density(const model::Weibull<float>& d, float x) { return weibullDensity(x, d.beta, d.w); }
+// weibullDensity(x, w, ß).
+inline double density(const model::Weibull<float>& d, float x) { return weibullDensity(x, d.w, d.beta); }
 // gumbelMinimumDensity(x, Θ, ß) and gumbelMaximumDensity(x, Θ, ß).
 inline double density(const model::GumbelMinimum<float>& d, float x) {
   return gumbelMinimumDensity(x, d.theta, d.beta);
@@ -222,8 +222,8 @@ inline double modeDensity(const model::LogNormal<float>& d, float pi) {
 // gammaModeDensity(r, L), for r > 1, and chiSquareModeDensity(Nu), for Nu > 2.
 inline double modeDensity(const model::Gamma<float>& d) { return gammaModeDensity(d.r, d.L); }
 inline double modeDensity(const model::ChiSquare<float>& d) { return chiSquareModeDensity(d.nu); }
-// weibullModeDensity(ß, w), for w > 1.
-inline double modeDensity(const model::Weibull<float>& d) { return weibullModeDensity(d.beta, d.w); }
+// weibullModeDensity(w, ß), for w > 1.
+inline double modeDensity(const model::Weibull<float>& d) { return weibullModeDensity(d.w, d.beta); }
 // gumbelModeDensity(ß), for either Gumbel.
 inline double modeDensity(const model::GumbelMinimum<float>& d) { return gumbelModeDensity(d.beta); }
 inline double modeDensity(const model::GumbelMaximum<float>& d) { return gumbelModeDensity(d.beta); }
@@ -239,7 +239,7 @@ inline double modeDensity(const model::Student<float>& d, float pi) { return stu
 
 // factor·f(x)/reference: standardNormalRelativeDensity(x, factor) and
 // studentRelativeDensity(x, Nu, factor) (the reference is the density at 0),
-// weibullRelativeDensity(x, ß, w, reference, factor) and
+// weibullRelativeDensity(x, w, ß, reference, factor) and
 // invertedBetaRelativeDensity(x, a, b, τ, C, reference, factor).
 inline double relativeDensity(const model::StandardNormal<float>&, float x, double factor) {
   return standardNormalRelativeDensity(x, factor);
@@ -248,7 +248,7 @@ inline double relativeDensity(const model::Student<float>& d, float x, double fa
   return studentRelativeDensity(x, d.nu, factor);
 }
 inline double relativeDensity(const model::Weibull<float>& d, float x, float reference, double factor) {
-  return weibullRelativeDensity(x, d.beta, d.w, reference, factor);
+  return weibullRelativeDensity(x, d.w, d.beta, reference, factor);
 }
 inline double relativeDensity(const model::InvertedBeta<float>& d, float x, const DensityConstant& C, float reference,
                               double factor) {

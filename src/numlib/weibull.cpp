@@ -58,7 +58,7 @@ double weibullLogFractile(float A, double w, double beta) {
   return std::log(beta) + std::log(minusLogOfComplement(A)) / w;
 }
 
-double weibullDensity(float x, double beta, double w) {
+double weibullDensity(float x, double w, double beta) {
   const double z = x / beta;
   return w * std::pow(z, w - 1.0) / (beta * std::exp(std::pow(z, w)));
 }
@@ -67,12 +67,12 @@ double weibullUpperTailFractile(float q, double w, double beta) {
   return std::pow(-std::log(static_cast<double>(q)), 1.0 / w) * beta;
 }
 
-double weibullModeDensity(double beta, double w) {
+double weibullModeDensity(double w, double beta) {
   const float q = static_cast<float>(1.0 - 1.0 / w);
   return std::pow(q, static_cast<double>(q)) / (beta * std::exp(static_cast<double>(q))) * w;
 }
 
-double weibullRelativeDensity(float x, double beta, double w, float reference, double factor) {
+double weibullRelativeDensity(float x, double w, double beta, float reference, double factor) {
   const double z = x / beta;
   return std::pow(z, w - 1.0) / (std::exp(std::pow(z, w)) * beta * reference) * w * factor;
 }

@@ -27,14 +27,14 @@ double weibullLogFractile(float A, double w, double beta);
 double weibullUpperTailFractile(float q, double w, double beta);
 
 // f(x) = w·(x/ß)^(w−1)/(ß·exp((x/ß)^w)).
-double weibullDensity(float x, double beta, double w);
+double weibullDensity(float x, double w, double beta);
 
 // The density at the mode ß·q^(1/w), q = 1 − 1/w in single precision, for w > 1:
 // q^q/(ß·e^q)·w.
-double weibullModeDensity(double beta, double w);
+double weibullModeDensity(double w, double beta);
 
 // factor·f(x)/reference, worked out as (x/ß)^(w−1)/(exp((x/ß)^w)·ß·reference)·w·factor.
-double weibullRelativeDensity(float x, double beta, double w, float reference, double factor);
+double weibullRelativeDensity(float x, double w, double beta, float reference, double factor);
 
 // The mean ß·Γ(1 + 1/w) and the deviation ß·√(Γ(1 + 2/w) − Γ(1 + 1/w)²), with the
 // arguments of Γ rounded to single precision. Where Γ leaves the double range each is known

@@ -48,7 +48,7 @@ TEST(ClosedForms, WeibullDistributionDensityAndInverses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     expectNear(weibullCdf(c.x, c.w, c.beta), c.F, 1e-13);
-    expectNear(weibullDensity(c.x, c.beta, c.w), c.f, 1e-13);
+    expectNear(weibullDensity(c.x, c.w, c.beta), c.f, 1e-13);
     // The scale and the shape that give F back at x.
     const float A = static_cast<float>(c.F);
     expectNear(weibullCdf(c.x, c.w, weibullScale(A, c.x, c.w)), A, 1e-12);

@@ -59,10 +59,10 @@ TEST(ModeDensities, ClosedForms) {
       {"log-normal 1, 0.5", logNormalModeDensity(1.0f, 0.5f, kPi), 0.33260776485875499, 1e-14},
       {"log-normal 0, 1", logNormalModeDensity(0.0f, 1.0f, kPi), 0.65774461432775129, 1e-14},
       {"log-normal -2, 3", logNormalModeDensity(-2.0f, 3.0f, kPi), 88.451038728196361, 1e-14},
-      {"Weibull 1.5, 2", weibullModeDensity(1.5, 2.0), 0.57184258997380451, 1e-14},
+      {"Weibull 1.5, 2", weibullModeDensity(2.0, 1.5), 0.57184258997380451, 1e-14},
       // q = 1 − 1/w in single precision: q^q·e^−q moves by ln q times its rounding.
-      {"Weibull 3, 5", weibullModeDensity(3.0, 5.0), 0.62644818267444245, 3e-8},
-      {"Weibull 0.2, 1.25", weibullModeDensity(0.2f, 1.25), 3.7087461938506632, 3e-8},
+      {"Weibull 3, 5", weibullModeDensity(5.0, 3.0), 0.62644818267444245, 3e-8},
+      {"Weibull 0.2, 1.25", weibullModeDensity(1.25, 0.2f), 3.7087461938506632, 3e-8},
       {"Pareto 2, 3", paretoModeDensity(2.0, 3.0), 1.5, 1e-15},
       {"Gumbel ß = 2", gumbelModeDensity(2.0), 0.1839397205857212, 1e-15},
   });
@@ -175,8 +175,8 @@ TEST(RelativeDensities, AgainstTheDensity) {
   expectValues({
       {"standard normal 1.5", standardNormalRelativeDensity(1.5f, 120.0), 38.958296083001968, 1e-15},
       {"standard normal 3", standardNormalRelativeDensity(3.0f, 1.0), 0.011108996538242306, 1e-15},
-      {"Weibull w = 2", weibullRelativeDensity(0.7f, 1.5f, 2.0, 0.5f, 120.0), 120.10941948458184, 1e-14},
-      {"Weibull w = .5", weibullRelativeDensity(2.0f, 3.0, 0.5, 0.25f, 120.0), 43.304762083729685, 1e-14},
+      {"Weibull w = 2", weibullRelativeDensity(0.7f, 2.0, 1.5f, 0.5f, 120.0), 120.10941948458184, 1e-14},
+      {"Weibull w = .5", weibullRelativeDensity(2.0f, 0.5, 3.0, 0.25f, 120.0), 43.304762083729685, 1e-14},
       {"Student 3", studentRelativeDensity(2.0f, 3.0f, 120.0), 22.040816326530612, 1e-15},
       {"Student 1", studentRelativeDensity(0.5f, 1.0f, 120.0), 96.0, 1e-15},
       {"Student 100", studentRelativeDensity(1.5f, 100.0f, 120.0), 39.010700940126036, 1e-13},

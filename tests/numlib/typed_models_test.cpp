@@ -17,8 +17,8 @@ TEST(TypedModels, EachParameterReachesItsPlace) {
   EXPECT_EQ(cdf(counts, 4.2f), floored);
   EXPECT_EQ(cdf((model::Gamma<float>{.r = 3, .L = 0.5f}), 4.0f), gammaCdf(4.0f, 3.0f, 0.5f));
   EXPECT_EQ(cdf((model::Weibull<float>{.w = 1.5f, .beta = 2.0f}), 1.0), weibullCdf(1.0, 1.5, 2.0));
-  EXPECT_EQ(density((model::Weibull<float>{.w = 1.5f, .beta = 2.0f}), 1.0f), weibullDensity(1.0f, 2.0, 1.5));
-  EXPECT_NE(density((model::Weibull<float>{.w = 1.5f, .beta = 2.0f}), 1.0f), weibullDensity(1.0f, 1.5, 2.0));
+  EXPECT_EQ(density((model::Weibull<float>{.w = 1.5f, .beta = 2.0f}), 1.0f), weibullDensity(1.0f, 1.5, 2.0));
+  EXPECT_NE(density((model::Weibull<float>{.w = 1.5f, .beta = 2.0f}), 1.0f), weibullDensity(1.0f, 2.0, 1.5));
   EXPECT_EQ(cdf((model::Pareto<float>{.theta = 1, .b = 3}), 2.0), paretoCdf(2.0, 1.0, 3.0));
   EXPECT_EQ(cdf((model::FisherSnedecor<float>{.n1 = 4, .n2 = 12}), 2.0f), snedecorCdf(2.0f, 4.0f, 12.0f));
   EXPECT_EQ(quantile((model::FisherSnedecor<float>{.n1 = 4, .n2 = 12}), 0.9f), snedecorQuantile(4.0f, 12.0f, 0.9f));
