@@ -1,10 +1,12 @@
 // PROBKAV's costs: the answer and the graph of a question (the range, the curve, the picture
 // over 17 rows of 10 x 20 cells with its PNG), a move of the bound (the answer and the
-// picture again over the same curve), and the three saved files.
+// picture again over the same curve), the picture's encoding for a terminal (kitty, sixel),
+// and the three saved files.
 
 #include <benchmark/benchmark.h>
 
 #include "catalogue/distributions.h"
+#include "graphics/true_colour_picture.h"
 #include "probkav/graph_drawing.h"
 #include "probkav/graph_files.h"
 #include "probkav/graph_scene.h"
@@ -61,6 +63,26 @@ void BM_MoveBound(benchmark::State& state) {
   state.SetLabel("code " + std::to_string(c.code));
 }
 BENCHMARK(BM_MoveBound)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The picture of a move as the terminal receives it: kitty (the PNG in base64) or sixel (the
+// 252-colour image), the curve of the normal or the binomial's bars.
+void BM_TerminalPicture(benchmark::State& state) {
+  const Case& c = kCases[state.range(0)];
+  const ChosenDistribution d = chosenOf(c);
+  const GraphScene scene = graphScene(d, c.question, answerOf(d, c.question), plotRange(d, c.question));
+  GraphPicture rendered = renderGraph(scene, kWidth, kHeight, true);
+  const platform::TrueColourPicture picture{.width = rendered.width,
+                                            .height = rendered.height,
+                                            .pixels = std::move(rendered.pixels),
+                                            .png = std::move(rendered.png),
+                                            .rows = 17};
+  const bool sixel = state.range(1) != 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sixel ? platform::encodeSixelPicture(picture) : platform::encodeKittyPicture(picture));
+  }
+  state.SetLabel("code " + std::to_string(c.code) + (sixel ? " sixel" : " kitty"));
+}
+BENCHMARK(BM_TerminalPicture)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_ThreeFiles(benchmark::State& state) {
   const Case& c = kCases[0];

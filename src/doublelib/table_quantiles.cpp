@@ -12,6 +12,14 @@ namespace {
 // Beyond 2^1000 times the scale from the centre, no quantile is looked for.
 constexpr int kMostDoublings = 1000;
 constexpr int kMostBisections = 400;
+// A quantile is found when the tail at the double found differs from its target by at most
+// this fraction, or when the bracket it ends in is this narrow beside the value (a Pareto's
+// quantile a few doubles above its minimum holds all its digits though the tail leaps between
+// them); otherwise no double holds it: the tail leaps past the target between two
+// neighbouring doubles far apart in ratio (the Weibull of shape 0.001 has F = 0.378 at the
+// smallest double above 0, where F = 0.1 needs x = 1E-978).
+constexpr double kTailAgreement = 1e-7;
+constexpr double kNarrowBracket = 1e-9;
 // The largest whole number a double holds with every unit.
 constexpr double kLargestWhole = 9007199254740992.0;
 
@@ -24,9 +32,14 @@ struct Side {
   bool useLower;
   double target;
 
-  std::optional<int> at(double x) const {
+  // The tail solved, at x.
+  Value tailAt(double x) const {
     const Row row = tableRow(entry, p, x);
-    const Value value = useLower ? row.F : row.G;
+    return useLower ? row.F : row.G;
+  }
+
+  std::optional<int> at(double x) const {
+    const Value value = tailAt(x);
     if (!value) return std::nullopt;
     // useLower: F grows with x; otherwise G falls.
     const bool above = useLower ? *value >= target : *value <= target;
@@ -123,6 +136,12 @@ Value tailQuantile(const TableEntry& entry, const ParameterValues& p, double A, 
     if (!s) return std::nullopt;
     (*s > 0 ? above : below) = middle;
   }
+  const Value reached = side.tailAt(above);
+  if (!reached) return std::nullopt;
+  const bool agrees = std::fabs(*reached - side.target) <= kTailAgreement * side.target;
+  const bool narrow = below != 0.0 && (below > 0.0) == (above > 0.0) &&
+                      std::fabs(above - below) <= kNarrowBracket * std::fabs(above);
+  if (!agrees && !narrow) return std::nullopt;
   return above;
 }
 

@@ -22,7 +22,8 @@ struct SearchRange {
 // the same F and G the function tables print (tableRow), so that the row of the answer shows A
 // back: the tail that is the smaller near the answer is the one solved (G(x) = 1 − A rather
 // than F(x) = A for A above one half), so that a far tail keeps its digits. Empty when the
-// library gives no value on the way, or when A is not reached inside the double range.
+// library gives no value on the way, when A is not reached inside the double range, or when no
+// double holds the answer (the tail leaps past A between two neighbouring doubles).
 Value tailQuantile(const TableEntry& entry, const ParameterValues& p, double A, Tail tail, const SearchRange& range);
 
 // The smallest whole r of a discrete distribution whose lower tail F(r) is at least A

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace doublelib {
@@ -51,5 +52,20 @@ class Value {
   Form form_ = Form::None;
   double number_ = 0.0;
 };
+
+// A logarithm beyond this in size holds fewer than two true digits of its value (its own
+// rounding, a few 2^−52 of it, reaches 1E−3 of the value): no value rather than a wrong one.
+inline constexpr double kLargestLogarithm = 1e12;
+
+// The positive value e^logarithm in the form that holds its digits: a number inside the
+// normal doubles, its logarithm beyond the largest double, below the normal doubles under the
+// smallest; none for a logarithm that is not finite or beyond kLargestLogarithm in size.
+inline Value valueFromLogarithm(double logarithm) {
+  if (!std::isfinite(logarithm) || std::fabs(logarithm) > kLargestLogarithm) return std::nullopt;
+  if (logarithm > std::log(std::numeric_limits<double>::max())) return Value::fromLogarithm(logarithm);
+  const double v = std::exp(logarithm);
+  if (v < std::numeric_limits<double>::min()) return Value::belowNormal(v);
+  return v;
+}
 
 }  // namespace doublelib

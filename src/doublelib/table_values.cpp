@@ -31,18 +31,10 @@ RawMoments rawMoments(const TableEntry& entry, const ParameterValues& p) {
   }
 }
 
-// A logarithm beyond this holds fewer than two true digits of its value (its own rounding,
-// a few 2^−52 of it, reaches 1E−3 of the value): no value rather than a wrong one.
-constexpr double kLargestLogarithm = 1e12;
-
 // A finite double, or else its logarithm where that is given and lies beyond the doubles.
 Value valueOf(double v, double logarithm = kNoLogarithm) {
   if (!std::isfinite(v)) {
-    if (std::isfinite(logarithm) && logarithm > std::log(std::numeric_limits<double>::max()) &&
-        logarithm <= kLargestLogarithm) {
-      return Value::fromLogarithm(logarithm);
-    }
-    return std::nullopt;
+    return logarithm > std::log(std::numeric_limits<double>::max()) ? valueFromLogarithm(logarithm) : std::nullopt;
   }
   if (v != 0.0 && std::fabs(v) < std::numeric_limits<double>::min()) return Value::belowNormal(v);
   return v;

@@ -122,8 +122,12 @@ std::string encodeKitty(const Framebuffer& framebuffer) {
              ",c=80,r=25,C=1,q=2";
     payload = base64Encode(rgbBytes(framebuffer));
   }
+  return kittyChunks(header, payload);
+}
+
+std::string kittyChunks(std::string_view keys, std::string_view payload) {
   std::string out;
-  out.reserve(payload.size() + payload.size() / kKittyChunkSize * 16 + 64);
+  out.reserve(payload.size() + payload.size() / kKittyChunkSize * 16 + keys.size() + 16);
   std::size_t offset = 0;
   bool first = true;
   do {
@@ -131,11 +135,11 @@ std::string encodeKitty(const Framebuffer& framebuffer) {
     const bool last = offset + length == payload.size();
     out += kApcStart;
     if (first) {
-      out += header;
+      out += keys;
       out += ',';
     }
     out += last ? "m=0;" : "m=1;";
-    out.append(payload, offset, length);
+    out += payload.substr(offset, length);
     out += kStringTerminator;
     offset += length;
     first = false;

@@ -20,6 +20,11 @@ inline constexpr std::size_t kKittyChunkSize = 4096;
 // last marked m=1 and the last m=0.
 std::string encodeKitty(const Framebuffer& framebuffer);
 
+// APC G sequences that carry a base64 payload: the keys (for example "a=T,f=100,...") on the
+// first, the payload in chunks of at most kKittyChunkSize, every chunk but the last marked m=1
+// and the last m=0.
+std::string kittyChunks(std::string_view keys, std::string_view payload);
+
 // Removes every image the terminal shows or keeps, without a reply.
 std::string kittyDeleteAll();
 

@@ -1,6 +1,8 @@
 #include "graphics/sixel_encoder.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "graphics/palette.h"
 
@@ -9,8 +11,7 @@ namespace platform {
 namespace {
 
 constexpr int kBandHeight = 6;
-
-int percentOf(std::uint8_t channel) { return (channel * 100 + 127) / 255; }
+constexpr int kRegisters = 256;
 
 void appendRun(std::string& out, char sixel, int count) {
   if (count > 3) {
@@ -23,72 +24,80 @@ void appendRun(std::string& out, char sixel, int count) {
 }
 
 // The pass of one colour over one band: the sixel characters, trailing empty ones dropped.
-void appendColourPass(std::string& out,
-                      const std::array<std::array<std::uint8_t, Framebuffer::kWidth>, kPaletteSize>& bits, int colour) {
-  const auto& row = bits[colour];
-  int end = Framebuffer::kWidth;
-  while (end > 0 && row[end - 1] == 0) {
-    --end;
-  }
-  int x = 0;
+void appendColourPass(std::string& out, std::span<const std::uint8_t> row) {
+  std::size_t end = row.size();
+  while (end > 0 && row[end - 1] == 0) --end;
+  std::size_t x = 0;
   while (x < end) {
-    int runEnd = x + 1;
-    while (runEnd < end && row[runEnd] == row[x]) {
-      ++runEnd;
-    }
-    appendRun(out, static_cast<char>('?' + row[x]), runEnd - x);
+    std::size_t runEnd = x + 1;
+    while (runEnd < end && row[runEnd] == row[x]) ++runEnd;
+    appendRun(out, static_cast<char>('?' + row[x]), static_cast<int>(runEnd - x));
     x = runEnd;
   }
 }
 
 }  // namespace
 
-std::string encodeSixel(const Framebuffer& framebuffer) {
+std::string encodeSixelImage(int width, int height, std::span<const std::uint8_t> colours,
+                             std::span<const SixelRegister> registers) {
   std::string out;
   out.reserve(64 * 1024);
   // Aspect 1:1 (9), pixels not painted keep what is below them (1): every pixel is painted.
   out += "\x1bP9;1;0q";
-  out += "\"1;1;" + std::to_string(Framebuffer::kWidth) + ";" + std::to_string(Framebuffer::kHeight);
-  for (int c = 0; c < kPaletteSize; ++c) {
-    out += "#" + std::to_string(c) + ";2;" + std::to_string(percentOf(kPalette[c].r)) + ";" +
-           std::to_string(percentOf(kPalette[c].g)) + ";" + std::to_string(percentOf(kPalette[c].b));
+  out += "\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
+  for (const SixelRegister& r : registers) {
+    out += "#" + std::to_string(r.number) + ";2;" + std::to_string(r.red) + ";" + std::to_string(r.green) + ";" +
+           std::to_string(r.blue);
   }
-  const int bands = (Framebuffer::kHeight + kBandHeight - 1) / kBandHeight;
-  std::array<std::array<std::uint8_t, Framebuffer::kWidth>, kPaletteSize> bits{};
-  for (int band = 0; band < bands; ++band) {
-    for (auto& row : bits) {
-      row.fill(0);
+  const auto w = static_cast<std::size_t>(std::max(width, 0));
+  // Each colour present in a band gets a row of sixels, in the order of the colour numbers.
+  std::array<int, kRegisters> slotOf{};
+  std::vector<std::uint8_t> bits;
+  for (int top = 0; top < height; top += kBandHeight) {
+    const int bottom = std::min(height, top + kBandHeight);
+    std::array<bool, kRegisters> present{};
+    for (int y = top; y < bottom; ++y) {
+      for (std::size_t x = 0; x < w; ++x) present[colours[static_cast<std::size_t>(y) * w + x]] = true;
     }
-    std::array<bool, kPaletteSize> present{};
-    for (int k = 0; k < kBandHeight; ++k) {
-      const int y = band * kBandHeight + k;
-      if (y >= Framebuffer::kHeight) {
-        break;
-      }
-      for (int x = 0; x < Framebuffer::kWidth; ++x) {
-        const int colour = framebuffer.pixel(x, y);
-        bits[colour][x] = static_cast<std::uint8_t>(bits[colour][x] | (1u << k));
-        present[colour] = true;
+    std::vector<int> passes;
+    for (int c = 0; c < kRegisters; ++c) {
+      if (!present[c]) continue;
+      slotOf[c] = static_cast<int>(passes.size());
+      passes.push_back(c);
+    }
+    bits.assign(passes.size() * w, 0);
+    for (int y = top; y < bottom; ++y) {
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::size_t slot = static_cast<std::size_t>(slotOf[colours[static_cast<std::size_t>(y) * w + x]]);
+        bits[slot * w + x] = static_cast<std::uint8_t>(bits[slot * w + x] | (1u << (y - top)));
       }
     }
-    bool firstPass = true;
-    for (int c = 0; c < kPaletteSize; ++c) {
-      if (!present[c]) {
-        continue;
-      }
-      if (!firstPass) {
-        out += '$';  // back to the start of the band for the next colour
-      }
-      firstPass = false;
-      out += "#" + std::to_string(c);
-      appendColourPass(out, bits, c);
-    }
-    if (band + 1 < bands) {
-      out += '-';
+    if (top > 0) out += '-';  // the next band
+    for (std::size_t slot = 0; slot < passes.size(); ++slot) {
+      if (slot > 0) out += '$';  // back to the start of the band for the next colour
+      out += "#" + std::to_string(passes[slot]);
+      appendColourPass(out, std::span<const std::uint8_t>(bits).subspan(slot * w, w));
     }
   }
   out += "\x1b\\";
   return out;
+}
+
+std::string encodeSixel(const Framebuffer& framebuffer) {
+  std::vector<std::uint8_t> colours(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight);
+  for (int y = 0; y < Framebuffer::kHeight; ++y) {
+    for (int x = 0; x < Framebuffer::kWidth; ++x) {
+      colours[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = static_cast<std::uint8_t>(framebuffer.pixel(x, y));
+    }
+  }
+  std::array<SixelRegister, kPaletteSize> registers{};
+  for (int c = 0; c < kPaletteSize; ++c) {
+    registers[c] = {.number = c,
+                    .red = sixelPercent(kPalette[c].r),
+                    .green = sixelPercent(kPalette[c].g),
+                    .blue = sixelPercent(kPalette[c].b)};
+  }
+  return encodeSixelImage(Framebuffer::kWidth, Framebuffer::kHeight, colours, registers);
 }
 
 }  // namespace platform

@@ -17,13 +17,14 @@ struct TrueColourPicture {
   int rows = 0;
 };
 
-// The picture for the kitty graphics protocol: the PNG in chunks of APC G sequences, shown at
-// the cursor over 80 columns and `rows` rows, the cursor not moved, replies suppressed.
+// The picture for the kitty graphics protocol: the PNG (or, without one, the raw RGB pixels)
+// in chunks of APC G sequences, shown at the cursor scaled over 80 columns and `rows` rows,
+// the cursor not moved, replies suppressed.
 std::string encodeKittyPicture(const TrueColourPicture& picture);
 
-// The picture as one sixel image: its colours reduced to a palette of at most 256 (levels of
-// red, green and blue, 6 x 7 x 6, the nearest for each pixel), band by band with runs
-// compressed.
+// The picture as one sixel image: its colours reduced to a palette of 252 (6 levels of red,
+// 7 of green, 6 of blue, the nearest level of each channel for each pixel), the registers of
+// the colours it uses defined once each in percent.
 std::string encodeSixelPicture(const TrueColourPicture& picture);
 
 }  // namespace platform

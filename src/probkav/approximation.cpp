@@ -3,68 +3,58 @@
 #include <array>
 #include <cmath>
 
-#include "catalogue/distributions.h"
+#include "catalogue/models.h"
 #include "dialogue/significant_text.h"
+#include "probkav/distribution_text.h"
 
 namespace probkav {
 
 namespace {
 
-// The rules of thumb, over the catalogue's order of each code's parameters.
-bool binomialNormal(std::span<const double> p) { return p[0] * p[1] >= 5.0 && p[0] * (1.0 - p[1]) >= 5.0; }
-bool binomialPoisson(std::span<const double> p) { return p[0] >= 20.0 && p[1] <= 0.05; }
-bool hypergeometricNormal(std::span<const double> p) {
-  const double expected = p[0] * p[2] / p[1];
-  return expected >= 5.0 && p[0] - expected >= 5.0;
+// The rules of thumb, each over its family's typed struct.
+bool binomialNormal(const model::Binomial<double>& d) { return d.n * d.p >= 5.0 && d.n * (1.0 - d.p) >= 5.0; }
+bool binomialPoisson(const model::Binomial<double>& d) { return d.n >= 20.0 && d.p <= 0.05; }
+bool hypergeometricNormal(const model::Hypergeometric<double>& d) {
+  const double expected = d.n * d.K / d.N;
+  return expected >= 5.0 && d.n - expected >= 5.0;
 }
-bool poissonNormal(std::span<const double> p) { return p[0] >= 10.0; }
-bool manyDegrees(std::span<const double> p) { return p[0] >= 30.0; }
-bool veryManyDegrees(std::span<const double> p) { return p[0] >= 50.0; }
+bool poissonNormal(const model::Poisson<double>& d) { return d.m >= 10.0; }
+bool chiSquareNormal(const model::ChiSquare<double>& d) { return d.nu >= 50.0; }
+bool studentNormal(const model::Student<double>& d) { return d.nu >= 30.0; }
+
+// A rule over the values a dialogue read: they are unpacked once, here, into the family's
+// struct, and the rule's code is the struct's.
+template <template <class> class Model, bool (*check)(const Model<double>&)>
+bool holdsFor(std::span<const double> values) {
+  return check(model::fromValues<Model<double>>(values));
+}
+
+template <template <class> class Model, bool (*check)(const Model<double>&)>
+constexpr ApproximationRule typedRule(Approximant approximant, bool continuityCorrection, std::string_view name,
+                                      std::string_view rule) {
+  return {.code = Model<double>::kCode,
+          .approximant = approximant,
+          .continuityCorrection = continuityCorrection,
+          .name = name,
+          .rule = rule,
+          .holds = holdsFor<Model, check>};
+}
 
 constexpr std::string_view kNormalCorrected = "Normal con corrección de continuidad";
 
+// In the names and the rules, {1}, {2}, {3} stand for the exact distribution's parameters.
 constexpr std::array<ApproximationRule, 6> kRules = {{
-    {.code = 1,
-     .approximant = Approximant::MatchedNormal,
-     .continuityCorrection = true,
-     .name = kNormalCorrected,
-     .rule = "n·p ≥ 5 y n·(1 - p) ≥ 5",
-     .holds = binomialNormal},
-    {.code = 1,
-     .approximant = Approximant::MatchedPoisson,
-     .continuityCorrection = false,
-     .name = "Poisson de media n·p",
-     .rule = "n ≥ 20 y p ≤ 0.05",
-     .holds = binomialPoisson},
-    {.code = 3,
-     .approximant = Approximant::MatchedNormal,
-     .continuityCorrection = true,
-     .name = kNormalCorrected,
-     .rule = "n·K/N ≥ 5 y n·(N - K)/N ≥ 5",
-     .holds = hypergeometricNormal},
-    {.code = 5,
-     .approximant = Approximant::MatchedNormal,
-     .continuityCorrection = true,
-     .name = kNormalCorrected,
-     .rule = "m ≥ 10",
-     .holds = poissonNormal},
-    {.code = 17,
-     .approximant = Approximant::MatchedNormal,
-     .continuityCorrection = false,
-     .name = "Normal de media Nu y varianza 2·Nu",
-     .rule = "Nu ≥ 50",
-     .holds = veryManyDegrees},
-    {.code = 18,
-     .approximant = Approximant::StandardNormal,
-     .continuityCorrection = false,
-     .name = "Normal estándar",
-     .rule = "Nu ≥ 30",
-     .holds = manyDegrees},
+    typedRule<model::Binomial, binomialNormal>(Approximant::MatchedNormal, true, kNormalCorrected,
+                                               "{1}·{2} ≥ 5 y {1}·(1 - {2}) ≥ 5"),
+    typedRule<model::Binomial, binomialPoisson>(Approximant::MatchedPoisson, false, "Poisson de media {1}·{2}",
+                                                "{1} ≥ 20 y {2} ≤ 0.05"),
+    typedRule<model::Hypergeometric, hypergeometricNormal>(Approximant::MatchedNormal, true, kNormalCorrected,
+                                                           "{1}·{3}/{2} ≥ 5 y {1}·({2} - {3})/{2} ≥ 5"),
+    typedRule<model::Poisson, poissonNormal>(Approximant::MatchedNormal, true, kNormalCorrected, "{1} ≥ 10"),
+    typedRule<model::ChiSquare, chiSquareNormal>(Approximant::MatchedNormal, false,
+                                                 "Normal de media {1} y varianza 2·{1}", "{1} ≥ 50"),
+    typedRule<model::Student, studentNormal>(Approximant::StandardNormal, false, "Normal estándar", "{1} ≥ 30"),
 }};
-
-constexpr int kNormalCode = 7;
-constexpr int kPoissonCode = 5;
-constexpr int kStandardNormalCode = 6;
 
 }  // namespace
 
@@ -76,20 +66,23 @@ std::span<const ApproximationRule> approximationsOf(int code) {
   return std::span<const ApproximationRule>(kRules).subspan(first, last - first);
 }
 
+std::string approximationName(const ApproximationRule& rule) {
+  return withSymbols(rule.name, catalogue::byCode(rule.code));
+}
+
 std::optional<ChosenDistribution> approximatingDistribution(const ChosenDistribution& exact,
                                                             const ApproximationRule& rule) {
+  using Form = doublelib::Value::Form;
   switch (rule.approximant) {
-    case Approximant::MatchedNormal: {
-      if (!exact.mean || !exact.variance || !(*exact.variance > 0.0)) return std::nullopt;
-      const std::array<double, 2> values = {*exact.mean, std::sqrt(*exact.variance)};
-      return chooseDistribution(catalogue::byCode(kNormalCode), values);
-    }
-    case Approximant::MatchedPoisson: {
-      if (!exact.mean || !(*exact.mean > 0.0)) return std::nullopt;
-      const std::array<double, 1> values = {*exact.mean};
-      return chooseDistribution(catalogue::byCode(kPoissonCode), values);
-    }
-    case Approximant::StandardNormal: return chooseDistribution(catalogue::byCode(kStandardNormalCode), {});
+    case Approximant::MatchedNormal:
+      if (exact.mean.form() != Form::Number || exact.deviation.form() != Form::Number || !(*exact.deviation > 0.0)) {
+        return std::nullopt;
+      }
+      return chooseDistribution(model::Normal<double>{.mu = *exact.mean, .sigma = *exact.deviation});
+    case Approximant::MatchedPoisson:
+      if (exact.mean.form() != Form::Number || !(*exact.mean > 0.0)) return std::nullopt;
+      return chooseDistribution(model::Poisson<double>{.m = *exact.mean});
+    case Approximant::StandardNormal: return chooseDistribution(model::StandardNormal<double>{});
   }
   return std::nullopt;
 }
@@ -120,18 +113,23 @@ std::optional<ApproximationAnswer> approximate(const ChosenDistribution& exact, 
       .distribution = *approximating, .question = asked, .probability = answerOf(*approximating, asked).probability};
 }
 
-std::string approximationLine(const ApproximationAnswer& approximation, const Probability& exact,
-                              const ApproximationRule& rule) {
-  std::string text = std::string(rule.name) + ": " + probabilityLine(questionText(approximation.question), approximation.probability);
-  if (exact.kind == Probability::Kind::Number && approximation.probability.kind == Probability::Kind::Number) {
-    const double difference = approximation.probability.value - exact.value;
-    text += "  (diferencia " + std::string(difference > 0.0 ? "+" : "") + dialogue::significantText(difference, 3) + ")";
-  }
-  return text;
+std::string ruleLine(const ApproximationRule& rule, std::span<const double> parameters) {
+  return "Regla: " + withSymbols(rule.rule, catalogue::byCode(rule.code)) +
+         (rule.holds(parameters) ? ": se cumple" : ": no se cumple");
 }
 
-std::string ruleLine(const ApproximationRule& rule, std::span<const double> parameters) {
-  return "Regla: " + std::string(rule.rule) + (rule.holds(parameters) ? ": se cumple" : ": no se cumple");
+std::vector<std::string> approximationLines(const std::optional<ApproximationAnswer>& approximation,
+                                            const Probability& exact, const ApproximationRule& rule,
+                                            std::span<const double> parameters) {
+  if (!approximation) return {approximationName(rule) + ": sin valor (no hay media o varianza)", ruleLine(rule, parameters)};
+  const Probability& p = approximation->probability;
+  std::string second = ruleLine(rule, parameters);
+  if (exact.kind == Probability::Kind::Number && p.kind == Probability::Kind::Number) {
+    const double difference = p.value - exact.value;
+    second = "Diferencia: " + std::string(difference > 0.0 ? "+" : "") + dialogue::significantText(difference, 3) +
+             "   " + second;
+  }
+  return {approximationName(rule) + ": " + probabilityLine(questionText(approximation->question), p), second};
 }
 
 }  // namespace probkav

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "probkav/chosen_distribution.h"
 #include "probkav/probability_answer.h"
@@ -20,7 +21,8 @@ enum class Approximant {
 
 // One textbook approximation: of which code, by what, with the continuity correction (a
 // discrete distribution under a continuous curve), the words that name it and its rule of
-// thumb, and whether the rule holds for the parameters given.
+// thumb (with "{1}", "{2}", "{3}" for the exact distribution's parameter symbols), and whether
+// the rule holds for the parameters given (unpacked into the family's struct).
 struct ApproximationRule {
   int code;
   Approximant approximant;
@@ -32,6 +34,9 @@ struct ApproximationRule {
 
 // The approximations of a code, in the order a key steps through them (none for most codes).
 std::span<const ApproximationRule> approximationsOf(int code);
+
+// The approximation's name with its symbols: "Poisson de media n·p".
+std::string approximationName(const ApproximationRule& rule);
 
 // The approximating distribution with its parameters, from the exact one's mean and variance.
 std::optional<ChosenDistribution> approximatingDistribution(const ChosenDistribution& exact,
@@ -52,10 +57,15 @@ struct ApproximationAnswer {
 std::optional<ApproximationAnswer> approximate(const ChosenDistribution& exact, const Question& question,
                                                const ApproximationRule& rule);
 
-// "Normal con corrección de continuidad: P(Y ≤ 3.5) = 0.2375 (diferencia +0.0012)", and the
-// rule's line: "Regla: n·p ≥ 5 y n·(1 − p) ≥ 5: se cumple".
-std::string approximationLine(const ApproximationAnswer& approximation, const Probability& exact,
-                              const ApproximationRule& rule);
+// The rule's line: "Regla: n·p ≥ 5 y n·(1 − p) ≥ 5: se cumple".
 std::string ruleLine(const ApproximationRule& rule, std::span<const double> parameters);
+
+// The approximation's lines beside the exact answer: "Normal con corrección de continuidad:
+// P(X ≤ 3.5) = 0.2375078", then its difference from the exact one and the rule's line
+// ("Diferencia: +0.00118   Regla: n·p ≥ 5 y n·(1 - p) ≥ 5: se cumple"); without a value, the
+// reason and the rule's line.
+std::vector<std::string> approximationLines(const std::optional<ApproximationAnswer>& approximation,
+                                            const Probability& exact, const ApproximationRule& rule,
+                                            std::span<const double> parameters);
 
 }  // namespace probkav

@@ -17,7 +17,9 @@ ChosenDistribution chooseDistribution(const catalogue::Distribution& distributio
   std::copy_n(values.begin(), count, chosen.parameters.begin());
   chosen.support = model::supportOf(distribution.code, chosen.values());
   if (chosen.entry != nullptr) chosen.mean = doublelib::tableMoments(*chosen.entry, chosen.parameters).mean;
-  chosen.variance = doublelib::variance(distribution.code, chosen.values());
+  const doublelib::Spread spread = doublelib::spread(distribution.code, chosen.values());
+  chosen.variance = spread.variance;
+  chosen.deviation = spread.deviation;
   return chosen;
 }
 

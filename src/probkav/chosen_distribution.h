@@ -5,12 +5,14 @@
 
 #include "catalogue/distribution.h"
 #include "catalogue/model_support.h"
+#include "catalogue/model_values.h"
 #include "doublelib/table_entry.h"
 
 namespace probkav {
 
 // A distribution with the parameters the student gave: the catalogue's entry, the double
-// library's values for it, the parameters, where its mass lies, and its moments.
+// library's values for it, the parameters, where its mass lies, and its moments (each in the
+// form that holds its digits: beyond the doubles from its logarithm, or below them).
 struct ChosenDistribution {
   const catalogue::Distribution* distribution = nullptr;
   const doublelib::TableEntry* entry = nullptr;
@@ -18,6 +20,7 @@ struct ChosenDistribution {
   model::Support<double> support;
   doublelib::Value mean;
   doublelib::Value variance;
+  doublelib::Value deviation;
 
   bool discrete() const { return distribution->discrete; }
   int code() const { return distribution->code; }
@@ -28,6 +31,13 @@ struct ChosenDistribution {
 
 // The distribution with its parameters (which passed the catalogue's rules).
 ChosenDistribution chooseDistribution(const catalogue::Distribution& distribution, std::span<const double> values);
+
+// The distribution of a family's typed struct: model::Normal<double>{.mu = 50, .sigma = 10}.
+template <class Struct>
+ChosenDistribution chooseDistribution(const Struct& d) {
+  const auto values = model::toValues(d);
+  return chooseDistribution(catalogue::byCode(Struct::kCode), values);
+}
 
 // "Normal (µ = 50; σ = 10)", "Normal estándar": the catalogue's name and each parameter with
 // its symbol and the digits that identify the typed value.

@@ -290,14 +290,10 @@ void drawGraph(cairo_t* cr, const GraphScene& s, double width, double height) {
   }
 }
 
-namespace {
-
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
-
-}  // namespace
 
 GraphPicture renderGraph(const GraphScene& scene, int width, int height, bool withPng) {
   GraphPicture picture;

@@ -52,6 +52,9 @@ struct GraphPicture {
   std::string png;
 };
 
+// A cairo write function that appends what cairo writes to the std::string at `closure`.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length);
+
 // Draws the graph on an image surface of width x height pixels; the PNG only when asked.
 GraphPicture renderGraph(const GraphScene& scene, int width, int height, bool withPng);
 

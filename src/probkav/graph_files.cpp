@@ -19,11 +19,6 @@ constexpr std::string_view kPrefix = "probabilidad-";
 constexpr std::array<std::string_view, 3> kSuffixes = {".png", ".svg", ".pdf"};
 constexpr int kTries = 100;
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 // Draws the graph on a vector surface made by `create` and gives back the bytes written.
 template <class Create>
 std::string vectorFile(const GraphScene& scene, Create create) {

@@ -18,24 +18,11 @@ constexpr double kSnapFraction = 0.05;
 // The density's height next to an unbounded end is taken from the points at least this
 // fraction of the width away from it.
 constexpr double kCutClearance = 0.03;
-// Headroom above the highest point.
-constexpr double kHeadroom = 1.08;
-
-doublelib::SearchRange searchRange(const ChosenDistribution& d) {
-  doublelib::SearchRange range{.lower = d.support.lower, .upper = d.support.upper};
-  if (d.mean) {
-    range.centre = *d.mean;
-  } else if (std::isfinite(d.support.lower)) {
-    range.centre = d.support.lower + 1.0;
-  }
-  if (d.variance && *d.variance > 0.0) range.scale = std::sqrt(*d.variance);
-  return range;
-}
+// Headroom above the highest point, where the bounds' labels stand clear of the curve.
+constexpr double kHeadroom = 1.2;
 
 std::optional<double> quantile(const ChosenDistribution& d, double A, Tail tail) {
-  const doublelib::SearchRange range = searchRange(d);
-  const doublelib::Value x = d.discrete() ? doublelib::wholeTailQuantile(*d.entry, d.parameters, A, tail, range)
-                                          : doublelib::tailQuantile(*d.entry, d.parameters, A, tail, range);
+  const doublelib::Value x = tailQuantile(d, A, tail);
   if (!x) return std::nullopt;
   return *x;
 }
@@ -114,9 +101,12 @@ PlotRange plotRange(const ChosenDistribution& d, const Question& q) {
   }
   r.lower = std::max(r.lower, s.lower);
   r.upper = std::min(r.upper, s.upper);
-  const double width = r.upper - r.lower;
-  if (std::isfinite(s.lower) && r.lower - s.lower < kSnapFraction * width) r.lower = s.lower;
-  if (std::isfinite(s.upper) && s.upper - r.upper < kSnapFraction * width) r.upper = s.upper;
+  // An end of the support near the range is taken in: within a twentieth of the width, or for
+  // a discrete distribution one value away (the binomial's P(X = 0) below the 0.001 quantile
+  // would be left out of its left tail's shading).
+  const double snap = std::max(kSnapFraction * (r.upper - r.lower), d.discrete() ? 1.0 : 0.0);
+  if (std::isfinite(s.lower) && r.lower - s.lower <= snap) r.lower = s.lower;
+  if (std::isfinite(s.upper) && s.upper - r.upper <= snap) r.upper = s.upper;
   if (d.discrete()) {
     r.lower = std::floor(r.lower);
     r.upper = std::ceil(r.upper);

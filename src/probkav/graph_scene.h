@@ -21,7 +21,7 @@ struct PlotRange {
 // the 0.999 quantile, but no farther from the median than 6 interquartile ranges (so that a
 // heavy tail does not squeeze the peak into a line), widened to hold every finite bound of the
 // question, cut at the support's ends and taken to an end that lies within a twentieth of the
-// width. A discrete range has whole ends.
+// width (for a discrete distribution, within one value). A discrete range has whole ends.
 PlotRange plotRange(const ChosenDistribution& chosen, const Question& question);
 
 // Round tick values over [lower, upper]: steps of 1, 2 or 5 times a power of ten, the smallest

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "dialogue/significant_text.h"
+#include "dialogue/value_text.h"
 #include "graphics/true_colour_picture.h"
 #include "probkav/approximation.h"
 #include "probkav/graph_drawing.h"
@@ -13,6 +13,7 @@
 #include "probkav/probability_answer.h"
 #include "probkav/text_picture.h"
 #include "system/utf8.h"
+#include "system/word_wrap.h"
 #include "terminal/key.h"
 
 namespace probkav {
@@ -20,10 +21,10 @@ namespace probkav {
 namespace {
 
 constexpr int kFirstAnswerRow = kPictureRows + 1;
-constexpr int kNoticeRow = 24;
 constexpr int kKeysRow = 25;
 constexpr int kColumns = 80;
 constexpr int kMovesPerRange = 100;
+constexpr int kSignificant = 7;
 
 std::string fitted(const std::string& text) {
   std::u32string chars = platform::decodeUtf8(text);
@@ -73,7 +74,7 @@ void refresh(Screen& s, const Question& q) {
   setQuestion(s.scene, q, answer);
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    setApproximation(s.scene, approximate(s.chosen, q, rule), std::string(rule.name));
+    setApproximation(s.scene, approximate(s.chosen, q, rule), approximationName(rule));
   } else {
     setApproximation(s.scene, std::nullopt, {});
   }
@@ -96,30 +97,32 @@ void draw(Screen& s) {
     drawTextPicture(console, s.scene);
   }
   console.setColours(kTextForeground, kTextBackground);
+  // Each line broken at blanks to the screen's width, down to the row above the keys.
   int row = kFirstAnswerRow;
-  for (const std::string& line : answerLines(s.chosen, s.scene.question)) printAt(console, row++, line);
+  const auto printLines = [&](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      for (const std::string& part : platform::wrapWords(line, kColumns)) {
+        if (row >= kKeysRow) return;
+        printAt(console, row++, part);
+      }
+    }
+  };
+  printLines(answerLines(s.chosen, s.scene.question));
   std::vector<std::string> extra = s.extraLines;
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    const auto approximation = approximate(s.chosen, s.scene.question, rule);
-    const Answer exact = answerOf(s.chosen, s.scene.question);
-    extra = {approximation ? approximationLine(*approximation, exact.probability, rule)
-                           : std::string(rule.name) + ": sin valor (no hay media o varianza)",
-             ruleLine(rule, s.chosen.values())};
+    extra = approximationLines(approximate(s.chosen, s.scene.question, rule),
+                               answerOf(s.chosen, s.scene.question).probability, rule, s.chosen.values());
   }
-  for (const std::string& line : extra) {
-    if (row >= kNoticeRow) break;
-    printAt(console, row++, line);
-  }
+  printLines(extra);
   printAt(console, kKeysRow, keysLine(s.scene.question, !s.rules.empty()));
 }
 
 }  // namespace
 
 std::string momentsLine(const ChosenDistribution& d) {
-  const auto text = [](const doublelib::Value& v) { return v ? dialogue::significantText(*v, 7) : std::string("no existe"); };
-  const doublelib::Value deviation = d.variance ? doublelib::Value(std::sqrt(*d.variance)) : std::nullopt;
-  return "E[X] = " + text(d.mean) + "   Var[X] = " + text(d.variance) + "   σ = " + text(deviation);
+  const auto text = [](const doublelib::Value& v) { return dialogue::valueText(v, kSignificant, "no existe"); };
+  return "E[X] = " + text(d.mean) + "   Var[X] = " + text(d.variance) + "   σ = " + text(d.deviation);
 }
 
 std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question) {

@@ -24,12 +24,16 @@ struct InverseQuestion {
 };
 
 // The answer: the lines that tell it (the bound, and for a discrete distribution the two whole
-// values on either side of the probability with their own probabilities), and the question
-// whose graph shows it. `found` is false when there is no such bound (the lines say why).
+// values on either side of the probability with their own probabilities), the question whose
+// graph shows it, and the same question with the bounds as found. The graph's question shows
+// a continuous bound found with the fewest digits (7 at the least) at which its probability
+// and complement print as at the bound found, so that each line is true of the bound it shows.
+// `found` is false when there is no such bound (the lines say why).
 struct InverseAnswer {
   bool found = false;
   std::vector<std::string> lines;
   Question question;
+  Question exact;
 };
 
 InverseAnswer answerInverse(const ChosenDistribution& chosen, const InverseQuestion& question);

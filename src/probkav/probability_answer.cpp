@@ -177,6 +177,19 @@ Value upperTail(const ChosenDistribution& chosen, double x, bool inclusive) {
   return doublelib::tableRow(*chosen.entry, chosen.parameters, x).G;
 }
 
+Value tailQuantile(const ChosenDistribution& d, double A, doublelib::Tail tail) {
+  if (!(A > 0.0 && A < 1.0)) return std::nullopt;
+  doublelib::SearchRange range{.lower = d.support.lower, .upper = d.support.upper};
+  if (d.mean.form() == Value::Form::Number) {
+    range.centre = *d.mean;
+  } else if (std::isfinite(d.support.lower)) {
+    range.centre = d.support.lower + 1.0;
+  }
+  if (d.deviation.form() == Value::Form::Number && *d.deviation > 0.0) range.scale = *d.deviation;
+  return d.discrete() ? doublelib::wholeTailQuantile(*d.entry, d.parameters, A, tail, range)
+                      : doublelib::tailQuantile(*d.entry, d.parameters, A, tail, range);
+}
+
 bool regionHoldsMass(const ChosenDistribution& chosen, const Question& q) {
   const model::Support<double>& s = chosen.support;
   if (chosen.discrete()) {

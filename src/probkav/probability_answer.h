@@ -3,6 +3,7 @@
 #include <string>
 
 #include "doublelib/table_entry.h"
+#include "doublelib/table_quantiles.h"
 #include "probkav/chosen_distribution.h"
 #include "probkav/question.h"
 
@@ -36,6 +37,12 @@ Answer answerOf(const ChosenDistribution& chosen, const Question& question);
 // value.
 doublelib::Value lowerTail(const ChosenDistribution& chosen, double x, bool inclusive);
 doublelib::Value upperTail(const ChosenDistribution& chosen, double x, bool inclusive);
+
+// The x with P(X ≤ x) = A (Tail::Lower) or P(X > x) = A (Tail::Upper), 0 < A < 1, on the same
+// tails; for a discrete distribution the smallest whole r with P(X ≤ r) ≥ A, or with
+// P(X > r) ≤ A. The search starts from the mean and the standard deviation where they are
+// numbers. Empty where the library gives no value on the way.
+doublelib::Value tailQuantile(const ChosenDistribution& chosen, double A, doublelib::Tail tail);
 
 // True when the region the question asks about holds some of the distribution's mass: a
 // whole value of the support for a discrete distribution, a stretch of it of positive length

@@ -63,7 +63,7 @@ void runQuestions(dialogue::Session& session, ProbkavState& state, const ChosenD
         startQuestion(console, chosen, entryText(entry, chosen));
         const InverseAnswer answer = answerInverse(chosen, askInverse(console, chosen, entry.inverse));
         if (!answer.found) {
-          for (const std::string& line : answer.lines) dialogue::printLine(console, line);
+          for (const std::string& line : answer.lines) dialogue::printWrappedLine(console, line);
           dialogue::printLine(console, "Pulse una tecla para volver al menú.");
           dialogue::waitKey(console);
           break;

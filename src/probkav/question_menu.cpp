@@ -7,6 +7,7 @@
 #include "catalogue/parameter.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/explained_prompts.h"
+#include "probkav/distribution_text.h"
 
 namespace probkav {
 
@@ -45,19 +46,6 @@ constexpr std::array<MenuEntry, 11> kEntries = {{
     {.key = U'C', .text = "C - Volver al menú de la suite", .choice = MenuChoice::Leave},
 }};
 
-std::string withVariable(std::string_view text, std::string_view variable) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 3, "{v}") == 0) {
-      out += variable;
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 bool offered(const MenuEntry& entry, const ChosenDistribution& chosen) {
   return !entry.discreteOnly || chosen.discrete();
 }
@@ -91,15 +79,14 @@ std::span<const MenuEntry> menuEntries() { return kEntries; }
 
 std::string entryText(const MenuEntry& entry, const ChosenDistribution& chosen) {
   constexpr std::size_t kKeyPart = 4;  // "1 - "
-  return withVariable(entry.text.substr(kKeyPart), chosen.distribution->variable);
+  return withSymbols(entry.text.substr(kKeyPart), *chosen.distribution);
 }
 
 std::vector<std::string> menuLines(const ChosenDistribution& chosen) {
   std::vector<std::string> lines = {"", "PROBABILIDADES - " + std::string(chosen.distribution->heading),
                                     distributionTitle(chosen), "", "            DIGITA LA OPCION", ""};
-  const std::string variable(chosen.distribution->variable);
   for (const MenuEntry& entry : kEntries) {
-    if (offered(entry, chosen)) lines.push_back("    " + withVariable(entry.text, variable));
+    if (offered(entry, chosen)) lines.push_back("    " + withSymbols(entry.text, *chosen.distribution));
   }
   return lines;
 }

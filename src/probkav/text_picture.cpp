@@ -32,20 +32,21 @@ double columnValue(const GraphScene& s, int column) {
   return lo + (column - kFirstColumn + 0.5) / (kLastColumn - kFirstColumn + 1) * (hi - lo);
 }
 
-double heightAt(const GraphScene& s, double x) {
-  if (s.curve.empty()) return 0.0;
-  if (s.discrete) {
+// The height at x of a curve (between its samples) or of bars (the bar of the whole value
+// nearest x, none where there is no bar; in an envelope the sample nearest to it).
+double heightAt(const std::vector<CurvePoint>& curve, bool bars, bool envelope, double x) {
+  if (curve.empty()) return 0.0;
+  if (bars) {
     const double r = std::round(x);
-    // The bar of r, or in an envelope the sample nearest to it.
-    const auto nearest = std::min_element(s.curve.begin(), s.curve.end(), [&](const CurvePoint& p, const CurvePoint& q) {
+    const auto nearest = std::min_element(curve.begin(), curve.end(), [&](const CurvePoint& p, const CurvePoint& q) {
       return std::fabs(p.x - r) < std::fabs(q.x - r);
     });
-    if (!s.envelope && nearest->x != r) return 0.0;
+    if (!envelope && nearest->x != r) return 0.0;
     return nearest->y;
   }
-  const auto next = std::lower_bound(s.curve.begin(), s.curve.end(), x, [](const CurvePoint& p, double v) { return p.x < v; });
-  if (next == s.curve.begin()) return next->y;
-  if (next == s.curve.end()) return s.curve.back().y;
+  const auto next = std::lower_bound(curve.begin(), curve.end(), x, [](const CurvePoint& p, double v) { return p.x < v; });
+  if (next == curve.begin()) return next->y;
+  if (next == curve.end()) return curve.back().y;
   const auto prev = next - 1;
   if (!std::isfinite(prev->y) || !std::isfinite(next->y)) return HUGE_VAL;
   return prev->y + (x - prev->x) / (next->x - prev->x) * (next->y - prev->y);
@@ -83,10 +84,11 @@ void drawTextPicture(platform::Console& console, const GraphScene& s) {
   const int rows = kPlotBottom - kPlotTop + 1;
   for (int column = kFirstColumn; column <= kLastColumn; ++column) {
     const double x = columnValue(s, column);
-    const double y = std::min(heightAt(s, x), s.top);
+    const double y = std::min(heightAt(s.curve, s.discrete, s.envelope, x), s.top);
     const int eighths = static_cast<int>(std::lround(std::max(0.0, y) / s.top * rows * 8));
     const bool shaded = inRegion(s.question, s.discrete ? std::round(x) : x, s.discrete);
-    console.setColours(shaded ? kTextShade : kTextCurve, kTextBackground);
+    const int colour = shaded ? kTextShade : kTextCurve;
+    console.setColours(colour, kTextBackground);
     for (int k = 0; k < rows; ++k) {
       const int filled = std::clamp(eighths - 8 * k, 0, 8);
       if (filled == 0) break;
@@ -94,6 +96,19 @@ void drawTextPicture(platform::Console& console, const GraphScene& s) {
       std::string cell;
       platform::appendUtf8(cell, kEighths[filled]);
       console.print(cell);
+    }
+    // The approximation laid over it: a dot in the row of its height, on the column's colour
+    // where the column reaches that row; none below half a row, where it would hide the
+    // column's foot.
+    if (s.overlay) {
+      const double o = heightAt(s.overlay->points, s.overlay->bars, false, x);
+      const double level = std::min(o, s.top) / s.top * rows;
+      if (std::isfinite(o) && level >= 0.5) {
+        const int k = std::clamp(static_cast<int>(std::floor(level)), 0, rows - 1);
+        console.setColours(kTextApproximation, eighths > 8 * k ? colour : kTextBackground);
+        console.locate(kPlotBottom - k, column);
+        console.print("•");
+      }
     }
   }
   // The density's scale at the top and the bottom of the plot.
@@ -131,6 +146,11 @@ void drawTextPicture(platform::Console& console, const GraphScene& s) {
   }
   if (s.cutAtLower || s.cutAtUpper) labels += "   (f → ∞: la curva se corta arriba)";
   putText(console, kLabelRow, kFirstColumn, "▲ " + labels);
+  if (s.overlay) {
+    console.setColours(kTextApproximation, kTextBackground);
+    const std::string legend = "• aproximación";
+    putText(console, kLabelRow, kLastColumn - static_cast<int>(platform::utf8Length(legend)) + 1, legend);
+  }
   console.setColours(kTextForeground, kTextBackground);
 }
 

@@ -14,11 +14,12 @@ inline constexpr int kTextForeground = 7;
 inline constexpr int kTextShade = 14;
 inline constexpr int kTextCurve = 11;
 inline constexpr int kTextBound = 12;
+inline constexpr int kTextApproximation = 13;
 
 // The graph as a text picture in rows 1 to kPictureRows, for a terminal that shows no images:
 // the title and the probability, the density or the bars as columns of eighth blocks (the
-// region shaded in its own colour), the axis with the bounds marked, the tick values and the
-// bounds' labels.
+// region shaded in its own colour), the approximation laid over it as a dot in each column at
+// its height, the axis with the bounds marked, the tick values and the bounds' labels.
 void drawTextPicture(platform::Console& console, const GraphScene& scene);
 
 // The column (1 to 80) of the text picture where a value of the variable falls.

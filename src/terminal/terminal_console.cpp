@@ -121,8 +121,12 @@ void TerminalConsole::forgetWhatIsShown() {
 std::optional<PixelSize> TerminalConsole::picturePixels(int rows) {
   if (!outputIsTerminal_) return std::nullopt;
   ensureStarted();
-  if (graphicsProtocol() == GraphicsProtocol::Blocks) return std::nullopt;
-  // The cell's size from the window's, where the terminal tells it; else a common 10 x 20.
+  const GraphicsProtocol protocol = graphicsProtocol();
+  if (protocol == GraphicsProtocol::Blocks) return std::nullopt;
+  // The cell's size from the window's, where the terminal tells it, else from its answer to
+  // the cell size query. A kitty image is scaled to its cells, so a common 10 x 20 serves;
+  // a sixel image takes its own pixels, and one of a guessed size could cover the lines
+  // under it or stop short: none then, and the program draws its text picture.
   int cellWidth = 10;
   int cellHeight = 20;
   winsize size{};
@@ -130,6 +134,11 @@ std::optional<PixelSize> TerminalConsole::picturePixels(int rows) {
       size.ws_ypixel > 0) {
     cellWidth = size.ws_xpixel / size.ws_col;
     cellHeight = size.ws_ypixel / size.ws_row;
+  } else if (cellPixels_) {
+    cellWidth = cellPixels_->width;
+    cellHeight = cellPixels_->height;
+  } else if (protocol == GraphicsProtocol::Sixel) {
+    return std::nullopt;
   }
   constexpr int kLargestCell = 64;
   cellWidth = std::clamp(cellWidth, 4, kLargestCell);
@@ -210,6 +219,7 @@ GraphicsProtocol TerminalConsole::graphicsProtocol() {
     }
   }
   protocol_ = protocolFromReplies(replies);
+  cellPixels_ = cellPixelsFromReplies(replies);
   for (unsigned char byte : withoutGraphicsReplies(replies)) decoder_.feed(byte);
   return *protocol_;
 }

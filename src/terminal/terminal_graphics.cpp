@@ -6,7 +6,42 @@
 
 namespace platform {
 
-std::string graphicsQueries() { return kittyQuery() + primaryDeviceAttributesQuery(); }
+namespace {
+
+constexpr std::string_view kCellSizeQuery = "\x1b[16t";
+constexpr std::string_view kCellSizeReply = "\x1b[6;";
+
+// The numbers "a;b" of a cell size reply that starts at `start` ("ESC [ 6 ; a ; b t"), and the
+// position after it; nothing where the bytes there are not such a reply.
+std::optional<std::pair<CellPixels, std::size_t>> cellSizeReplyAt(std::string_view bytes, std::size_t start) {
+  if (bytes.substr(start, kCellSizeReply.size()) != kCellSizeReply) return std::nullopt;
+  std::size_t i = start + kCellSizeReply.size();
+  int numbers[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    const std::size_t first = i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
+      if (numbers[k] < 100000) numbers[k] = numbers[k] * 10 + (bytes[i] - '0');
+      ++i;
+    }
+    if (i == first || i >= bytes.size() || bytes[i] != (k == 0 ? ';' : 't')) return std::nullopt;
+    ++i;
+  }
+  return std::make_pair(CellPixels{.width = numbers[1], .height = numbers[0]}, i);
+}
+
+}  // namespace
+
+std::string graphicsQueries() { return kittyQuery() + std::string(kCellSizeQuery) + primaryDeviceAttributesQuery(); }
+
+std::optional<CellPixels> cellPixelsFromReplies(std::string_view replies) {
+  for (std::size_t start = replies.find(kCellSizeReply); start != std::string_view::npos;
+       start = replies.find(kCellSizeReply, start + 1)) {
+    if (const auto reply = cellSizeReplyAt(replies, start); reply && reply->first.width > 0 && reply->first.height > 0) {
+      return reply->first;
+    }
+  }
+  return std::nullopt;
+}
 
 bool graphicsRepliesComplete(std::string_view replies) { return deviceAttributesReplyComplete(replies); }
 
@@ -28,6 +63,10 @@ std::string withoutGraphicsReplies(std::string_view bytes) {
           i = end + 2;
           continue;
         }
+      } else if (const auto reply = cellSizeReplyAt(bytes, i)) {
+        // CSI 6 ; height ; width t, the cell size.
+        i = reply->second;
+        continue;
       } else if (bytes[i + 1] == '[' && i + 2 < bytes.size() && bytes[i + 2] == '?') {
         // CSI ? ... c, the device attributes.
         std::size_t j = i + 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,9 @@ namespace platform {
 // protocol or by sixels, or a Unicode picture in its character cells.
 enum class GraphicsProtocol { Kitty, Sixel, Blocks };
 
-// The questions put to the terminal: the kitty support query, then Primary Device
-// Attributes, which every terminal answers and so ends the wait.
+// The questions put to the terminal: the kitty support query, the size of a character cell
+// in pixels (XTWINOPS 16), then Primary Device Attributes, which every terminal answers and so
+// ends the wait.
 std::string graphicsQueries();
 
 // True once the bytes read back hold the answer that ends the wait.
@@ -21,6 +23,14 @@ bool graphicsRepliesComplete(std::string_view replies);
 
 // The protocol the terminal's own answers say it has (never guessed from its name).
 GraphicsProtocol protocolFromReplies(std::string_view replies);
+
+// The size of a character cell in pixels, where the terminal answered the cell size query
+// ("ESC [ 6 ; height ; width t").
+struct CellPixels {
+  int width = 0;
+  int height = 0;
+};
+std::optional<CellPixels> cellPixelsFromReplies(std::string_view replies);
 
 // The bytes read while waiting for the answers, without the answers themselves: what the
 // user typed meanwhile, to be read as keys.

@@ -21,16 +21,23 @@ PROBE = os.environ.get("KAV_CONSOLE_PROBE", os.path.join(os.path.dirname(__file_
 class FakeTerminal:
     """A pseudo-terminal whose far end this test plays, answering the console's questions."""
 
-    def __init__(self, args, cols=80, rows=25):
+    def __init__(self, args, cols=80, rows=25, xpixels=0, ypixels=0):
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.execv(PROBE, [PROBE] + args)
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, xpixels, ypixels))
         self.output = b""
 
-    def read_until(self, needle, timeout=10):
+    def read_until(self, needle, timeout=10, after=None):
+        """The output so far, once `needle` stands in it (after the last `after`, where given)."""
+
+        def found():
+            if after is None:
+                return needle in self.output
+            return after in self.output and needle in self.output[self.output.rindex(after):]
+
         deadline = time.monotonic() + timeout
-        while needle not in self.output:
+        while not found():
             remaining = deadline - time.monotonic()
             if remaining <= 0:
                 raise AssertionError("%r not written; got %r" % (needle, self.output[-300:]))
@@ -121,6 +128,82 @@ class GraphicsDevices(unittest.TestCase):
     def test_silent_terminal_gets_the_block_picture(self):
         t = self.run_graph(None)
         t.read_until("LEYENDA".encode(), timeout=10)
+        t.send(b"kk")
+        self.assertEqual(t.wait(), 0)
+
+
+class TrueColourPictures(unittest.TestCase):
+    """A true-colour picture over the top rows of the text screen: by the kitty protocol or as
+    a sixel image where the terminal answers that it has one, at the size of those rows in the
+    window's pixels; none (the program draws a text picture) where it has neither."""
+
+    DA = b"\x1b[c"
+
+    def run_picture(self, reply, xpixels=960, ypixels=400):
+        t = FakeTerminal(["picture"], xpixels=xpixels, ypixels=ypixels)
+        self.addCleanup(t.close)
+        t.read_until(self.DA)
+        t.send(reply)
+        return t
+
+    def test_kitty_scales_the_picture_over_its_rows(self):
+        t = self.run_picture(b"\x1b_Gi=31;OK\x1b\\\x1b[?62;22c")
+        out = t.read_until(b"IMAGEN 960x80")  # cells of 12 x 16 pixels, 5 rows
+        out = t.read_until(b"m=0;")
+        image = out[out.index(b"\x1b_Ga=T"):]
+        self.assertTrue(image.startswith(b"\x1b_Ga=T,f=24,s=960,v=80,c=80,r=5,C=1,q=2,m=1;"), image[:60])
+        # drawn at the top-left corner, the cursor saved before and restored after
+        before = out[:out.index(b"\x1b_Ga=T")]
+        self.assertTrue(before.endswith(b"\x1b7\x1b[1;1H\x1b_Ga=d,d=A,q=2\x1b\\"), before[-40:])
+        t.read_until(b"\x1b8")
+        t.send(b"k")
+        out = t.read_until(b"\x1b_Ga=d,d=A,q=2\x1b\\", after=b"m=0;")
+        self.assertIn(b"QUITADA", out[out.index(b"m=0;"):])
+        t.send(b"k")
+        self.assertEqual(t.wait(), 0)
+
+    def test_sixel_image_of_the_rows_pixels(self):
+        t = self.run_picture(b"\x1b[?62;4;22c")
+        out = t.read_until(b"IMAGEN 960x80")
+        out = t.read_until(b"\x1b\\\x1b8")
+        image = out[out.index(b"\x1bP"):]
+        self.assertTrue(image.startswith(b'\x1bP9;1;0q"1;1;960;80#'), image[:40])
+        self.assertNotIn(b"\x1b_Ga=T", out)
+        t.send(b"k")
+        # taken away: the screen cleared and its text drawn again
+        out = t.read_until(b"IMAGEN QUITADA")
+        self.assertIn(b"\x1b[2J", out[out.rindex(b"\x1b\\\x1b8"):])
+        t.send(b"k")
+        self.assertEqual(t.wait(), 0)
+
+    def test_cell_size_from_the_terminals_answer_where_the_window_has_no_pixels(self):
+        t = self.run_picture(b"\x1b[6;18;9t\x1b[?62;4;22c", xpixels=0, ypixels=0)
+        t.read_until(b"IMAGEN 720x90")
+        out = t.read_until(b"\x1b\\\x1b8")
+        self.assertIn(b'"1;1;720;90#', out)
+        t.send(b"kk")
+        self.assertEqual(t.wait(), 0)
+
+    def test_a_sixel_terminal_that_tells_no_cell_size_gets_no_picture(self):
+        # a picture of a guessed size could cover the lines under it
+        t = self.run_picture(b"\x1b[?62;4;22c", xpixels=0, ypixels=0)
+        out = t.read_until(b"SIN IMAGEN")
+        self.assertNotIn(b"\x1bP", out)
+        t.send(b"kk")
+        self.assertEqual(t.wait(), 0)
+
+    def test_kitty_scales_whatever_the_cell_size(self):
+        t = self.run_picture(b"\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", xpixels=0, ypixels=0)
+        t.read_until(b"IMAGEN 800x100")
+        t.read_until(b"c=80,r=5,C=1,q=2,m=1;")
+        t.send(b"kk")
+        self.assertEqual(t.wait(), 0)
+
+    def test_no_picture_where_the_terminal_shows_no_images(self):
+        t = self.run_picture(b"\x1b[?1;2c")
+        out = t.read_until(b"SIN IMAGEN")
+        self.assertNotIn(b"\x1bP", out)
+        self.assertNotIn(b"\x1b_Ga=T", out)
         t.send(b"kk")
         self.assertEqual(t.wait(), 0)
 

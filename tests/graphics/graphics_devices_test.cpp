@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "graphics_test_scenes.h"
+#include "kitty_decoder.h"
+#include "sixel_decoder.h"
 #include "graphics/block_picture.h"
 #include "graphics/kitty_graphics.h"
 #include "graphics/palette.h"
@@ -16,109 +18,19 @@
 
 namespace {
 
+using graphics_test::base64Decode;
+using graphics_test::decodeSixel;
+using graphics_test::KittyCommand;
+using graphics_test::SixelImage;
+using graphics_test::splitKitty;
 using platform::Framebuffer;
 
 // ---------------------------------------------------------------- sixel
 
-// Enough of a sixel decoder to check the encoder: registers, raster attributes, colour
-// passes, repeats, carriage returns and new bands.
-struct SixelImage {
-  std::string error;
-  std::string parameters;
-  std::vector<int> raster;
-  std::map<int, std::vector<int>> registers;
-  std::vector<int> colour;      // palette register per pixel, -1 where none painted
-  std::vector<int> paintCount;  // times each pixel was painted
-  bool paintedBelow = false;
-};
-
-int readNumber(std::string_view body, std::size_t& i) {
-  int value = 0;
-  while (i < body.size() && body[i] >= '0' && body[i] <= '9') {
-    value = value * 10 + (body[i] - '0');
-    ++i;
-  }
-  return value;
-}
-
-SixelImage decodeSixel(const std::string& data) {
-  SixelImage image;
-  if (data.rfind("\x1bP", 0) != 0 || data.size() < 4 || data.substr(data.size() - 2) != "\x1b\\") {
-    image.error = "not DCS ... ST";
-    return image;
-  }
-  const std::size_t q = data.find('q');
-  image.parameters = data.substr(2, q - 2);
-  const std::string_view body = std::string_view(data).substr(q + 1, data.size() - 2 - (q + 1));
-  image.colour.assign(640 * 350, -1);
-  image.paintCount.assign(640 * 350, 0);
-  int x = 0, band = 0, current = 0;
-  std::size_t i = 0;
-  auto paint = [&](char sixel, int count) {
-    const int bits = sixel - '?';
-    for (int n = 0; n < count; ++n, ++x) {
-      for (int k = 0; k < 6; ++k) {
-        if ((bits & (1 << k)) == 0) continue;
-        const int y = band * 6 + k;
-        if (y >= 350 || x >= 640) {
-          image.paintedBelow = true;
-          continue;
-        }
-        image.colour[y * 640 + x] = current;
-        ++image.paintCount[y * 640 + x];
-      }
-    }
-  };
-  while (i < body.size() && image.error.empty()) {
-    const char ch = body[i];
-    if (ch == '"') {
-      ++i;
-      for (int k = 0; k < 4; ++k) {
-        image.raster.push_back(readNumber(body, i));
-        if (k < 3 && i < body.size() && body[i] == ';') ++i;
-      }
-    } else if (ch == '#') {
-      ++i;
-      const int n = readNumber(body, i);
-      if (i < body.size() && body[i] == ';') {
-        std::vector<int> values;
-        while (i < body.size() && body[i] == ';') {
-          ++i;
-          values.push_back(readNumber(body, i));
-        }
-        image.registers[n] = values;
-      } else {
-        current = n;
-      }
-    } else if (ch == '!') {
-      ++i;
-      const int count = readNumber(body, i);
-      if (i >= body.size() || body[i] < '?' || body[i] > '~') {
-        image.error = "repeat without a sixel";
-      } else {
-        paint(body[i++], count);
-      }
-    } else if (ch == '$') {
-      x = 0;
-      ++i;
-    } else if (ch == '-') {
-      x = 0;
-      ++band;
-      ++i;
-    } else if (ch >= '?' && ch <= '~') {
-      paint(ch, 1);
-      ++i;
-    } else {
-      image.error = "unexpected byte " + std::to_string(static_cast<unsigned char>(ch));
-    }
-  }
-  return image;
-}
-
 TEST(SixelEncoder, DecodesBackToTheFramebuffer) {
   for (const Framebuffer& fb : {graphics_test::graphLikeScreen(), graphics_test::everyColourScreen()}) {
     const std::string sixel = platform::encodeSixel(fb);
-    const SixelImage image = decodeSixel(sixel);
+    const SixelImage image = decodeSixel(sixel, 640, 350);
     ASSERT_EQ(image.error, "");
     EXPECT_EQ(image.raster, (std::vector<int>{1, 1, 640, 350}));
     EXPECT_FALSE(image.paintedBelow);
@@ -132,7 +44,7 @@ TEST(SixelEncoder, DecodesBackToTheFramebuffer) {
 }
 
 TEST(SixelEncoder, DefinesTheSixteenPaletteColoursInPercent) {
-  const SixelImage image = decodeSixel(platform::encodeSixel(graphics_test::graphLikeScreen()));
+  const SixelImage image = decodeSixel(platform::encodeSixel(graphics_test::graphLikeScreen()), 640, 350);
   ASSERT_EQ(image.registers.size(), 16u);
   for (int c = 0; c < 16; ++c) {
     const std::vector<int>& reg = image.registers.at(c);
@@ -163,74 +75,6 @@ TEST(SixelEncoder, BlankScreenIsOneRunPerBand) {
 }
 
 // ---------------------------------------------------------------- kitty
-
-std::string base64Decode(std::string_view text, bool& ok) {
-  ok = text.size() % 4 == 0;
-  std::string out;
-  auto value = [&](char ch) -> int {
-    if (ch >= 'A' && ch <= 'Z') return ch - 'A';
-    if (ch >= 'a' && ch <= 'z') return ch - 'a' + 26;
-    if (ch >= '0' && ch <= '9') return ch - '0' + 52;
-    if (ch == '+') return 62;
-    if (ch == '/') return 63;
-    return -1;
-  };
-  for (std::size_t i = 0; ok && i < text.size(); i += 4) {
-    int v[4];
-    int pad = 0;
-    for (int k = 0; k < 4; ++k) {
-      if (text[i + k] == '=' && i + 4 == text.size() && k >= 2) {
-        v[k] = 0;
-        ++pad;
-      } else {
-        v[k] = value(text[i + k]);
-        ok = ok && v[k] >= 0 && pad == 0;
-      }
-    }
-    const unsigned group = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
-    out += static_cast<char>((group >> 16) & 0xFF);
-    if (pad < 2) out += static_cast<char>((group >> 8) & 0xFF);
-    if (pad < 1) out += static_cast<char>(group & 0xFF);
-  }
-  return out;
-}
-
-struct KittyCommand {
-  std::map<std::string, std::string> keys;
-  std::string payload;
-};
-
-std::vector<KittyCommand> splitKitty(const std::string& data, std::string& error) {
-  std::vector<KittyCommand> commands;
-  std::size_t i = 0;
-  while (i < data.size()) {
-    if (data.compare(i, 3, "\x1b_G") != 0) {
-      error = "expected APC G at " + std::to_string(i);
-      return commands;
-    }
-    const std::size_t end = data.find("\x1b\\", i);
-    if (end == std::string::npos) {
-      error = "unterminated";
-      return commands;
-    }
-    const std::string body = data.substr(i + 3, end - i - 3);
-    const std::size_t semicolon = body.find(';');
-    KittyCommand command;
-    std::string keys = body.substr(0, semicolon);
-    command.payload = semicolon == std::string::npos ? "" : body.substr(semicolon + 1);
-    std::size_t k = 0;
-    while (k <= keys.size()) {
-      const std::size_t comma = std::min(keys.find(',', k), keys.size());
-      const std::string pair = keys.substr(k, comma - k);
-      const std::size_t eq = pair.find('=');
-      command.keys[pair.substr(0, eq)] = eq == std::string::npos ? "" : pair.substr(eq + 1);
-      k = comma + 1;
-    }
-    commands.push_back(command);
-    i = end + 2;
-  }
-  return commands;
-}
 
 TEST(KittyGraphics, Base64MatchesTheStandardVectors) {
   const std::vector<std::pair<std::string, std::string>> cases = {{"", ""},

@@ -10,6 +10,7 @@
 
 #include "catalogue/distributions.h"
 #include "graphics/png_reader.h"
+#include "probkav/approximation.h"
 #include "probkav/graph_drawing.h"
 #include "probkav/graph_files.h"
 #include "probkav/graph_scene.h"
@@ -120,6 +121,36 @@ TEST(GraphPicture, TheTextPictureShadesTheCellsOfTheRegionInItsOwnColour) {
   EXPECT_EQ(console.screen().rowText(2), "P(40 ≤ X ≤ 60) = 0.6826895");
 }
 
+// The normal with continuity correction over the binomial: a dot in each column at the
+// normal's height, in its own colour, and its legend.
+TEST(GraphPicture, TheTextPictureLaysTheApproximationOverTheBars) {
+  const ChosenDistribution d = chosen(1, {20, 0.3, 0});
+  const Question q = plainQuestion(Form::Left, 6);
+  GraphScene scene = sceneOf(d, q);
+  const ApproximationRule& rule = approximationsOf(1)[0];
+  setApproximation(scene, approximate(d, q, rule), approximationName(rule));
+  platform::ScriptedConsole console;
+  drawTextPicture(console, scene);
+  // The normal (6, 2.05) peaks at 0.1946 over r = 6, whose bar is 0.1916: near the top.
+  int dots = 0;
+  for (int row = 3; row <= 14; ++row) {
+    for (int column = 9; column <= 80; ++column) {
+      const platform::Cell& cell = console.screen().at(row, column);
+      if (cell.ch != U'•') continue;
+      ++dots;
+      EXPECT_EQ(cell.fg, kTextApproximation) << row << "," << column;
+      EXPECT_GE(row, 3 + static_cast<int>((1 - 0.1946 / scene.top) * 12) - 1) << column;
+    }
+  }
+  EXPECT_GT(dots, 40);
+  EXPECT_NE(console.screen().rowText(17).find("• aproximación"), std::string::npos);
+  // Without it, no dot.
+  setApproximation(scene, std::nullopt, {});
+  platform::ScriptedConsole plain;
+  drawTextPicture(plain, scene);
+  for (int row = 3; row <= 14; ++row) EXPECT_EQ(plain.screen().rowText(row).find("•"), std::string::npos) << row;
+}
+
 TEST(GraphRange, HoldsTheMassAndTheBoundsInsideTheSupport) {
   // The normal: its 0.001 and 0.999 quantiles, 50 ± 30.9.
   PlotRange r = plotRange(chosen(7, {50, 10, 0}), plainQuestion(Form::Left, 55));
@@ -133,10 +164,12 @@ TEST(GraphRange, HoldsTheMassAndTheBoundsInsideTheSupport) {
   r = plotRange(chosen(18, {1, 0, 0}), plainQuestion(Form::Left, 0));
   EXPECT_NEAR(r.lower, -12, 1e-9);
   EXPECT_NEAR(r.upper, 12, 1e-9);
-  // A discrete range has whole ends, and the support's end near it is taken.
+  // A discrete range has whole ends, and the support's end near it is taken: the binomial's
+  // 0.001 quantile is 1, and P(X = 0) = 0.0008 belongs to a left tail's shading.
   r = plotRange(chosen(5, {4.5, 0, 0}), plainQuestion(Form::Left, 2));
   EXPECT_EQ(r.lower, 0);
   EXPECT_EQ(r.upper, std::floor(r.upper));
+  EXPECT_EQ(plotRange(chosen(1, {20, 0.3, 0}), plainQuestion(Form::Left, 3)).lower, 0);
 }
 
 TEST(GraphRange, TicksAreRoundStepsAndAnUnboundedDensityIsCut) {

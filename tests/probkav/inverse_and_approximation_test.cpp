@@ -30,11 +30,18 @@ TEST(InverseQuestions, TailQuantilesOfTheContinuousCodesAgainstMpmath) {
     const double tol = c.code >= 20 ? 1e-9 : 1e-11;
     const InverseAnswer left = answerInverse(d, {.form = InverseForm::LeftQuantile, .probability = c.A});
     ASSERT_TRUE(left.found) << c.code << " " << c.A;
-    EXPECT_LE(std::fabs(left.question.a - c.xLower), tol * std::fabs(c.xLower)) << c.code << " " << c.A;
+    EXPECT_LE(std::fabs(left.exact.a - c.xLower), tol * std::fabs(c.xLower)) << c.code << " " << c.A;
     const InverseAnswer right = answerInverse(d, {.form = InverseForm::RightQuantile, .probability = c.A});
     ASSERT_TRUE(right.found) << c.code << " " << c.A;
-    EXPECT_LE(std::fabs(right.question.a - c.xUpper), tol * std::fabs(c.xUpper)) << c.code << " " << c.A;
+    EXPECT_LE(std::fabs(right.exact.a - c.xUpper), tol * std::fabs(c.xUpper)) << c.code << " " << c.A;
     EXPECT_EQ(right.question.form, Form::Right);
+    // The graph's question: its bound with fewer digits, its probability printed as at the bound found.
+    for (const InverseAnswer* answer : {&left, &right}) {
+      EXPECT_EQ(probabilityText(answerOf(d, answer->question).probability),
+                probabilityText(answerOf(d, answer->exact).probability))
+          << c.code << " " << c.A;
+      EXPECT_LE(std::fabs(answer->question.a - answer->exact.a), 5e-7 * std::fabs(answer->exact.a)) << c.code;
+    }
   }
 }
 
@@ -45,18 +52,39 @@ TEST(InverseQuestions, CentralIntervalsAndIntervalsWithOneEndGiven) {
   const ChosenDistribution z = chosen(6, {0, 0, 0});
   const InverseAnswer centre = answerInverse(z, {.form = InverseForm::Central, .probability = 0.95});
   ASSERT_TRUE(centre.found);
-  EXPECT_NEAR(centre.question.a, -1.959963984540054, 1e-13);
-  EXPECT_NEAR(centre.question.b, 1.959963984540054, 1e-13);
-  EXPECT_TRUE(contains(centre, "≤ X ≤ 1.959963984540054) = 0.9500000")) << centre.lines.back();
+  EXPECT_NEAR(centre.exact.a, -1.959963984540054, 1e-13);
+  EXPECT_NEAR(centre.exact.b, 1.959963984540054, 1e-13);
+  // Shown with the 7 digits at which P(−1.959964 ≤ Z ≤ 1.959964) = 0.9500000018 still prints so.
+  EXPECT_EQ(centre.question.a, -1.959964);
+  EXPECT_EQ(centre.question.b, 1.959964);
+  EXPECT_TRUE(contains(centre, "P(-1.959964 ≤ X ≤ 1.959964) = 0.9500000")) << centre.lines.back();
   const InverseAnswer fromA = answerInverse(z, {.form = InverseForm::FromLower, .probability = 0.4, .given = 0});
   ASSERT_TRUE(fromA.found);
-  EXPECT_NEAR(fromA.question.b, 1.2815515655446004, 1e-13);
+  EXPECT_NEAR(fromA.exact.b, 1.2815515655446004, 1e-13);
   const InverseAnswer fromB = answerInverse(z, {.form = InverseForm::FromUpper, .probability = 0.4, .given = 0});
   ASSERT_TRUE(fromB.found);
-  EXPECT_NEAR(fromB.question.a, -1.2815515655446004, 1e-13);
+  EXPECT_NEAR(fromB.exact.a, -1.2815515655446004, 1e-13);
   const InverseAnswer none = answerInverse(z, {.form = InverseForm::FromLower, .probability = 0.1, .given = 2});
   EXPECT_FALSE(none.found);
   EXPECT_TRUE(contains(none, "No hay b: P(X ≥ 2) = 0.02275013 no llega a 0.1.")) << none.lines[0];
+}
+
+// A quantile beyond the doubles says so, with the tail at the last double (mpmath): the
+// Weibull of shape 0.001 has F(1.797693E+308) = 1 − e^(−1.797693E+308^0.001) = 0.8691298 and
+// F(2^−1074) = 0.3781151, so neither A = 0.999 nor A = 0.1 has an x inside the doubles.
+TEST(InverseQuestions, AQuantileBeyondTheDoublesSaysSo) {
+  const ChosenDistribution w = chosen(10, {0.001, 1, 0});
+  const InverseAnswer high = answerInverse(w, {.form = InverseForm::LeftQuantile, .probability = 0.999});
+  EXPECT_FALSE(high.found);
+  EXPECT_EQ(high.lines, (std::vector<std::string>{
+                            "No hay x dentro del rango de la doble precisión: P(X ≤ 1.797693E+308) = 0.8691298."}));
+  const InverseAnswer low = answerInverse(w, {.form = InverseForm::LeftQuantile, .probability = 0.1});
+  EXPECT_FALSE(low.found);
+  EXPECT_EQ(low.lines, (std::vector<std::string>{
+                           "No hay x dentro del rango de la doble precisión: P(X ≤ 4.940656E-324) = 0.3781151."}));
+  // The same for the upper tail, and both ends of the central interval are looked for.
+  EXPECT_FALSE(answerInverse(w, {.form = InverseForm::RightQuantile, .probability = 0.001}).found);
+  EXPECT_FALSE(answerInverse(w, {.form = InverseForm::Central, .probability = 0.9}).found);
 }
 
 // Binomial n = 20, p = 0.3 (mpmath): P(X ≤ 4) = 0.2375078, P(X ≤ 5) = 0.4163708,
@@ -125,10 +153,15 @@ TEST(Approximations, TheTextbookOnesWithTheirCorrections) {
   const ChosenDistribution b = chosen(1, {100, 0.02, 0});
   const auto poisson = approximate(b, plainQuestion(Form::Left, 3), approximationsOf(1)[1]);
   const Answer exact = answerOf(b, plainQuestion(Form::Left, 3));
-  EXPECT_EQ(approximationLine(*poisson, exact.probability, approximationsOf(1)[1]),
-            "Poisson de media n·p: P(X ≤ 3) = 0.8571235  (diferencia -0.00184)");
+  EXPECT_EQ(approximationLines(poisson, exact.probability, approximationsOf(1)[1], b.values()),
+            (std::vector<std::string>{"Poisson de media n·p: P(X ≤ 3) = 0.8571235",
+                                      "Diferencia: -0.00184   Regla: n ≥ 20 y p ≤ 0.05: se cumple"}));
   EXPECT_EQ(ruleLine(approximationsOf(1)[1], b.values()), "Regla: n ≥ 20 y p ≤ 0.05: se cumple");
   EXPECT_EQ(ruleLine(approximationsOf(1)[0], b.values()), "Regla: n·p ≥ 5 y n·(1 - p) ≥ 5: no se cumple");
+  // The symbols are the catalogue's.
+  EXPECT_EQ(ruleLine(approximationsOf(3)[0], chosen(3, {10, 50, 20}).values()),
+            "Regla: n·K/N ≥ 5 y n·(N - K)/N ≥ 5: no se cumple");
+  EXPECT_EQ(approximationName(approximationsOf(17)[0]), "Normal de media Nu y varianza 2·Nu");
   // Only the textbook's codes have one.
   for (const catalogue::Distribution& dist : catalogue::distributions()) {
     const bool has = dist.code == 1 || dist.code == 3 || dist.code == 5 || dist.code == 17 || dist.code == 18;

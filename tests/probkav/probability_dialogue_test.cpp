@@ -103,7 +103,7 @@ TEST(ProbabilityDialogue, AskedTheOtherWayRoundAndBackToTheSuite) {
   s.console.type("c");  // leaves the program
   EXPECT_EQ(run(s, 6), Ending::MenuStarted);
   EXPECT_TRUE(transcriptHas(s, "A debe estar entre 0 y 1, sin incluirlos."));
-  EXPECT_TRUE(transcriptHas(s, "x = 1.959964  con P(X ≤ x) = 0.975"));
+  EXPECT_TRUE(transcriptHas(s, "z = 1.959964  con P(X ≤ z) = 0.975"));  // the menu asked for z
   EXPECT_EQ(s.handoffFile(), handoffRecord(6));
 }
 

@@ -13,6 +13,8 @@
 #include "probkav/probability_answer.h"
 #include "probkav/question.h"
 #include "probability_references.h"
+#include "probkav/graph_screen.h"
+#include "dialogue/value_text.h"
 #include "tabkav/table_number.h"
 
 namespace probkav {
@@ -169,6 +171,46 @@ TEST(Probabilities, VariancesKeepTheirDigitsWhereTheMeanDwarfsTheSpread) {
   EXPECT_FALSE(chosen(13, {1, 2, 0}).variance.has_value());
   EXPECT_FALSE(chosen(19, {3, 4, 0}).variance.has_value());
   EXPECT_FALSE(chosen(18, {1, 0, 0}).mean.has_value());
+}
+
+// A variance or a deviation beyond the doubles is printed from its logarithm with its true
+// digits, one below the normal doubles says so, and each of the two takes its own form (the
+// variance 1E-400 has the deviation 1E-200). References from mpmath at 60 digits:
+// e^(2µ* + σ*²)·(e^(σ*²) − 1), ß²·(Γ(1 + 2/w) − Γ(1 + 1/w)²), σ², r/L², Θ²·b/((b − 1)²·(b − 2)),
+// ν(1 + δ²)/(ν − 2) − δ²·(ν/2)·(Γ((ν − 1)/2)/Γ(ν/2))², m, a·b/((a + b)²·(a + b + 1)).
+TEST(Probabilities, VarianceAndDeviationBeyondTheDoublesKeepTheirDigits) {
+  struct Case {
+    int code;
+    std::array<double, 3> parameters;
+    std::string variance;
+    std::string deviation;
+  };
+  const Case cases[] = {
+      {8, {0, 30, 0}, "5.371152E+781", "7.328814E+390"},    // 5.3711517905095538E+781
+      {8, {1, 20, 0}, "2.014533E+348", "1.419343E+174"},    // 2.0145334660037802E+348
+      {8, {-400, 1, 0}, "< 2.2E-308", "4.139060E-174"},     // 1.7131814235093879E-347
+      {8, {2, 1e-5, 0}, "5.459815E-09", "7.389056E-05"},     // 5.4598150041333962E-9
+      {7, {0, 1e200, 0}, "1.000000E+400", "1.000000E+200"},
+      {7, {0, 1e-200, 0}, "< 2.2E-308", "1.000000E-200"},
+      {10, {0.001, 1, 0}, "3.316275E+5735", "5.758711E+2867"},  // 3.3162750924506332E+5735
+      {10, {0.01, 0.001, 0}, "7.886579E+368", "2.808305E+184"},  // 7.886578673647905E+368
+      {9, {1, 1e-200, 0}, "1.000000E+400", "1.000000E+200"},
+      {13, {1e200, 3, 0}, "7.500000E+399", "8.660254E+199"},
+      {21, {10, 1e200, 0}, "7.554596E+398", "2.748563E+199"},  // 7.5545959275055933E+398
+      {5, {1e-310, 0, 0}, "< 2.2E-308", "1.000000E-155"},     // the double nearest 1E-310
+      {14, {1e-300, 1, 0}, "5.000000E-301", "7.071068E-151"},
+  };
+  for (const Case& c : cases) {
+    const ChosenDistribution d = chosen(c.code, c.parameters);
+    const std::string what = std::to_string(c.code) + " " + distributionTitle(d);
+    EXPECT_EQ(dialogue::valueText(d.variance, 7, "no existe"), c.variance) << what;
+    EXPECT_EQ(dialogue::valueText(d.deviation, 7, "no existe"), c.deviation) << what;
+  }
+  // The moments' line: E[X] = e^(µ* + σ*²/2) = e^450 and Γ(1001), the latter beyond the doubles.
+  EXPECT_EQ(momentsLine(chosen(8, {0, 30, 0})), "E[X] = 2.707178E+195   Var[X] = 5.371152E+781   σ = 7.328814E+390");
+  EXPECT_EQ(momentsLine(chosen(10, {0.001, 1, 0})),
+            "E[X] = 4.023873E+2567   Var[X] = 3.316275E+5735   σ = 5.758711E+2867");
+  EXPECT_EQ(momentsLine(chosen(18, {2, 0, 0})), "E[X] = 0   Var[X] = no existe   σ = no existe");
 }
 
 // The probability and the function tables' F and G print the same 7 digits: both are the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "graphics/kitty_graphics.h"
 
 namespace platform {
@@ -48,10 +50,37 @@ TEST(GraphicsReplies, KeysTypedMeanwhileSurvive) {
   EXPECT_EQ(withoutGraphicsReplies("\x1b[?1;2c"), "");
 }
 
-TEST(GraphicsQueries, AskKittyThenDeviceAttributes) {
+TEST(GraphicsQueries, AskKittyThenTheCellSizeThenDeviceAttributes) {
   const std::string queries = graphicsQueries();
   EXPECT_EQ(queries.find(kittyQuery()), 0u);
+  EXPECT_EQ(queries.find("\x1b[16t"), kittyQuery().size());
   EXPECT_EQ(queries.substr(queries.size() - primaryDeviceAttributesQuery().size()), primaryDeviceAttributesQuery());
+}
+
+TEST(GraphicsReplies, TheCellSizeIsHeightThenWidth) {
+  struct Case {
+    std::string replies;
+    std::optional<CellPixels> cell;
+  };
+  const Case cases[] = {
+      {"\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;4c", CellPixels{.width = 10, .height = 20}},
+      {"\x1b[6;17;8t", CellPixels{.width = 8, .height = 17}},
+      {"\x1b[?62;4c", std::nullopt},            // not answered
+      {"\x1b[6;0;0t\x1b[?62;4c", std::nullopt},  // answered without a size
+      {"\x1b[6;20t", std::nullopt},
+      {"\x1b[6;20;10", std::nullopt},
+      {"\x1b[4;400;800t", std::nullopt},         // the text area, another answer
+  };
+  for (const Case& c : cases) {
+    const std::optional<CellPixels> cell = cellPixelsFromReplies(c.replies);
+    ASSERT_EQ(cell.has_value(), c.cell.has_value()) << c.replies.substr(1);
+    if (cell) {
+      EXPECT_EQ(cell->width, c.cell->width) << c.replies.substr(1);
+      EXPECT_EQ(cell->height, c.cell->height) << c.replies.substr(1);
+    }
+  }
+  EXPECT_EQ(withoutGraphicsReplies("a\x1b[6;20;10tb\x1b[?62;4c"), "ab");
+  EXPECT_EQ(withoutGraphicsReplies("\x1b[6;20x"), "\x1b[6;20x");
 }
 
 TEST(InlineImage, ClearsHomesAndCarriesTheImage) {
