@@ -36,7 +36,7 @@ RawRow row(const model::Beta<double>& p, double x) {
 
 }  // namespace
 
-const TableEntry& betaTable() {
+const TableEntry& tableEntry(model::Beta<double>) {
   static const TableEntry kEntry = typedEntry<model::Beta, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }

@@ -52,7 +52,7 @@ RawMoments moments(const model::Binomial<double>& p) {
 
 }  // namespace
 
-const TableEntry& binomialTable() {
+const TableEntry& tableEntry(model::Binomial<double>) {
   static const TableEntry kEntry = typedEntry<model::Binomial, row, moments>(TableKind::Discrete);
   return kEntry;
 }

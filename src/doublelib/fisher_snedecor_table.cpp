@@ -26,7 +26,7 @@ RawMoments moments(const model::FisherSnedecor<double>& p) {
 
 }  // namespace
 
-const TableEntry& fisherSnedecorTable() {
+const TableEntry& tableEntry(model::FisherSnedecor<double>) {
   static const TableEntry kEntry = typedEntry<model::FisherSnedecor, row, moments>(TableKind::TwoFunctions);
   return kEntry;
 }

@@ -33,12 +33,12 @@ RawMoments chiSquareMoments(const model::ChiSquare<double>& c) { return gammaMom
 
 }  // namespace
 
-const TableEntry& gammaTable() {
+const TableEntry& tableEntry(model::Gamma<double>) {
   static const TableEntry kEntry = typedEntry<model::Gamma, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }
 
-const TableEntry& chiSquareTable() {
+const TableEntry& tableEntry(model::ChiSquare<double>) {
   static const TableEntry kEntry = typedEntry<model::ChiSquare, chiSquareRow, chiSquareMoments>(TableKind::FourFunctions);
   return kEntry;
 }

@@ -88,12 +88,12 @@ RawMoments maximumMoments(const model::GumbelMaximum<double>& p) { return moment
 
 }  // namespace
 
-const TableEntry& gumbelMinimumTable() {
+const TableEntry& tableEntry(model::GumbelMinimum<double>) {
   static const TableEntry kEntry = typedEntry<model::GumbelMinimum, minimumRow, minimumMoments>(TableKind::FourFunctions);
   return kEntry;
 }
 
-const TableEntry& gumbelMaximumTable() {
+const TableEntry& tableEntry(model::GumbelMaximum<double>) {
   static const TableEntry kEntry = typedEntry<model::GumbelMaximum, maximumRow, maximumMoments>(TableKind::FourFunctions);
   return kEntry;
 }

@@ -122,7 +122,7 @@ RawMoments moments(const model::Hypergeometric<double>& p) {
 
 }  // namespace
 
-const TableEntry& hypergeometricTable() {
+const TableEntry& tableEntry(model::Hypergeometric<double>) {
   static const TableEntry kEntry = typedEntry<model::Hypergeometric, row, moments>(TableKind::Discrete);
   return kEntry;
 }

@@ -64,7 +64,7 @@ RawMoments moments(const model::InvertedBeta<double>& p) { return {.mean = fullM
 
 }  // namespace
 
-const TableEntry& invertedBetaTable() {
+const TableEntry& tableEntry(model::InvertedBeta<double>) {
   static const TableEntry kEntry = typedEntry<model::InvertedBeta, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }

@@ -55,7 +55,7 @@ RawMoments moments(const model::InvertedGamma<double>& p) {
 
 }  // namespace
 
-const TableEntry& invertedGammaTable() {
+const TableEntry& tableEntry(model::InvertedGamma<double>) {
   static const TableEntry kEntry = typedEntry<model::InvertedGamma, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }

@@ -61,7 +61,7 @@ RawMoments moments(const model::LogNormal<double>& p) {
 
 }  // namespace
 
-const TableEntry& logNormalTable() {
+const TableEntry& tableEntry(model::LogNormal<double>) {
   static const TableEntry kEntry = typedEntry<model::LogNormal, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }

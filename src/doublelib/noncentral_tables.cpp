@@ -101,19 +101,19 @@ RawMoments snedecorMoments(const model::NoncentralSnedecor<double>& d) {
 
 }  // namespace
 
-const TableEntry& noncentralChiSquareTable() {
+const TableEntry& tableEntry(model::NoncentralChiSquare<double>) {
   static const TableEntry kEntry =
       typedEntry<model::NoncentralChiSquare, chiSquareRow, chiSquareMoments>(TableKind::TwoFunctions);
   return kEntry;
 }
 
-const TableEntry& noncentralStudentTable() {
+const TableEntry& tableEntry(model::NoncentralStudent<double>) {
   static const TableEntry kEntry =
       typedEntry<model::NoncentralStudent, studentRow, studentMoments>(TableKind::TwoFunctions);
   return kEntry;
 }
 
-const TableEntry& noncentralSnedecorTable() {
+const TableEntry& tableEntry(model::NoncentralSnedecor<double>) {
   static const TableEntry kEntry =
       typedEntry<model::NoncentralSnedecor, snedecorRow, snedecorMoments>(TableKind::TwoFunctions);
   return kEntry;

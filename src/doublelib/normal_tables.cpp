@@ -36,12 +36,12 @@ RawMoments moments(const model::Normal<double>& d) {
 
 }  // namespace
 
-const TableEntry& standardNormalTable() {
+const TableEntry& tableEntry(model::StandardNormal<double>) {
   static const TableEntry kEntry = typedEntry<model::StandardNormal, standardRow, standardMoments>(TableKind::FourFunctions);
   return kEntry;
 }
 
-const TableEntry& normalTable() {
+const TableEntry& tableEntry(model::Normal<double>) {
   static const TableEntry kEntry = typedEntry<model::Normal, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }

@@ -42,7 +42,7 @@ RawMoments moments(const model::Pareto<double>& p) {
 
 }  // namespace
 
-const TableEntry& paretoTable() {
+const TableEntry& tableEntry(model::Pareto<double>) {
   static const TableEntry kEntry = typedEntry<model::Pareto, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }

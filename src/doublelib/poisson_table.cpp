@@ -32,7 +32,7 @@ RawMoments moments(const model::Poisson<double>& p) { return {.mean = p.m, .mean
 
 }  // namespace
 
-const TableEntry& poissonTable() {
+const TableEntry& tableEntry(model::Poisson<double>) {
   static const TableEntry kEntry = typedEntry<model::Poisson, row, moments>(TableKind::Discrete);
   return kEntry;
 }

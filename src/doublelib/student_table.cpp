@@ -23,7 +23,7 @@ RawMoments moments(const model::Student<double>& p) {
 
 }  // namespace
 
-const TableEntry& studentTable() {
+const TableEntry& tableEntry(model::Student<double>) {
   static const TableEntry kEntry = typedEntry<model::Student, row, moments>(TableKind::TwoFunctions);
   return kEntry;
 }

@@ -1,29 +1,38 @@
 #pragma once
 
+#include "catalogue/models.h"
 #include "doublelib/table_entry.h"
 
 namespace doublelib {
 
-// The entries, one per distribution code.
-const TableEntry& binomialTable();             // 1: n, p
-const TableEntry& hypergeometricTable();       // 3: n, N, K
-const TableEntry& poissonTable();              // 5: m
-const TableEntry& standardNormalTable();       // 6
-const TableEntry& normalTable();               // 7: µ, σ
-const TableEntry& logNormalTable();            // 8: µ*, σ*
-const TableEntry& gammaTable();                // 9: r, L
-const TableEntry& weibullTable();              // 10: w, ß
-const TableEntry& gumbelMinimumTable();        // 11: Θ, ß
-const TableEntry& gumbelMaximumTable();        // 12: Θ, ß
-const TableEntry& paretoTable();               // 13: Θ, b
-const TableEntry& betaTable();                 // 14: a, b
-const TableEntry& invertedGammaTable();        // 15: r, lambda
-const TableEntry& invertedBetaTable();         // 16: a, b, τ
-const TableEntry& chiSquareTable();            // 17: Nu
-const TableEntry& studentTable();              // 18: Nu
-const TableEntry& fisherSnedecorTable();       // 19: N1, N2
-const TableEntry& noncentralChiSquareTable();  // 20: NU, Θ
-const TableEntry& noncentralStudentTable();    // 21: NU, Θ (the mean δ of the normal numerator)
-const TableEntry& noncentralSnedecorTable();   // 22: N1, N2, Θ
+// The table entry of each family, by its struct; each family's file defines its own. The
+// catalogue of entries lists them from the families' list, so that a family without its entry
+// does not compile.
+const TableEntry& tableEntry(model::Binomial<double>);
+const TableEntry& tableEntry(model::Hypergeometric<double>);
+const TableEntry& tableEntry(model::Poisson<double>);
+const TableEntry& tableEntry(model::StandardNormal<double>);
+const TableEntry& tableEntry(model::Normal<double>);
+const TableEntry& tableEntry(model::LogNormal<double>);
+const TableEntry& tableEntry(model::Gamma<double>);
+const TableEntry& tableEntry(model::Weibull<double>);
+const TableEntry& tableEntry(model::GumbelMinimum<double>);
+const TableEntry& tableEntry(model::GumbelMaximum<double>);
+const TableEntry& tableEntry(model::Pareto<double>);
+const TableEntry& tableEntry(model::Beta<double>);
+const TableEntry& tableEntry(model::InvertedGamma<double>);
+const TableEntry& tableEntry(model::InvertedBeta<double>);
+const TableEntry& tableEntry(model::ChiSquare<double>);
+const TableEntry& tableEntry(model::Student<double>);
+const TableEntry& tableEntry(model::FisherSnedecor<double>);
+const TableEntry& tableEntry(model::NoncentralChiSquare<double>);
+const TableEntry& tableEntry(model::NoncentralStudent<double>);
+const TableEntry& tableEntry(model::NoncentralSnedecor<double>);
+
+// The entry of a family: tableEntryOf<model::Gamma>().
+template <template <class> class Model>
+const TableEntry& tableEntryOf() {
+  return tableEntry(Model<double>{});
+}
 
 }  // namespace doublelib

@@ -43,7 +43,7 @@ RawMoments moments(const model::Weibull<double>& p) {
 
 }  // namespace
 
-const TableEntry& weibullTable() {
+const TableEntry& tableEntry(model::Weibull<double>) {
   static const TableEntry kEntry = typedEntry<model::Weibull, row, moments>(TableKind::FourFunctions);
   return kEntry;
 }

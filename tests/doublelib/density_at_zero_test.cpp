@@ -11,13 +11,13 @@ namespace doublelib {
 namespace {
 
 TEST(DensityAtZero, InvertedBetaTakesItsLimitOrHasNone) {
-  const RawRow one = invertedBetaTable().row({1.0, 3.0, 2.0}, 0.0);
+  const RawRow one = tableEntryOf<model::InvertedBeta>().row({1.0, 3.0, 2.0}, 0.0);
   EXPECT_DOUBLE_EQ(one.density, 1.5);
   EXPECT_EQ(one.F, 0.0);
   EXPECT_EQ(one.G, 1.0);
-  EXPECT_EQ(invertedBetaTable().row({2.0, 3.0, 2.0}, 0.0).density, 0.0);
-  EXPECT_FALSE(std::isfinite(invertedBetaTable().row({0.5, 0.5, 1.0}, 0.0).density));
-  EXPECT_EQ(invertedBetaTable().row({0.5, 0.5, 1.0}, -1.0).density, 0.0);
+  EXPECT_EQ(tableEntryOf<model::InvertedBeta>().row({2.0, 3.0, 2.0}, 0.0).density, 0.0);
+  EXPECT_FALSE(std::isfinite(tableEntryOf<model::InvertedBeta>().row({0.5, 0.5, 1.0}, 0.0).density));
+  EXPECT_EQ(tableEntryOf<model::InvertedBeta>().row({0.5, 0.5, 1.0}, -1.0).density, 0.0);
 }
 
 }  // namespace

@@ -35,36 +35,36 @@ std::string describe(const TableEntry& entry, const ParameterValues& p) {
 // moments are 1 (scipy's variance formula divides 0 by 0 there).
 // clang-format off
 const MomentCase kMoments[] = {
-    {binomialTable, {10.0, 0.3}, 3, 11.1},
-    {binomialTable, {2000000.0, 0.4}, 800000, 640000480000},
-    {hypergeometricTable, {10.0, 50.0, 20.0}, 4, 17.959183673469386},
-    {hypergeometricTable, {1.0, 1.0, 1.0}, 1, 1},
-    {poissonTable, {4.0}, 4, 20},
-    {standardNormalTable, {}, 0, 1},
-    {normalTable, {100.0, 15.0}, 100, 10225},
-    {logNormalTable, {0.0, 1.0}, 1.6487212707001282, 7.3890560989306495},
-    {logNormalTable, {2.0, 0.25}, 7.6236099177127352, 61.86780925036787},
-    {gammaTable, {3.0, 2.0}, 1.5, 3},
-    {weibullTable, {2.0, 3.0}, 2.658680776358274, 9},
-    {weibullTable, {0.5, 1.0}, 2, 24},
-    {gumbelMinimumTable, {10.0, 2.0}, 8.8455686701969345, 84.82382136656247},
-    {gumbelMaximumTable, {10.0, 2.0}, 11.154431329803066, 131.0010745586851},
-    {paretoTable, {2.0, 3.0}, 3, 12},
-    {paretoTable, {1.0, 1.5}, 3, kNone},
-    {betaTable, {2.0, 5.0}, 0.2857142857142857, 0.10714285714285714},
-    {invertedGammaTable, {3.0, 2.0}, 1, 2},
-    {invertedGammaTable, {1.5, 2.0}, 4, kNone},
-    {invertedBetaTable, {2.0, 3.0, 1.5}, 1.5, 6.75},
-    {invertedBetaTable, {1.5, 1.5, 2.0}, 6, kNone},
-    {chiSquareTable, {4.0}, 4, 24},
-    {studentTable, {5.0}, 0, 1.6666666666666667},
-    {studentTable, {1.5}, 0, kNone},
-    {fisherSnedecorTable, {5.0, 10.0}, 1.25, 2.916666666666667},
-    {fisherSnedecorTable, {5.0, 4.0}, 2, kNone},
-    {noncentralChiSquareTable, {5.0, 4.0}, 9, 107},
-    {noncentralStudentTable, {10.0, 1.0}, 1.083722307939144, 2.5},
-    {noncentralStudentTable, {10.0, -1.0}, -1.083722307939144, 2.5},
-    {noncentralSnedecorTable, {5.0, 12.0, 4.0}, 2.1600000000000001, 7.7040000000000006},
+    {tableEntryOf<model::Binomial>, {10.0, 0.3}, 3, 11.1},
+    {tableEntryOf<model::Binomial>, {2000000.0, 0.4}, 800000, 640000480000},
+    {tableEntryOf<model::Hypergeometric>, {10.0, 50.0, 20.0}, 4, 17.959183673469386},
+    {tableEntryOf<model::Hypergeometric>, {1.0, 1.0, 1.0}, 1, 1},
+    {tableEntryOf<model::Poisson>, {4.0}, 4, 20},
+    {tableEntryOf<model::StandardNormal>, {}, 0, 1},
+    {tableEntryOf<model::Normal>, {100.0, 15.0}, 100, 10225},
+    {tableEntryOf<model::LogNormal>, {0.0, 1.0}, 1.6487212707001282, 7.3890560989306495},
+    {tableEntryOf<model::LogNormal>, {2.0, 0.25}, 7.6236099177127352, 61.86780925036787},
+    {tableEntryOf<model::Gamma>, {3.0, 2.0}, 1.5, 3},
+    {tableEntryOf<model::Weibull>, {2.0, 3.0}, 2.658680776358274, 9},
+    {tableEntryOf<model::Weibull>, {0.5, 1.0}, 2, 24},
+    {tableEntryOf<model::GumbelMinimum>, {10.0, 2.0}, 8.8455686701969345, 84.82382136656247},
+    {tableEntryOf<model::GumbelMaximum>, {10.0, 2.0}, 11.154431329803066, 131.0010745586851},
+    {tableEntryOf<model::Pareto>, {2.0, 3.0}, 3, 12},
+    {tableEntryOf<model::Pareto>, {1.0, 1.5}, 3, kNone},
+    {tableEntryOf<model::Beta>, {2.0, 5.0}, 0.2857142857142857, 0.10714285714285714},
+    {tableEntryOf<model::InvertedGamma>, {3.0, 2.0}, 1, 2},
+    {tableEntryOf<model::InvertedGamma>, {1.5, 2.0}, 4, kNone},
+    {tableEntryOf<model::InvertedBeta>, {2.0, 3.0, 1.5}, 1.5, 6.75},
+    {tableEntryOf<model::InvertedBeta>, {1.5, 1.5, 2.0}, 6, kNone},
+    {tableEntryOf<model::ChiSquare>, {4.0}, 4, 24},
+    {tableEntryOf<model::Student>, {5.0}, 0, 1.6666666666666667},
+    {tableEntryOf<model::Student>, {1.5}, 0, kNone},
+    {tableEntryOf<model::FisherSnedecor>, {5.0, 10.0}, 1.25, 2.916666666666667},
+    {tableEntryOf<model::FisherSnedecor>, {5.0, 4.0}, 2, kNone},
+    {tableEntryOf<model::NoncentralChiSquare>, {5.0, 4.0}, 9, 107},
+    {tableEntryOf<model::NoncentralStudent>, {10.0, 1.0}, 1.083722307939144, 2.5},
+    {tableEntryOf<model::NoncentralStudent>, {10.0, -1.0}, -1.083722307939144, 2.5},
+    {tableEntryOf<model::NoncentralSnedecor>, {5.0, 12.0, 4.0}, 2.1600000000000001, 7.7040000000000006},
 };
 // clang-format on
 
@@ -80,21 +80,21 @@ TEST(Moments, AgreeWithScipy) {
 // Where a moment exists only above a limit of a shape, the limit itself has none.
 TEST(Moments, NoneAtTheLimitsOfExistence) {
   const MomentCase cases[] = {
-      {paretoTable, {2.0, 1.0}, kNone, kNone},
-      {paretoTable, {2.0, 2.0}, 4.0, kNone},
-      {invertedGammaTable, {1.0, 2.0}, kNone, kNone},
-      {invertedGammaTable, {2.0, 2.0}, 2.0, kNone},
-      {invertedBetaTable, {2.0, 1.0, 1.0}, kNone, kNone},
-      {invertedBetaTable, {2.0, 2.0, 1.0}, 2.0, kNone},
-      {studentTable, {1.0}, kNone, kNone},
-      {studentTable, {2.0}, 0.0, kNone},
-      {fisherSnedecorTable, {3.0, 2.0}, kNone, kNone},
-      {fisherSnedecorTable, {3.0, 4.0}, 2.0, kNone},
-      {noncentralStudentTable, {1.0, 1.0}, kNone, kNone},
-      {noncentralStudentTable, {2.0, 0.0}, 0.0, kNone},
-      {noncentralSnedecorTable, {3.0, 2.0, 1.0}, kNone, kNone},
+      {tableEntryOf<model::Pareto>, {2.0, 1.0}, kNone, kNone},
+      {tableEntryOf<model::Pareto>, {2.0, 2.0}, 4.0, kNone},
+      {tableEntryOf<model::InvertedGamma>, {1.0, 2.0}, kNone, kNone},
+      {tableEntryOf<model::InvertedGamma>, {2.0, 2.0}, 2.0, kNone},
+      {tableEntryOf<model::InvertedBeta>, {2.0, 1.0, 1.0}, kNone, kNone},
+      {tableEntryOf<model::InvertedBeta>, {2.0, 2.0, 1.0}, 2.0, kNone},
+      {tableEntryOf<model::Student>, {1.0}, kNone, kNone},
+      {tableEntryOf<model::Student>, {2.0}, 0.0, kNone},
+      {tableEntryOf<model::FisherSnedecor>, {3.0, 2.0}, kNone, kNone},
+      {tableEntryOf<model::FisherSnedecor>, {3.0, 4.0}, 2.0, kNone},
+      {tableEntryOf<model::NoncentralStudent>, {1.0, 1.0}, kNone, kNone},
+      {tableEntryOf<model::NoncentralStudent>, {2.0, 0.0}, 0.0, kNone},
+      {tableEntryOf<model::NoncentralSnedecor>, {3.0, 2.0, 1.0}, kNone, kNone},
       // N2(N1 + Θ)/(N1(N2 − 2)) = 4·4/(3·2)
-      {noncentralSnedecorTable, {3.0, 4.0, 1.0}, 16.0 / 6.0, kNone},
+      {tableEntryOf<model::NoncentralSnedecor>, {3.0, 4.0, 1.0}, 16.0 / 6.0, kNone},
   };
   for (const MomentCase& c : cases) {
     const Moments m = tableMoments(c.entry(), c.p);
@@ -112,21 +112,21 @@ TEST(Moments, IncompleteMomentsReachTheirLimits) {
     double x;
   };
   const FarRow rows[] = {
-      {binomialTable, {50.0, 0.2}, 48.0},
-      {hypergeometricTable, {30.0, 100.0, 40.0}, 30.0},
-      {poissonTable, {7.5}, 80.0},
-      {standardNormalTable, {}, 12.0},
-      {normalTable, {-3.0, 0.5}, 4.0},
-      {logNormalTable, {1.0, 0.5}, 1e6},
-      {gammaTable, {2.5, 0.5}, 200.0},
-      {weibullTable, {1.5, 2.0}, 200.0},
-      {gumbelMinimumTable, {3.0, 2.0}, 12.0},
-      {gumbelMaximumTable, {3.0, 2.0}, 200.0},
-      {paretoTable, {1.0, 4.5}, 1e15},
-      {betaTable, {3.0, 0.5}, 1.0},
-      {invertedGammaTable, {4.0, 1.0}, 1e12},
-      {invertedBetaTable, {2.0, 5.0, 1.0}, 1e10},
-      {chiSquareTable, {7.0}, 300.0},
+      {tableEntryOf<model::Binomial>, {50.0, 0.2}, 48.0},
+      {tableEntryOf<model::Hypergeometric>, {30.0, 100.0, 40.0}, 30.0},
+      {tableEntryOf<model::Poisson>, {7.5}, 80.0},
+      {tableEntryOf<model::StandardNormal>, {}, 12.0},
+      {tableEntryOf<model::Normal>, {-3.0, 0.5}, 4.0},
+      {tableEntryOf<model::LogNormal>, {1.0, 0.5}, 1e6},
+      {tableEntryOf<model::Gamma>, {2.5, 0.5}, 200.0},
+      {tableEntryOf<model::Weibull>, {1.5, 2.0}, 200.0},
+      {tableEntryOf<model::GumbelMinimum>, {3.0, 2.0}, 12.0},
+      {tableEntryOf<model::GumbelMaximum>, {3.0, 2.0}, 200.0},
+      {tableEntryOf<model::Pareto>, {1.0, 4.5}, 1e15},
+      {tableEntryOf<model::Beta>, {3.0, 0.5}, 1.0},
+      {tableEntryOf<model::InvertedGamma>, {4.0, 1.0}, 1e12},
+      {tableEntryOf<model::InvertedBeta>, {2.0, 5.0, 1.0}, 1e10},
+      {tableEntryOf<model::ChiSquare>, {7.0}, 300.0},
   };
   for (const FarRow& r : rows) {
     const Row row = tableRow(r.entry(), r.p, r.x);
@@ -142,8 +142,8 @@ TEST(Moments, IncompleteMomentsReachTheirLimits) {
 // Without a limit, H and J grow on without bound: the Pareto with b = 1 has H = Θ·ln(x/Θ).
 TEST(Moments, IncompleteMomentsWithoutLimitKeepGrowing) {
   const ParameterValues p = {2.0, 1.0};
-  const Row at1e6 = tableRow(paretoTable(), p, 1e6);
-  const Row at1e12 = tableRow(paretoTable(), p, 1e12);
+  const Row at1e6 = tableRow(tableEntryOf<model::Pareto>(), p, 1e6);
+  const Row at1e12 = tableRow(tableEntryOf<model::Pareto>(), p, 1e12);
   ASSERT_TRUE(at1e6.H && at1e12.H && at1e6.J && at1e12.J);
   EXPECT_NEAR(*at1e12.H - *at1e6.H, 2.0 * std::log(1e6), 1e-9);
   EXPECT_GT(*at1e12.J, 1e5 * *at1e6.J);

@@ -43,7 +43,7 @@ TEST(NoncentralStudentRows, FarTailsAndBelowTheModeKeepTheirSevenDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "NU = " << c.nu << ", Θ = " << c.delta << ", t = " << c.t);
-    const RawRow row = noncentralStudentTable().row({c.nu, c.delta, 0.0}, c.t);
+    const RawRow row = tableEntryOf<model::NoncentralStudent>().row({c.nu, c.delta, 0.0}, c.t);
     expectDigits(row.density, c.density, "f");
     expectDigits(row.F, c.F, "F");
     expectDigits(row.G, c.G, "G");

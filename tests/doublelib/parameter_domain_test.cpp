@@ -28,54 +28,54 @@ std::string describe(const ParameterCase& c) { return "code " + std::to_string(c
 // counts cannot hold): no row and no moments.
 TEST(ParameterDomain, RefusedParametersHaveNoValues) {
   const ParameterCase cases[] = {
-      {binomialTable, {0.0, 0.5}, "n = 0"},
-      {binomialTable, {10.5, 0.5}, "n not whole (a binomial counts trials)"},
-      {binomialTable, {10.0, 0.0}, "p = 0"},
-      {binomialTable, {10.0, 1.0}, "p = 1"},
-      {hypergeometricTable, {0.0, 10.0, 5.0}, "n = 0"},
-      {hypergeometricTable, {11.0, 10.0, 5.0}, "N below n"},
-      {hypergeometricTable, {5.0, 10.0, 0.0}, "K = 0"},
-      {hypergeometricTable, {5.0, 10.0, 11.0}, "K above N"},
-      {hypergeometricTable, {5.0, 10.5, 3.0}, "N not whole"},
-      {hypergeometricTable, {5.0, 10000001.0, 3.0}, "N above 10^7, where the tails take more than a millisecond"},
-      {binomialTable, {2e9, 0.5}, "n above 1e9, where a row takes more than a millisecond"},
-      {betaTable, {2e9, 1.0}, "a above 1e9"},
-      {fisherSnedecorTable, {1.0, 3e9}, "N2 above 2e9"},
-      {invertedBetaTable, {1.0, 2e9, 1.0}, "b above 1e9"},
-      {noncentralSnedecorTable, {3e9, 3.0, 1.0}, "N1 above 2e9"},
-      {noncentralSnedecorTable, {3.0, 2e5, 1.0}, "N2 above 1e5"},
-      {noncentralSnedecorTable, {3.0, 3.0, 2e15}, "Θ above 1e15"},
-      {noncentralChiSquareTable, {3.0, 2e15}, "Θ above 1e15"},
-      {noncentralChiSquareTable, {3e15, 1.0}, "NU above 2e15"},
-      {poissonTable, {2e15}, "m above 1e15"},
-      {gammaTable, {2e15, 1.0}, "r above 1e15"},
-      {chiSquareTable, {3e15}, "Nu above 2e15"},
-      {invertedGammaTable, {2e15, 1.0}, "r above 1e15"},
-      {poissonTable, {0.0}, "m = 0"},
-      {normalTable, {0.0, 0.0}, "σ = 0, taken by the fractile dialogue"},
-      {normalTable, {0.0, -1.0}, "σ < 0, taken by the fractile dialogue"},
-      {logNormalTable, {0.0, 0.0}, "σ* = 0, taken by the fractile dialogue"},
-      {gammaTable, {0.0, 1.0}, "r = 0"},
-      {gammaTable, {1.0, -1.0}, "L < 0"},
-      {weibullTable, {0.0, 1.0}, "w = 0"},
-      {weibullTable, {1.0, 0.0}, "ß = 0"},
-      {gumbelMinimumTable, {0.0, 0.0}, "ß = 0"},
-      {gumbelMaximumTable, {0.0, -2.0}, "ß < 0"},
-      {paretoTable, {0.0, 1.0}, "Θ = 0"},
-      {paretoTable, {1.0, 0.0}, "b = 0"},
-      {betaTable, {0.0, 1.0}, "a = 0"},
-      {betaTable, {1.0, -1.0}, "b < 0"},
-      {invertedGammaTable, {0.0, 1.0}, "r = 0"},
-      {invertedGammaTable, {1.0, 0.0}, "λ = 0"},
-      {invertedBetaTable, {1.0, 1.0, 0.0}, "τ = 0"},
-      {chiSquareTable, {0.0}, "Nu = 0"},
-      {studentTable, {-1.0}, "Nu < 0"},
-      {fisherSnedecorTable, {1.0, 0.0}, "N2 = 0"},
-      {noncentralChiSquareTable, {2.0, -1.0}, "Θ < 0"},
-      {noncentralStudentTable, {0.0, 1.0}, "NU = 0"},
-      {noncentralSnedecorTable, {2.0, 3.0, 0.0}, "Θ = 0, refused by the Snedecor dialogue"},
-      {normalTable, {kNaN, 1.0}, "µ not a number"},
-      {gumbelMaximumTable, {kInfinity, 1.0}, "Θ infinite"},
+      {tableEntryOf<model::Binomial>, {0.0, 0.5}, "n = 0"},
+      {tableEntryOf<model::Binomial>, {10.5, 0.5}, "n not whole (a binomial counts trials)"},
+      {tableEntryOf<model::Binomial>, {10.0, 0.0}, "p = 0"},
+      {tableEntryOf<model::Binomial>, {10.0, 1.0}, "p = 1"},
+      {tableEntryOf<model::Hypergeometric>, {0.0, 10.0, 5.0}, "n = 0"},
+      {tableEntryOf<model::Hypergeometric>, {11.0, 10.0, 5.0}, "N below n"},
+      {tableEntryOf<model::Hypergeometric>, {5.0, 10.0, 0.0}, "K = 0"},
+      {tableEntryOf<model::Hypergeometric>, {5.0, 10.0, 11.0}, "K above N"},
+      {tableEntryOf<model::Hypergeometric>, {5.0, 10.5, 3.0}, "N not whole"},
+      {tableEntryOf<model::Hypergeometric>, {5.0, 10000001.0, 3.0}, "N above 10^7, where the tails take more than a millisecond"},
+      {tableEntryOf<model::Binomial>, {2e9, 0.5}, "n above 1e9, where a row takes more than a millisecond"},
+      {tableEntryOf<model::Beta>, {2e9, 1.0}, "a above 1e9"},
+      {tableEntryOf<model::FisherSnedecor>, {1.0, 3e9}, "N2 above 2e9"},
+      {tableEntryOf<model::InvertedBeta>, {1.0, 2e9, 1.0}, "b above 1e9"},
+      {tableEntryOf<model::NoncentralSnedecor>, {3e9, 3.0, 1.0}, "N1 above 2e9"},
+      {tableEntryOf<model::NoncentralSnedecor>, {3.0, 2e5, 1.0}, "N2 above 1e5"},
+      {tableEntryOf<model::NoncentralSnedecor>, {3.0, 3.0, 2e15}, "Θ above 1e15"},
+      {tableEntryOf<model::NoncentralChiSquare>, {3.0, 2e15}, "Θ above 1e15"},
+      {tableEntryOf<model::NoncentralChiSquare>, {3e15, 1.0}, "NU above 2e15"},
+      {tableEntryOf<model::Poisson>, {2e15}, "m above 1e15"},
+      {tableEntryOf<model::Gamma>, {2e15, 1.0}, "r above 1e15"},
+      {tableEntryOf<model::ChiSquare>, {3e15}, "Nu above 2e15"},
+      {tableEntryOf<model::InvertedGamma>, {2e15, 1.0}, "r above 1e15"},
+      {tableEntryOf<model::Poisson>, {0.0}, "m = 0"},
+      {tableEntryOf<model::Normal>, {0.0, 0.0}, "σ = 0, taken by the fractile dialogue"},
+      {tableEntryOf<model::Normal>, {0.0, -1.0}, "σ < 0, taken by the fractile dialogue"},
+      {tableEntryOf<model::LogNormal>, {0.0, 0.0}, "σ* = 0, taken by the fractile dialogue"},
+      {tableEntryOf<model::Gamma>, {0.0, 1.0}, "r = 0"},
+      {tableEntryOf<model::Gamma>, {1.0, -1.0}, "L < 0"},
+      {tableEntryOf<model::Weibull>, {0.0, 1.0}, "w = 0"},
+      {tableEntryOf<model::Weibull>, {1.0, 0.0}, "ß = 0"},
+      {tableEntryOf<model::GumbelMinimum>, {0.0, 0.0}, "ß = 0"},
+      {tableEntryOf<model::GumbelMaximum>, {0.0, -2.0}, "ß < 0"},
+      {tableEntryOf<model::Pareto>, {0.0, 1.0}, "Θ = 0"},
+      {tableEntryOf<model::Pareto>, {1.0, 0.0}, "b = 0"},
+      {tableEntryOf<model::Beta>, {0.0, 1.0}, "a = 0"},
+      {tableEntryOf<model::Beta>, {1.0, -1.0}, "b < 0"},
+      {tableEntryOf<model::InvertedGamma>, {0.0, 1.0}, "r = 0"},
+      {tableEntryOf<model::InvertedGamma>, {1.0, 0.0}, "λ = 0"},
+      {tableEntryOf<model::InvertedBeta>, {1.0, 1.0, 0.0}, "τ = 0"},
+      {tableEntryOf<model::ChiSquare>, {0.0}, "Nu = 0"},
+      {tableEntryOf<model::Student>, {-1.0}, "Nu < 0"},
+      {tableEntryOf<model::FisherSnedecor>, {1.0, 0.0}, "N2 = 0"},
+      {tableEntryOf<model::NoncentralChiSquare>, {2.0, -1.0}, "Θ < 0"},
+      {tableEntryOf<model::NoncentralStudent>, {0.0, 1.0}, "NU = 0"},
+      {tableEntryOf<model::NoncentralSnedecor>, {2.0, 3.0, 0.0}, "Θ = 0, refused by the Snedecor dialogue"},
+      {tableEntryOf<model::Normal>, {kNaN, 1.0}, "µ not a number"},
+      {tableEntryOf<model::GumbelMaximum>, {kInfinity, 1.0}, "Θ infinite"},
   };
   for (const ParameterCase& c : cases) {
     EXPECT_FALSE(parametersAccepted(c.entry(), c.p)) << describe(c);
@@ -88,15 +88,15 @@ TEST(ParameterDomain, RefusedParametersHaveNoValues) {
 // The edges the dialogues still take.
 TEST(ParameterDomain, EdgesTheDialoguesTakeHaveValues) {
   const ParameterCase cases[] = {
-      {hypergeometricTable, {10.0, 10.0, 10.0}, "the whole population sampled, all of it successes"},
-      {hypergeometricTable, {1.0, 1e7, 1.0}, "N = 10^7"},
-      {binomialTable, {1e9, 0.5}, "1e9 trials"},
-      {betaTable, {1e9, 1e9}, "shapes of 1e9"},
-      {noncentralChiSquareTable, {5.0, 0.0}, "Θ = 0: the central chi-square"},
-      {noncentralStudentTable, {5.0, -3.0}, "a negative δ"},
-      {invertedGammaTable, {0.3f, 1.0}, "r = 0.3"},
-      {gumbelMinimumTable, {-5.0, 1.0}, "a negative mode"},
-      {normalTable, {-5.0, 1e-30}, "a tiny σ"},
+      {tableEntryOf<model::Hypergeometric>, {10.0, 10.0, 10.0}, "the whole population sampled, all of it successes"},
+      {tableEntryOf<model::Hypergeometric>, {1.0, 1e7, 1.0}, "N = 10^7"},
+      {tableEntryOf<model::Binomial>, {1e9, 0.5}, "1e9 trials"},
+      {tableEntryOf<model::Beta>, {1e9, 1e9}, "shapes of 1e9"},
+      {tableEntryOf<model::NoncentralChiSquare>, {5.0, 0.0}, "Θ = 0: the central chi-square"},
+      {tableEntryOf<model::NoncentralStudent>, {5.0, -3.0}, "a negative δ"},
+      {tableEntryOf<model::InvertedGamma>, {0.3f, 1.0}, "r = 0.3"},
+      {tableEntryOf<model::GumbelMinimum>, {-5.0, 1.0}, "a negative mode"},
+      {tableEntryOf<model::Normal>, {-5.0, 1e-30}, "a tiny σ"},
   };
   for (const ParameterCase& c : cases) {
     EXPECT_TRUE(parametersAccepted(c.entry(), c.p)) << describe(c);
@@ -108,22 +108,22 @@ TEST(ParameterDomain, EdgesTheDialoguesTakeHaveValues) {
 // The run of values never holds an infinity, but a row at one, or at a NaN, has no value;
 // neither has a discrete row at a fractional r.
 TEST(ParameterDomain, RowsAtNoOrdinaryPointHaveNoValues) {
-  EXPECT_TRUE(empty(tableRow(normalTable(), {0.0, 1.0}, kInfinity)));
-  EXPECT_TRUE(empty(tableRow(normalTable(), {0.0, 1.0}, -kInfinity)));
-  EXPECT_TRUE(empty(tableRow(gammaTable(), {2.0, 1.0}, kNaN)));
-  EXPECT_TRUE(empty(tableRow(poissonTable(), {3.0}, 2.5)));
-  EXPECT_TRUE(empty(tableRow(binomialTable(), {10.0, 0.5}, kInfinity)));
-  EXPECT_FALSE(empty(tableRow(poissonTable(), {3.0}, 2.0)));
+  EXPECT_TRUE(empty(tableRow(tableEntryOf<model::Normal>(), {0.0, 1.0}, kInfinity)));
+  EXPECT_TRUE(empty(tableRow(tableEntryOf<model::Normal>(), {0.0, 1.0}, -kInfinity)));
+  EXPECT_TRUE(empty(tableRow(tableEntryOf<model::Gamma>(), {2.0, 1.0}, kNaN)));
+  EXPECT_TRUE(empty(tableRow(tableEntryOf<model::Poisson>(), {3.0}, 2.5)));
+  EXPECT_TRUE(empty(tableRow(tableEntryOf<model::Binomial>(), {10.0, 0.5}, kInfinity)));
+  EXPECT_FALSE(empty(tableRow(tableEntryOf<model::Poisson>(), {3.0}, 2.0)));
 }
 
 // Student, Fisher-Snedecor and the noncentral three have f, F and G only.
 TEST(ParameterDomain, TwoFunctionTablesHaveNoIncompleteMoments) {
   const ParameterCase cases[] = {
-      {studentTable, {5.0}, "Student"},
-      {fisherSnedecorTable, {5.0, 10.0}, "Fisher-Snedecor"},
-      {noncentralChiSquareTable, {5.0, 4.0}, "noncentral chi-square"},
-      {noncentralStudentTable, {10.0, 1.0}, "noncentral Student"},
-      {noncentralSnedecorTable, {5.0, 12.0, 4.0}, "noncentral Snedecor"},
+      {tableEntryOf<model::Student>, {5.0}, "Student"},
+      {tableEntryOf<model::FisherSnedecor>, {5.0, 10.0}, "Fisher-Snedecor"},
+      {tableEntryOf<model::NoncentralChiSquare>, {5.0, 4.0}, "noncentral chi-square"},
+      {tableEntryOf<model::NoncentralStudent>, {10.0, 1.0}, "noncentral Student"},
+      {tableEntryOf<model::NoncentralSnedecor>, {5.0, 12.0, 4.0}, "noncentral Snedecor"},
   };
   for (const ParameterCase& c : cases) {
     EXPECT_EQ(c.entry().kind, TableKind::TwoFunctions) << describe(c);

@@ -101,7 +101,7 @@ TEST(RowProperties, HoldOverTinyAndHugeParametersAndValues) {
 // digits hold up to the largest n taken.
 TEST(RowProperties, SymmetricBinomialHalvesAtItsMiddle) {
   for (const double n : {10.0, 2e6, 1e8, 1e9}) {
-    const Row row = tableRow(binomialTable(), {n, 0.5}, n / 2.0);
+    const Row row = tableRow(tableEntryOf<model::Binomial>(), {n, 0.5}, n / 2.0);
     ASSERT_TRUE(row.density && row.F && row.G) << n;
     EXPECT_NEAR(*row.F, (1.0 + *row.density) / 2.0, 1e-15) << n;
     EXPECT_NEAR(*row.G, (1.0 - *row.density) / 2.0, 1e-15) << n;
@@ -111,7 +111,7 @@ TEST(RowProperties, SymmetricBinomialHalvesAtItsMiddle) {
 // The symmetric beta has F(1/2) = 1/2 up to the largest shapes taken.
 TEST(RowProperties, SymmetricBetaHalvesAtItsMiddle) {
   for (const double a : {0.5, 3.0, 1e5, 1e9}) {
-    const Row row = tableRow(betaTable(), {a, a}, 0.5);
+    const Row row = tableRow(tableEntryOf<model::Beta>(), {a, a}, 0.5);
     ASSERT_TRUE(row.F && row.G) << a;
     EXPECT_NEAR(*row.F, 0.5, 1e-15) << a;
     EXPECT_NEAR(*row.G, 0.5, 1e-15) << a;

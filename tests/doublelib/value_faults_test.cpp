@@ -94,18 +94,18 @@ const ThreeValues kNoncentralStudent[] = {
 // clang-format on
 
 TEST(ValueFaults, NoncentralChiSquareOfLargeNoncentralities) {
-  for (const ThreeValues& reference : kNoncentralChiSquare) expectRow(noncentralChiSquareTable(), reference);
+  for (const ThreeValues& reference : kNoncentralChiSquare) expectRow(tableEntryOf<model::NoncentralChiSquare>(), reference);
 }
 
 TEST(ValueFaults, NoncentralSnedecorOfLargeNoncentralities) {
-  for (const ThreeValues& reference : kNoncentralSnedecor) expectRow(noncentralSnedecorTable(), reference);
+  for (const ThreeValues& reference : kNoncentralSnedecor) expectRow(tableEntryOf<model::NoncentralSnedecor>(), reference);
 }
 
 TEST(ValueFaults, NoncentralStudentTailsWithinRoundingOfOne) {
-  for (const ThreeValues& reference : kNoncentralStudent) expectRow(noncentralStudentTable(), reference);
+  for (const ThreeValues& reference : kNoncentralStudent) expectRow(tableEntryOf<model::NoncentralStudent>(), reference);
   // Every row of the run over [−60, 60] has both tails, adding up to 1.
   for (double t = -60.0; t <= 60.0; t += 0.25) {
-    const Row row = tableRow(noncentralStudentTable(), {100.0, 40.0, 0.0}, t);
+    const Row row = tableRow(tableEntryOf<model::NoncentralStudent>(), {100.0, 40.0, 0.0}, t);
     ASSERT_TRUE(row.F && row.G && row.density) << t;
     EXPECT_NEAR(*row.F + *row.G, 1.0, 1e-12) << t;
   }
@@ -130,14 +130,14 @@ TEST(ValueFaults, LogNormalMomentsOfLargeSpreads) {
   // clang-format on
   const auto logarithmOf = [](const Value& v) { return v.form() == Value::Form::Logarithm ? v.logarithm() : std::log(*v); };
   for (const Case& c : cases) {
-    const Row row = tableRow(logNormalTable(), c.p, c.x);
+    const Row row = tableRow(tableEntryOf<model::LogNormal>(), c.p, c.x);
     SCOPED_TRACE(testing::Message() << "σ* = " << c.p[1] << " at " << c.x);
     ASSERT_TRUE(row.H && row.J);
     EXPECT_NEAR(logarithmOf(row.H), c.logH, 1e-10 * std::fmax(1.0, std::fabs(c.logH)));
     EXPECT_NEAR(logarithmOf(row.J), c.logJ, 1e-10 * std::fmax(1.0, std::fabs(c.logJ)));
   }
   // J = e^1216.4 at σ* = 38.6, x = 1E300 lies beyond the doubles: a logarithm.
-  EXPECT_EQ(tableRow(logNormalTable(), {0.0, 38.6, 0.0}, 1e300).J.form(), Value::Form::Logarithm);
+  EXPECT_EQ(tableRow(tableEntryOf<model::LogNormal>(), {0.0, 38.6, 0.0}, 1e300).J.form(), Value::Form::Logarithm);
 }
 
 TEST(ValueFaults, MomentsBeyondTheDoublesFromTheirLogarithms) {
@@ -148,10 +148,10 @@ TEST(ValueFaults, MomentsBeyondTheDoublesFromTheirLogarithms) {
   };
   // clang-format off
   const Case cases[] = {
-    {weibullTable, {0.001, 1.0}, 5912.128178488163, 13206.524350513806},
-    {weibullTable, {0.005, 1.0}, 863.23198719240543, 2000.5006979832413},
-    {weibullTable, {0.01, 1.0}, 363.73937555556347, 863.23198719240543},
-    {logNormalTable, {0.0, 38.0}, 722, 2888},
+    {tableEntryOf<model::Weibull>, {0.001, 1.0}, 5912.128178488163, 13206.524350513806},
+    {tableEntryOf<model::Weibull>, {0.005, 1.0}, 863.23198719240543, 2000.5006979832413},
+    {tableEntryOf<model::Weibull>, {0.01, 1.0}, 363.73937555556347, 863.23198719240543},
+    {tableEntryOf<model::LogNormal>, {0.0, 38.0}, 722, 2888},
   };
   // clang-format on
   // A moment beyond the largest double (e^709.78) is a logarithm, one below it a number.
@@ -169,23 +169,23 @@ TEST(ValueFaults, MomentsBeyondTheDoublesFromTheirLogarithms) {
   }
   // A logarithm so large that it holds no digit of its value gives none (log-normal σ* = 1E20:
   // ln E[X] = 5E39).
-  EXPECT_FALSE(tableMoments(logNormalTable(), {0.0, 1e20, 0.0}).mean);
+  EXPECT_FALSE(tableMoments(tableEntryOf<model::LogNormal>(), {0.0, 1e20, 0.0}).mean);
   // Moments within the doubles stay plain numbers.
-  EXPECT_EQ(tableMoments(weibullTable(), {0.5, 1.0, 0.0}).mean.form(), Value::Form::Number);
+  EXPECT_EQ(tableMoments(tableEntryOf<model::Weibull>(), {0.5, 1.0, 0.0}).mean.form(), Value::Form::Number);
 }
 
 // Over spreads of small Weibull shapes and large log-normal spreads, the moments and the
 // incomplete moments always have a value, of whichever form.
 TEST(ValueFaults, MomentsHaveValuesOverSpreadsOfShapes) {
   for (double w = 0.001; w <= 1.0; w *= 1.37) {
-    const Moments m = tableMoments(weibullTable(), {w, 2.5, 0.0});
+    const Moments m = tableMoments(tableEntryOf<model::Weibull>(), {w, 2.5, 0.0});
     EXPECT_TRUE(m.mean && m.meanSquare) << w;
   }
   for (double sigma = 1.0; sigma <= 45.0; sigma *= 1.21) {
-    const Moments m = tableMoments(logNormalTable(), {0.75, sigma, 0.0});
+    const Moments m = tableMoments(tableEntryOf<model::LogNormal>(), {0.75, sigma, 0.0});
     EXPECT_TRUE(m.mean && m.meanSquare) << sigma;
     for (double x = 1e-300; x < 1e300; x *= 1e25) {
-      const Row row = tableRow(logNormalTable(), {0.75, sigma, 0.0}, x);
+      const Row row = tableRow(tableEntryOf<model::LogNormal>(), {0.75, sigma, 0.0}, x);
       EXPECT_TRUE(row.H && row.J) << sigma << " at " << x;
     }
   }
@@ -194,12 +194,12 @@ TEST(ValueFaults, MomentsHaveValuesOverSpreadsOfShapes) {
 // Below the normal doubles a value keeps fewer digits than the table shows: it says so
 // (mpmath: F = 2.822351E−324 and f = 2.822351E−324 at x = −745).
 TEST(ValueFaults, ValuesBelowTheNormalDoublesSaySo) {
-  const Row row = tableRow(gumbelMinimumTable(), {0.0, 1.0, 0.0}, -745.0);
+  const Row row = tableRow(tableEntryOf<model::GumbelMinimum>(), {0.0, 1.0, 0.0}, -745.0);
   EXPECT_EQ(row.F.form(), Value::Form::BelowNormal);
   EXPECT_EQ(row.density.form(), Value::Form::BelowNormal);
   EXPECT_EQ(row.G.form(), Value::Form::Number);
   // A normal double stays a number, however small.
-  EXPECT_EQ(tableRow(gumbelMinimumTable(), {0.0, 1.0, 0.0}, -700.0).F.form(), Value::Form::Number);
+  EXPECT_EQ(tableRow(tableEntryOf<model::GumbelMinimum>(), {0.0, 1.0, 0.0}, -700.0).F.form(), Value::Form::Number);
 }
 
 }  // namespace
