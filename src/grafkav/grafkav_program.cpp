@@ -1,8 +1,5 @@
 #include "grafkav/grafkav_program.h"
 
-#include <cstdlib>
-#include <string>
-
 #include "catalogue/distributions.h"
 #include "grafkav/density_catalogue.h"
 #include "grafkav/distribution_section.h"
@@ -11,6 +8,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/free_format.h"
 #include "dialogue/handoff.h"
+#include "dialogue/picture_folder.h"
 
 namespace grafkav {
 
@@ -35,11 +33,6 @@ void stopWithoutGraph(dialogue::Session& session) {
 
 }  // namespace
 
-std::string pictureFolderFromEnvironment() {
-  const char* folder = std::getenv("GRAFKAV_PNG_DIR");
-  return folder != nullptr ? folder : "";
-}
-
 void runGrafkav(dialogue::Session& session) {
   dialogue::startSequence(session);
   // A distribution of the suite that has no density to draw stops the plotter; a code that
@@ -48,7 +41,7 @@ void runGrafkav(dialogue::Session& session) {
     stopWithoutGraph(session);
     return;
   }
-  PlotterState state = makePlotterState(pictureFolderFromEnvironment());
+  PlotterState state = makePlotterState(dialogue::pictureFolderFromEnvironment());
   if (const DensityEntry* entry = findDensityEntry(session.code)) {
     runDistributionSection(session, state, *entry);
   }

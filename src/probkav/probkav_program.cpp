@@ -1,12 +1,12 @@
 #include "probkav/probkav_program.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "catalogue/distributions.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/explained_prompts.h"
 #include "dialogue/handoff.h"
+#include "dialogue/picture_folder.h"
 #include "probkav/chosen_distribution.h"
 #include "probkav/graph_screen.h"
 #include "probkav/inverse_question.h"
@@ -77,17 +77,12 @@ void runQuestions(dialogue::Session& session, ProbkavState& state, const ChosenD
 
 }  // namespace
 
-std::string pictureFolderFromEnvironment() {
-  const char* folder = std::getenv("GRAFKAV_PNG_DIR");
-  return folder != nullptr ? folder : "";
-}
-
 void runProbkav(dialogue::Session& session) {
   dialogue::startSequence(session);
   const catalogue::Distribution* d = catalogue::find(session.code);
   if (d == nullptr || !d->serves.probabilities) dialogue::returnToMenu(session, "1");
   ProbkavState state;
-  state.pictureFolder = pictureFolderFromEnvironment();
+  state.pictureFolder = dialogue::pictureFolderFromEnvironment();
   for (;;) {
     const ChosenDistribution chosen = askParameters(session.console, *d);
     runQuestions(session, state, chosen);

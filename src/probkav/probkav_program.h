@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "dialogue/session.h"
 
 namespace probkav {
-
-// The folder every graph is also saved to as PNG, SVG and PDF: GRAFKAV_PNG_DIR, or empty.
-std::string pictureFolderFromEnvironment();
 
 // The probabilities program: start sequence, then the parameters of the code read and the
 // question menu, until the student leaves for the menu program; a code the program does not
