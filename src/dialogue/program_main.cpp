@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
-#include "terminal/end_of_input.h"
 #include "dialogue/handoff.h"
+#include "dialogue/suite_handoff.h"
+#include "dialogue/table_file.h"
+#include "terminal/end_of_input.h"
+#include "terminal/terminal_console.h"
 
 namespace dialogue {
 
@@ -29,6 +32,15 @@ int runProgram(Session& session, const std::function<void(Session&)>& body) {
   } catch (const HandoffError& error) {
     return reportFailure(session, error);
   }
+}
+
+int runSuiteProgram(const std::function<void(Session&)>& body) {
+  platform::TerminalConsole console;
+  ExecMenuStarter menu;
+  Session session{console, menu};
+  session.suiteHandoffPath = suiteHandoffPath(session.handoffPath);
+  session.tableFolder = tableFolderFromEnvironment();
+  return runProgram(session, body);
 }
 
 }  // namespace dialogue

@@ -1,17 +1,10 @@
 // GRAFKAV: the density plotter.
-#include "grafkav/grafkav_program.h"
 #include "command_line/command_line_answer.h"
 #include "command_line/suite_programs.h"
-#include "terminal/terminal_console.h"
 #include "dialogue/program_main.h"
-#include "dialogue/session.h"
-#include "dialogue/suite_handoff.h"
+#include "grafkav/grafkav_program.h"
 
 int main(int argc, char** argv) {
   if (const auto status = command_line::answerCommandLine(command_line::kGrafkav, argc, argv)) return *status;
-  platform::TerminalConsole console;
-  dialogue::ExecMenuStarter menu;
-  dialogue::Session session{console, menu};
-  session.suiteHandoffPath = dialogue::suiteHandoffPath(session.handoffPath);
-  return dialogue::runProgram(session, grafkav::runGrafkav);
+  return dialogue::runSuiteProgram(grafkav::runGrafkav);
 }
