@@ -1,8 +1,10 @@
 #include "probkav/graph_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "doublelib/table_quantiles.h"
 
@@ -93,8 +95,9 @@ PlotRange plotRange(const ChosenDistribution& d, const Question& q) {
   } else if (std::isfinite(s.lower) && std::isfinite(s.upper)) {
     r = {s.lower, s.upper};
   }
-  for (const double bound : {q.a, q.b}) {
-    if (!q.twoBounds() && bound == q.b) continue;
+  // The bounds the question has: `b` only in an interval and in two tails.
+  const std::array<double, 2> bounds = {q.a, q.b};
+  for (const double bound : std::span(bounds).first(q.twoBounds() ? 2 : 1)) {
     if (!std::isfinite(bound)) continue;
     r.lower = std::min(r.lower, bound);
     r.upper = std::max(r.upper, bound);

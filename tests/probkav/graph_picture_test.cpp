@@ -158,6 +158,9 @@ TEST(GraphRange, HoldsTheMassAndTheBoundsInsideTheSupport) {
   EXPECT_NEAR(r.upper, 80.90, 0.01);
   // A bound far out widens it; a bound outside the support is cut at it.
   EXPECT_EQ(plotRange(chosen(7, {50, 10, 0}), plainQuestion(Form::Right, 150)).upper, 150);
+  // A one-bound question at 0 (where the unused second bound also stands) widens it too.
+  EXPECT_EQ(plotRange(chosen(7, {50, 10, 0}), plainQuestion(Form::Left, 0)).lower, 0);
+  EXPECT_EQ(plotRange(chosen(7, {50, 10, 0}), plainQuestion(Form::Right, 0)).lower, 0);
   EXPECT_EQ(plotRange(chosen(14, {2, 5, 0}), plainQuestion(Form::Interval, -3, 7)).upper, 1);
   EXPECT_EQ(plotRange(chosen(14, {2, 5, 0}), plainQuestion(Form::Interval, -3, 7)).lower, 0);
   // The Cauchy's heavy tails: no farther than 6 interquartile ranges (of 2) from the median.
