@@ -220,5 +220,23 @@ TEST(GraphFiles, ThreeFilesUnderOneNumberAfterTheHighestAndNeverOverAnother) {
   EXPECT_NE(failed.reason, "");
 }
 
+// A folder that cannot be looked into (here a path through a file) fails at once, under the
+// first number, and is not tried under a hundred numbers; the folder's name is shown with its
+// control characters escaped, as the other programs show it.
+TEST(GraphFiles, AFolderThatCannotTakeTheFilesIsToldAtOnceAndShownEscaped) {
+  testing_support::TempFolder folder;
+  const GraphScene scene = sceneOf(chosen(7, {50, 10, 0}), plainQuestion(Form::Left, 55));
+  std::ofstream(folder.path() + "/a-file") << "not a folder";
+  const SavedGraph failed = saveGraphFiles(scene, folder.path() + "/a-file", 1);
+  EXPECT_EQ(failed.pngPath, folder.path() + "/a-file/probabilidad-001.png");
+  EXPECT_EQ(savedGraphLine(failed), "No se pudo guardar la gráfica en " + folder.path() +
+                                        "/a-file/probabilidad-001.png: una parte de la ruta no es una carpeta");
+  const std::string odd = folder.path() + "/two\nlines";
+  std::filesystem::create_directory(odd);
+  const SavedGraph saved = saveGraphFiles(scene, odd, 1);
+  EXPECT_EQ(saved.reason, "");
+  EXPECT_EQ(savedGraphLine(saved), "Gráfica guardada: " + folder.path() + "/two\\nlines/probabilidad-001.png, .svg y .pdf");
+}
+
 }  // namespace
 }  // namespace probkav
