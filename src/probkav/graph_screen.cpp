@@ -44,13 +44,14 @@ std::string keysLine(const Question& q, bool approximations) {
   return line + "  otra tecla: volver";
 }
 
-// The step of a move, rounded to one significant digit below the hundredth, so that the
-// bound keeps short digits (40, 40.6, 41.2, ...).
+// The step of a move: one whole value, or a hundredth of the range.
 double moveStep(const PlotRange& range, bool discrete) {
   if (discrete) return 1.0;
   return (range.upper - range.lower) / kMovesPerRange;
 }
 
+// A moved bound rounded to a tenth of the step's power of ten, so that it keeps short digits
+// (40, 40.6, 41.2, ...).
 double roundedTo(double x, double step) {
   const double unit = std::pow(10.0, std::floor(std::log10(step)) - 1.0);
   const double r = std::round(x / unit) * unit;
@@ -59,10 +60,12 @@ double roundedTo(double x, double step) {
 
 struct Screen {
   dialogue::Session& session;
-  ProbkavState& state;
   const ChosenDistribution& chosen;
-  PlotRange range;
   GraphScene scene;
+  // The answer to the scene's question, and the approximation laid over it: worked out once
+  // for each question, not again at each drawing.
+  Answer answer;
+  std::optional<ApproximationAnswer> approximated;
   std::span<const ApproximationRule> rules;
   int approximation = -1;  // the index of the rule laid over the graph, or none
   bool moveB = false;
@@ -70,12 +73,14 @@ struct Screen {
 };
 
 void refresh(Screen& s, const Question& q) {
-  const Answer answer = answerOf(s.chosen, q);
-  setQuestion(s.scene, q, answer);
+  s.answer = answerOf(s.chosen, q);
+  setQuestion(s.scene, q, s.answer);
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    setApproximation(s.scene, approximate(s.chosen, q, rule), approximationName(rule));
+    s.approximated = approximate(s.chosen, q, rule);
+    setApproximation(s.scene, s.approximated, approximationName(rule));
   } else {
+    s.approximated.reset();
     setApproximation(s.scene, std::nullopt, {});
   }
 }
@@ -107,12 +112,11 @@ void draw(Screen& s) {
       }
     }
   };
-  printLines(answerLines(s.chosen, s.scene.question));
+  printLines(answerLines(s.chosen, s.scene.question, s.answer));
   std::vector<std::string> extra = s.extraLines;
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    extra = approximationLines(approximate(s.chosen, s.scene.question, rule),
-                               answerOf(s.chosen, s.scene.question).probability, rule, s.chosen.values());
+    extra = approximationLines(s.approximated, s.answer.probability, rule, s.chosen.values());
   }
   printLines(extra);
   printAt(console, kKeysRow, keysLine(s.scene.question, !s.rules.empty()));
@@ -125,8 +129,8 @@ std::string momentsLine(const ChosenDistribution& d) {
   return "E[X] = " + text(d.mean) + "   Var[X] = " + text(d.variance) + "   σ = " + text(d.deviation);
 }
 
-std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question) {
-  const Answer answer = answerOf(chosen, question);
+std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question,
+                                     const Answer& answer) {
   return {probabilityLine(questionText(question), answer.probability),
           "Complemento: " + probabilityLine(complementText(question), answer.complement), momentsLine(chosen)};
 }
@@ -150,11 +154,12 @@ Question movedBound(const Question& question, bool moveB, int direction, double 
 void showGraph(dialogue::Session& session, ProbkavState& state, const ChosenDistribution& chosen, Question question,
                const std::vector<std::string>& inverseLines) {
   const PlotRange range = plotRange(chosen, question);
+  const Answer answer = answerOf(chosen, question);
   Screen s{.session = session,
-           .state = state,
            .chosen = chosen,
-           .range = range,
-           .scene = graphScene(chosen, question, answerOf(chosen, question), range),
+           .scene = graphScene(chosen, question, answer, range),
+           .answer = answer,
+           .approximated = std::nullopt,
            .rules = approximationsOf(chosen.code()),
            .extraLines = inverseLines};
   platform::Console& console = session.console;
