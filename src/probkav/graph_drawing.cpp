@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace probkav {
 
@@ -295,8 +296,8 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-GraphPicture renderGraph(const GraphScene& scene, int width, int height, bool withPng) {
-  GraphPicture picture;
+platform::TrueColourPicture renderGraph(const GraphScene& scene, int width, int height) {
+  platform::TrueColourPicture picture;
   picture.width = width;
   picture.height = height;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -312,7 +313,7 @@ GraphPicture renderGraph(const GraphScene& scene, int width, int height, bool wi
     std::transform(row, row + width, picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
                    [](std::uint32_t p) { return p & 0xFFFFFFu; });
   }
-  if (withPng) cairo_surface_write_to_png_stream(surface, appendBytes, &picture.png);
+  cairo_surface_write_to_png_stream(surface, appendBytes, &picture.png);
   cairo_surface_destroy(surface);
   return picture;
 }

@@ -36,7 +36,7 @@ std::string vectorFile(const GraphScene& scene, Create create) {
 
 }  // namespace
 
-std::string graphPng(const GraphScene& scene) { return renderGraph(scene, kFilePngWidth, kFilePngHeight, true).png; }
+std::string graphPng(const GraphScene& scene) { return renderGraph(scene, kFilePngWidth, kFilePngHeight).png; }
 
 std::string graphSvg(const GraphScene& scene) { return vectorFile(scene, cairo_svg_surface_create_for_stream); }
 

@@ -90,12 +90,7 @@ void draw(Screen& s) {
   console.setColours(kTextForeground, kTextBackground);
   console.clear();
   if (const std::optional<platform::PixelSize> size = console.picturePixels(kPictureRows)) {
-    GraphPicture rendered = renderGraph(s.scene, size->width, size->height, true);
-    auto picture = std::make_shared<platform::TrueColourPicture>();
-    picture->width = rendered.width;
-    picture->height = rendered.height;
-    picture->pixels = std::move(rendered.pixels);
-    picture->png = std::move(rendered.png);
+    auto picture = std::make_shared<platform::TrueColourPicture>(renderGraph(s.scene, size->width, size->height));
     picture->rows = kPictureRows;
     console.showPicture(std::move(picture));
   } else {
