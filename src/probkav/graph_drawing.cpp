@@ -216,7 +216,7 @@ void drawBounds(cairo_t* cr, const GraphGeometry& g, const GraphScene& s) {
   const Question& q = s.question;
   const std::string a = variableValueText(q.a);
   if (!q.twoBounds()) {
-    drawBound(cr, g, q.a, (q.form == Form::Point ? s.variable : s.variable) + " = " + a, 0);
+    drawBound(cr, g, q.a, s.variable + " = " + a, 0);
     return;
   }
   drawBound(cr, g, q.a, "a = " + a, 0);

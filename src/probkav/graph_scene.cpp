@@ -23,12 +23,6 @@ constexpr double kCutClearance = 0.03;
 // Headroom above the highest point, where the bounds' labels stand clear of the curve.
 constexpr double kHeadroom = 1.2;
 
-std::optional<double> quantile(const ChosenDistribution& d, double A, Tail tail) {
-  const doublelib::Value x = tailQuantile(d, A, tail);
-  if (!x) return std::nullopt;
-  return *x;
-}
-
 double densityAt(const ChosenDistribution& d, double x) {
   if (x < d.support.lower || x > d.support.upper) return 0.0;
   const doublelib::Value v = doublelib::tableRow(*d.entry, d.parameters, x).density;
@@ -80,11 +74,11 @@ double highestAway(const std::vector<CurvePoint>& points, const PlotRange& r, bo
 PlotRange plotRange(const ChosenDistribution& d, const Question& q) {
   const model::Support<double>& s = d.support;
   PlotRange r{.lower = 0.0, .upper = 1.0};
-  const auto low = quantile(d, kLowQuantile, Tail::Lower);
-  const auto high = quantile(d, kLowQuantile, Tail::Upper);
-  const auto q1 = quantile(d, 0.25, Tail::Lower);
-  const auto median = quantile(d, 0.5, Tail::Lower);
-  const auto q3 = quantile(d, 0.25, Tail::Upper);
+  const auto low = tailQuantile(d, kLowQuantile, Tail::Lower);
+  const auto high = tailQuantile(d, kLowQuantile, Tail::Upper);
+  const auto q1 = tailQuantile(d, 0.25, Tail::Lower);
+  const auto median = tailQuantile(d, 0.5, Tail::Lower);
+  const auto q3 = tailQuantile(d, 0.25, Tail::Upper);
   if (low && high) {
     r = {*low, *high};
     if (q1 && q3 && median && *q3 > *q1) {
