@@ -12,7 +12,6 @@
 #include "probkav/graph_scene.h"
 #include "probkav/probability_answer.h"
 #include "probkav/text_picture.h"
-#include "system/utf8.h"
 #include "system/word_wrap.h"
 #include "terminal/key.h"
 
@@ -25,17 +24,6 @@ constexpr int kKeysRow = 25;
 constexpr int kColumns = 80;
 constexpr int kMovesPerRange = 100;
 constexpr int kSignificant = 7;
-
-std::string fitted(const std::string& text) {
-  std::u32string chars = platform::decodeUtf8(text);
-  if (chars.size() > kColumns) chars.resize(kColumns);
-  return platform::encodeUtf8(chars);
-}
-
-void printAt(platform::Console& console, int row, const std::string& text) {
-  console.locate(row, 1);
-  console.print(fitted(text));
-}
 
 std::string keysLine(const Question& q, bool approximations) {
   std::string line = "←→: mover ";
@@ -103,7 +91,7 @@ void draw(Screen& s) {
     for (const std::string& line : lines) {
       for (const std::string& part : platform::wrapWords(line, kColumns)) {
         if (row >= kKeysRow) return;
-        printAt(console, row++, part);
+        putText(console, row++, 1, part);
       }
     }
   };
@@ -114,7 +102,7 @@ void draw(Screen& s) {
     extra = approximationLines(s.approximated, s.answer.probability, rule, s.chosen.values());
   }
   printLines(extra);
-  printAt(console, kKeysRow, keysLine(s.scene.question, !s.rules.empty()));
+  putText(console, kKeysRow, 1, keysLine(s.scene.question, !s.rules.empty()));
 }
 
 }  // namespace

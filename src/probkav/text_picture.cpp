@@ -52,16 +52,16 @@ double heightAt(const std::vector<CurvePoint>& curve, bool bars, bool envelope, 
   return prev->y + (x - prev->x) / (next->x - prev->x) * (next->y - prev->y);
 }
 
-void putText(platform::Console& console, int row, int col, const std::string& text) {
+}  // namespace
+
+void putText(platform::Console& console, int row, int column, const std::string& text) {
   std::u32string chars = platform::decodeUtf8(text);
-  const int room = kLastColumn - col + 1;
+  const int room = kLastColumn - column + 1;
   if (room <= 0) return;
   if (static_cast<int>(chars.size()) > room) chars.resize(static_cast<std::size_t>(room));
-  console.locate(row, col);
+  console.locate(row, column);
   console.print(platform::encodeUtf8(chars));
 }
-
-}  // namespace
 
 int textColumn(const GraphScene& s, double x) {
   const double lo = s.range.lower - padding(s);
