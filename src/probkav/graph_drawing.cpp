@@ -243,17 +243,17 @@ void drawCut(cairo_t* cr, const GraphGeometry& g, double x, bool lowerEnd) {
 }  // namespace
 
 GraphGeometry graphGeometry(const GraphScene& s, double width, double height) {
-  const double size = std::clamp(height / 26.0, 9.0, 28.0);
   GraphGeometry g;
   g.width = width;
   g.height = height;
+  const double size = fontSize(g);
   g.left = std::round(size * 5.0);
   g.right = std::round(width - size * 1.5);
   g.top = std::round(size * (s.approximationText.empty() ? 3.2 : 4.3));
   g.bottom = std::round(height - size * 3.2);
-  const double pad = s.discrete ? 0.5 : 0.0;
-  g.xLower = s.range.lower - pad;
-  g.xUpper = s.range.upper + pad;
+  const PlotRange padded = paddedRange(s);
+  g.xLower = padded.lower;
+  g.xUpper = padded.upper;
   g.yTop = s.top;
   return g;
 }

@@ -147,6 +147,11 @@ std::string tickText(double value, double step) {
   return text;
 }
 
+PlotRange paddedRange(const GraphScene& scene) {
+  const double pad = scene.discrete ? 0.5 : 0.0;
+  return {.lower = scene.range.lower - pad, .upper = scene.range.upper + pad};
+}
+
 bool inRegion(const Question& q, double x, bool discrete) {
   const auto below = [&](double bound, bool included) { return included || !discrete ? x <= bound : x < bound; };
   const auto above = [&](double bound, bool included) { return included || !discrete ? x >= bound : x > bound; };

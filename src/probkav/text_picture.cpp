@@ -23,13 +23,11 @@ constexpr int kLastColumn = 80;
 constexpr int kMostTicks = 7;
 constexpr char32_t kEighths[] = {U' ', U'▁', U'▂', U'▃', U'▄', U'▅', U'▆', U'▇', U'█'};
 
-double padding(const GraphScene& s) { return s.discrete ? 0.5 : 0.0; }
-
 // The variable at the middle of a column.
 double columnValue(const GraphScene& s, int column) {
-  const double lo = s.range.lower - padding(s);
-  const double hi = s.range.upper + padding(s);
-  return lo + (column - kFirstColumn + 0.5) / (kLastColumn - kFirstColumn + 1) * (hi - lo);
+  const PlotRange padded = paddedRange(s);
+  return padded.lower +
+         (column - kFirstColumn + 0.5) / (kLastColumn - kFirstColumn + 1) * (padded.upper - padded.lower);
 }
 
 // The height at x of a curve (between its samples) or of bars (the bar of the whole value
@@ -64,9 +62,8 @@ void putText(platform::Console& console, int row, int column, const std::string&
 }
 
 int textColumn(const GraphScene& s, double x) {
-  const double lo = s.range.lower - padding(s);
-  const double hi = s.range.upper + padding(s);
-  const double t = (x - lo) / (hi - lo);
+  const PlotRange padded = paddedRange(s);
+  const double t = (x - padded.lower) / (padded.upper - padded.lower);
   const int column = kFirstColumn + static_cast<int>(std::floor(t * (kLastColumn - kFirstColumn + 1)));
   return std::clamp(column, kFirstColumn, kLastColumn);
 }
