@@ -41,7 +41,7 @@ void BM_AnswerAndGraph(benchmark::State& state) {
   for (auto _ : state) {
     const Answer answer = answerOf(d, c.question);
     const GraphScene scene = graphScene(d, c.question, answer, plotRange(d, c.question));
-    benchmark::DoNotOptimize(renderGraph(scene, kWidth, kHeight, true));
+    benchmark::DoNotOptimize(renderGraph(scene, kWidth, kHeight));
   }
   state.SetLabel("code " + std::to_string(c.code));
 }
@@ -58,7 +58,7 @@ void BM_MoveBound(benchmark::State& state) {
     q.a += direction * (d.discrete() ? 1.0 : step);
     direction = -direction;
     setQuestion(scene, q, answerOf(d, q));
-    benchmark::DoNotOptimize(renderGraph(scene, kWidth, kHeight, true));
+    benchmark::DoNotOptimize(renderGraph(scene, kWidth, kHeight));
   }
   state.SetLabel("code " + std::to_string(c.code));
 }
@@ -70,12 +70,8 @@ void BM_TerminalPicture(benchmark::State& state) {
   const Case& c = kCases[state.range(0)];
   const ChosenDistribution d = chosenOf(c);
   const GraphScene scene = graphScene(d, c.question, answerOf(d, c.question), plotRange(d, c.question));
-  GraphPicture rendered = renderGraph(scene, kWidth, kHeight, true);
-  const platform::TrueColourPicture picture{.width = rendered.width,
-                                            .height = rendered.height,
-                                            .pixels = std::move(rendered.pixels),
-                                            .png = std::move(rendered.png),
-                                            .rows = 17};
+  platform::TrueColourPicture picture = renderGraph(scene, kWidth, kHeight);
+  picture.rows = 17;
   const bool sixel = state.range(1) != 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(sixel ? platform::encodeSixelPicture(picture) : platform::encodeKittyPicture(picture));

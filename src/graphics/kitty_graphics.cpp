@@ -15,18 +15,29 @@ namespace {
 constexpr std::string_view kApcStart = "\x1b_G";
 constexpr std::string_view kStringTerminator = "\x1b\\";
 
-std::string rgbBytes(const Framebuffer& framebuffer) {
+std::string rgbBytes(std::span<const std::uint32_t> pixels) {
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight * 3);
+  bytes.reserve(pixels.size() * 3);
+  for (const std::uint32_t p : pixels) {
+    bytes += static_cast<char>((p >> 16) & 0xFF);
+    bytes += static_cast<char>((p >> 8) & 0xFF);
+    bytes += static_cast<char>(p & 0xFF);
+  }
+  return bytes;
+}
+
+// The framebuffer's colours, 0xRRGGBB row by row.
+std::vector<std::uint32_t> truePixels(const Framebuffer& framebuffer) {
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight);
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
     for (int x = 0; x < Framebuffer::kWidth; ++x) {
       const Rgb colour = kPalette[framebuffer.pixel(x, y)];
-      bytes += static_cast<char>(colour.r);
-      bytes += static_cast<char>(colour.g);
-      bytes += static_cast<char>(colour.b);
+      pixels.push_back(static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 |
+                       colour.b);
     }
   }
-  return bytes;
+  return pixels;
 }
 
 // The parameters "6x;a;b;..." of every "ESC [ ? ... c" in the bytes.
@@ -110,19 +121,21 @@ std::string base64Encode(std::string_view bytes) {
 }
 
 std::string encodeKitty(const Framebuffer& framebuffer) {
+  constexpr int kRows = 25;
   std::string png;
-  std::string header;
-  std::string payload;
-  if (encodePng(framebuffer, png).empty()) {
-    header = "a=T,f=100,c=80,r=25,C=1,q=2";
-    payload = base64Encode(png);
-  } else {
+  if (encodePng(framebuffer, png).empty()) return kittyPicture(png, {}, Framebuffer::kWidth, Framebuffer::kHeight, kRows);
+  return kittyPicture({}, truePixels(framebuffer), Framebuffer::kWidth, Framebuffer::kHeight, kRows);
+}
+
+std::string kittyPicture(std::string_view png, std::span<const std::uint32_t> pixels, int width, int height,
+                         int rows) {
+  const std::string place = ",c=80,r=" + std::to_string(rows) + ",C=1,q=2";
+  if (png.empty()) {
     // Without a PNG the raw colours go instead.
-    header = "a=T,f=24,s=" + std::to_string(Framebuffer::kWidth) + ",v=" + std::to_string(Framebuffer::kHeight) +
-             ",c=80,r=25,C=1,q=2";
-    payload = base64Encode(rgbBytes(framebuffer));
+    return kittyChunks("a=T,f=24,s=" + std::to_string(width) + ",v=" + std::to_string(height) + place,
+                       base64Encode(rgbBytes(pixels)));
   }
-  return kittyChunks(header, payload);
+  return kittyChunks("a=T,f=100" + place, base64Encode(png));
 }
 
 std::string kittyChunks(std::string_view keys, std::string_view payload) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,13 @@ std::string encodeKitty(const Framebuffer& framebuffer);
 // first, the payload in chunks of at most kKittyChunkSize, every chunk but the last marked m=1
 // and the last m=0.
 std::string kittyChunks(std::string_view keys, std::string_view payload);
+
+// A picture of width x height pixels for the kitty graphics protocol, transmitted and shown
+// (a=T) at the cursor scaled over 80 columns and `rows` rows, without moving the cursor (C=1)
+// and with every reply suppressed (q=2): the PNG (f=100) when there is one, else the raw
+// colours of its pixels (f=24, 0xRRGGBB row by row).
+std::string kittyPicture(std::string_view png, std::span<const std::uint32_t> pixels, int width, int height,
+                         int rows);
 
 // Removes every image the terminal shows or keeps, without a reply.
 std::string kittyDeleteAll();

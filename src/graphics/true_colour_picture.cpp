@@ -34,27 +34,10 @@ SixelRegister levelRegister(int index) {
           .blue = percent(index % kBlueLevels, kBlueLevels)};
 }
 
-std::string rgbBytes(const TrueColourPicture& picture) {
-  std::string bytes;
-  bytes.reserve(picture.pixels.size() * 3);
-  for (const std::uint32_t p : picture.pixels) {
-    bytes += static_cast<char>((p >> 16) & 0xFF);
-    bytes += static_cast<char>((p >> 8) & 0xFF);
-    bytes += static_cast<char>(p & 0xFF);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::string encodeKittyPicture(const TrueColourPicture& picture) {
-  const std::string place = ",c=80,r=" + std::to_string(picture.rows) + ",C=1,q=2";
-  if (picture.png.empty()) {
-    // Without a PNG the raw colours go instead.
-    return kittyChunks("a=T,f=24,s=" + std::to_string(picture.width) + ",v=" + std::to_string(picture.height) + place,
-                       base64Encode(rgbBytes(picture)));
-  }
-  return kittyChunks("a=T,f=100" + place, base64Encode(picture.png));
+  return kittyPicture(picture.png, picture.pixels, picture.width, picture.height, picture.rows);
 }
 
 std::string encodeSixelPicture(const TrueColourPicture& picture) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace probkav {
 
@@ -215,7 +216,7 @@ void drawBounds(cairo_t* cr, const GraphGeometry& g, const GraphScene& s) {
   const Question& q = s.question;
   const std::string a = variableValueText(q.a);
   if (!q.twoBounds()) {
-    drawBound(cr, g, q.a, (q.form == Form::Point ? s.variable : s.variable) + " = " + a, 0);
+    drawBound(cr, g, q.a, s.variable + " = " + a, 0);
     return;
   }
   drawBound(cr, g, q.a, "a = " + a, 0);
@@ -242,17 +243,17 @@ void drawCut(cairo_t* cr, const GraphGeometry& g, double x, bool lowerEnd) {
 }  // namespace
 
 GraphGeometry graphGeometry(const GraphScene& s, double width, double height) {
-  const double size = std::clamp(height / 26.0, 9.0, 28.0);
   GraphGeometry g;
   g.width = width;
   g.height = height;
+  const double size = fontSize(g);
   g.left = std::round(size * 5.0);
   g.right = std::round(width - size * 1.5);
   g.top = std::round(size * (s.approximationText.empty() ? 3.2 : 4.3));
   g.bottom = std::round(height - size * 3.2);
-  const double pad = s.discrete ? 0.5 : 0.0;
-  g.xLower = s.range.lower - pad;
-  g.xUpper = s.range.upper + pad;
+  const PlotRange padded = paddedRange(s);
+  g.xLower = padded.lower;
+  g.xUpper = padded.upper;
   g.yTop = s.top;
   return g;
 }
@@ -295,8 +296,8 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-GraphPicture renderGraph(const GraphScene& scene, int width, int height, bool withPng) {
-  GraphPicture picture;
+platform::TrueColourPicture renderGraph(const GraphScene& scene, int width, int height) {
+  platform::TrueColourPicture picture;
   picture.width = width;
   picture.height = height;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -312,7 +313,7 @@ GraphPicture renderGraph(const GraphScene& scene, int width, int height, bool wi
     std::transform(row, row + width, picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
                    [](std::uint32_t p) { return p & 0xFFFFFFu; });
   }
-  if (withPng) cairo_surface_write_to_png_stream(surface, appendBytes, &picture.png);
+  cairo_surface_write_to_png_stream(surface, appendBytes, &picture.png);
   cairo_surface_destroy(surface);
   return picture;
 }

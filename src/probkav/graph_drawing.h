@@ -2,10 +2,9 @@
 
 #include <cairo.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "graphics/true_colour_picture.h"
 #include "probkav/graph_scene.h"
 
 namespace probkav {
@@ -43,19 +42,11 @@ inline constexpr Colour kApproximationColour{0.93, 0.45, 0.05};
 // Draws the whole graph over a cairo context whose user space is width x height.
 void drawGraph(cairo_t* cr, const GraphScene& scene, double width, double height);
 
-// The graph as a picture in memory: its pixels (0xRRGGBB, row by row) and the same picture as
-// PNG bytes.
-struct GraphPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-  std::string png;
-};
-
 // A cairo write function that appends what cairo writes to the std::string at `closure`.
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length);
 
-// Draws the graph on an image surface of width x height pixels; the PNG only when asked.
-GraphPicture renderGraph(const GraphScene& scene, int width, int height, bool withPng);
+// Draws the graph on an image surface of width x height pixels: its pixels and the same
+// picture as PNG bytes (the rows it covers on the screen are the caller's to set).
+platform::TrueColourPicture renderGraph(const GraphScene& scene, int width, int height);
 
 }  // namespace probkav

@@ -10,6 +10,7 @@
 #include "probkav/graph_drawing.h"
 #include "system/files.h"
 #include "system/numbered_files.h"
+#include "system/utf8.h"
 
 namespace probkav {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "probabilidad-";
 constexpr std::array<std::string_view, 3> kSuffixes = {".png", ".svg", ".pdf"};
-constexpr int kTries = 100;
 
 // Draws the graph on a vector surface made by `create` and gives back the bytes written.
 template <class Create>
@@ -34,65 +34,32 @@ std::string vectorFile(const GraphScene& scene, Create create) {
   return ok ? bytes : std::string();
 }
 
-std::string pathOf(const std::string& folder, int n, std::string_view suffix) {
-  std::string path = folder;
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path + platform::numberedFileName({.prefix = kPrefix, .suffix = suffix}, n);
-}
-
 }  // namespace
 
-std::string graphPng(const GraphScene& scene) { return renderGraph(scene, kFilePngWidth, kFilePngHeight, true).png; }
+std::string graphPng(const GraphScene& scene) { return renderGraph(scene, kFilePngWidth, kFilePngHeight).png; }
 
 std::string graphSvg(const GraphScene& scene) { return vectorFile(scene, cairo_svg_surface_create_for_stream); }
 
 std::string graphPdf(const GraphScene& scene) { return vectorFile(scene, cairo_pdf_surface_create_for_stream); }
 
 SavedGraph saveGraphFiles(const GraphScene& scene, const std::string& folder, int atLeast) {
-  int highest = 0;
-  for (const std::string_view suffix : kSuffixes) {
-    highest = std::max(highest, platform::highestNumberedFile(folder, {.prefix = kPrefix, .suffix = suffix}));
-  }
   const std::array<std::string, 3> contents = {graphPng(scene), graphSvg(scene), graphPdf(scene)};
-  SavedGraph saved;
   if (std::any_of(contents.begin(), contents.end(), [](const std::string& c) { return c.empty(); })) {
-    saved.reason = "no se pudo dibujar la gráfica";
-    return saved;
+    return {.pngPath = {}, .reason = "no se pudo dibujar la gráfica"};
   }
-  const int first = std::max(atLeast, highest + 1);
-  for (int n = first; n < first + kTries; ++n) {
-    std::array<std::string, 3> written;
-    bool taken = false;
-    saved.reason.clear();
-    for (std::size_t k = 0; k < kSuffixes.size(); ++k) {
-      const std::string path = pathOf(folder, n, kSuffixes[k]);
-      if (k == 0) saved.pngPath = path;
-      const std::string why = platform::writeNewFile(path, contents[k]);
-      if (why.empty()) {
-        written[k] = path;
-        continue;
-      }
-      // A name taken by something else: the three go to the next number; any other failure
-      // is told as it is.
-      taken = !platform::nameIsFree(path);
-      saved.reason = why;
-      break;
-    }
-    if (saved.reason.empty()) return saved;
-    for (const std::string& path : written) {
-      if (!path.empty()) platform::removeFile(path);
-    }
-    if (!taken) break;
-  }
-  return saved;
+  const platform::SavedFile saved =
+      platform::saveNumberedFiles(folder, kPrefix, kSuffixes, atLeast, [&contents](const std::string& path, std::size_t k) {
+        return platform::writeNewFile(path, contents[k]);
+      });
+  return {.pngPath = saved.path, .reason = saved.reason};
 }
 
 std::string savedGraphLine(const SavedGraph& saved) {
   if (saved.reason.empty()) {
-    std::string stem = saved.pngPath.substr(0, saved.pngPath.size() - 4);
-    return "Gráfica guardada: " + stem + ".png, .svg y .pdf";
+    const std::string stem = saved.pngPath.substr(0, saved.pngPath.size() - 4);
+    return "Gráfica guardada: " + platform::visibleText(stem) + ".png, .svg y .pdf";
   }
-  return "No se pudo guardar la gráfica en " + saved.pngPath + ": " + saved.reason;
+  return "No se pudo guardar la gráfica en " + platform::visibleText(saved.pngPath) + ": " + saved.reason;
 }
 
 }  // namespace probkav

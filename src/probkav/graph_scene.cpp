@@ -1,8 +1,10 @@
 #include "probkav/graph_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "doublelib/table_quantiles.h"
 
@@ -20,12 +22,6 @@ constexpr double kSnapFraction = 0.05;
 constexpr double kCutClearance = 0.03;
 // Headroom above the highest point, where the bounds' labels stand clear of the curve.
 constexpr double kHeadroom = 1.2;
-
-std::optional<double> quantile(const ChosenDistribution& d, double A, Tail tail) {
-  const doublelib::Value x = tailQuantile(d, A, tail);
-  if (!x) return std::nullopt;
-  return *x;
-}
 
 double densityAt(const ChosenDistribution& d, double x) {
   if (x < d.support.lower || x > d.support.upper) return 0.0;
@@ -78,11 +74,11 @@ double highestAway(const std::vector<CurvePoint>& points, const PlotRange& r, bo
 PlotRange plotRange(const ChosenDistribution& d, const Question& q) {
   const model::Support<double>& s = d.support;
   PlotRange r{.lower = 0.0, .upper = 1.0};
-  const auto low = quantile(d, kLowQuantile, Tail::Lower);
-  const auto high = quantile(d, kLowQuantile, Tail::Upper);
-  const auto q1 = quantile(d, 0.25, Tail::Lower);
-  const auto median = quantile(d, 0.5, Tail::Lower);
-  const auto q3 = quantile(d, 0.25, Tail::Upper);
+  const auto low = tailQuantile(d, kLowQuantile, Tail::Lower);
+  const auto high = tailQuantile(d, kLowQuantile, Tail::Upper);
+  const auto q1 = tailQuantile(d, 0.25, Tail::Lower);
+  const auto median = tailQuantile(d, 0.5, Tail::Lower);
+  const auto q3 = tailQuantile(d, 0.25, Tail::Upper);
   if (low && high) {
     r = {*low, *high};
     if (q1 && q3 && median && *q3 > *q1) {
@@ -93,8 +89,9 @@ PlotRange plotRange(const ChosenDistribution& d, const Question& q) {
   } else if (std::isfinite(s.lower) && std::isfinite(s.upper)) {
     r = {s.lower, s.upper};
   }
-  for (const double bound : {q.a, q.b}) {
-    if (!q.twoBounds() && bound == q.b) continue;
+  // The bounds the question has: `b` only in an interval and in two tails.
+  const std::array<double, 2> bounds = {q.a, q.b};
+  for (const double bound : std::span(bounds).first(q.twoBounds() ? 2 : 1)) {
     if (!std::isfinite(bound)) continue;
     r.lower = std::min(r.lower, bound);
     r.upper = std::max(r.upper, bound);
@@ -148,6 +145,11 @@ std::string tickText(double value, double step) {
   const int decimals = step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
+}
+
+PlotRange paddedRange(const GraphScene& scene) {
+  const double pad = scene.discrete ? 0.5 : 0.0;
+  return {.lower = scene.range.lower - pad, .upper = scene.range.upper + pad};
 }
 
 bool inRegion(const Question& q, double x, bool discrete) {

@@ -77,6 +77,10 @@ void setApproximation(GraphScene& scene, const std::optional<ApproximationAnswer
 inline constexpr int kCurveSamples = 480;
 inline constexpr int kMostBars = 240;
 
+// The stretch of the variable a picture's plot spans: the scene's range, and for bars half a
+// value more on each side, so that the end bars are whole.
+PlotRange paddedRange(const GraphScene& scene);
+
 // Whether x lies in the region the question asks about (whole r for a discrete one).
 bool inRegion(const Question& question, double x, bool discrete);
 

@@ -12,7 +12,6 @@
 #include "probkav/graph_scene.h"
 #include "probkav/probability_answer.h"
 #include "probkav/text_picture.h"
-#include "system/utf8.h"
 #include "system/word_wrap.h"
 #include "terminal/key.h"
 
@@ -26,17 +25,6 @@ constexpr int kColumns = 80;
 constexpr int kMovesPerRange = 100;
 constexpr int kSignificant = 7;
 
-std::string fitted(const std::string& text) {
-  std::u32string chars = platform::decodeUtf8(text);
-  if (chars.size() > kColumns) chars.resize(kColumns);
-  return platform::encodeUtf8(chars);
-}
-
-void printAt(platform::Console& console, int row, const std::string& text) {
-  console.locate(row, 1);
-  console.print(fitted(text));
-}
-
 std::string keysLine(const Question& q, bool approximations) {
   std::string line = "←→: mover ";
   line += q.twoBounds() ? "el extremo  Tab: el otro" : "el valor";
@@ -44,13 +32,14 @@ std::string keysLine(const Question& q, bool approximations) {
   return line + "  otra tecla: volver";
 }
 
-// The step of a move, rounded to one significant digit below the hundredth, so that the
-// bound keeps short digits (40, 40.6, 41.2, ...).
+// The step of a move: one whole value, or a hundredth of the range.
 double moveStep(const PlotRange& range, bool discrete) {
   if (discrete) return 1.0;
   return (range.upper - range.lower) / kMovesPerRange;
 }
 
+// A moved bound rounded to a tenth of the step's power of ten, so that it keeps short digits
+// (40, 40.6, 41.2, ...).
 double roundedTo(double x, double step) {
   const double unit = std::pow(10.0, std::floor(std::log10(step)) - 1.0);
   const double r = std::round(x / unit) * unit;
@@ -59,10 +48,12 @@ double roundedTo(double x, double step) {
 
 struct Screen {
   dialogue::Session& session;
-  ProbkavState& state;
   const ChosenDistribution& chosen;
-  PlotRange range;
   GraphScene scene;
+  // The answer to the scene's question, and the approximation laid over it: worked out once
+  // for each question, not again at each drawing.
+  Answer answer;
+  std::optional<ApproximationAnswer> approximated;
   std::span<const ApproximationRule> rules;
   int approximation = -1;  // the index of the rule laid over the graph, or none
   bool moveB = false;
@@ -70,12 +61,14 @@ struct Screen {
 };
 
 void refresh(Screen& s, const Question& q) {
-  const Answer answer = answerOf(s.chosen, q);
-  setQuestion(s.scene, q, answer);
+  s.answer = answerOf(s.chosen, q);
+  setQuestion(s.scene, q, s.answer);
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    setApproximation(s.scene, approximate(s.chosen, q, rule), approximationName(rule));
+    s.approximated = approximate(s.chosen, q, rule);
+    setApproximation(s.scene, s.approximated, approximationName(rule));
   } else {
+    s.approximated.reset();
     setApproximation(s.scene, std::nullopt, {});
   }
 }
@@ -85,12 +78,7 @@ void draw(Screen& s) {
   console.setColours(kTextForeground, kTextBackground);
   console.clear();
   if (const std::optional<platform::PixelSize> size = console.picturePixels(kPictureRows)) {
-    GraphPicture rendered = renderGraph(s.scene, size->width, size->height, true);
-    auto picture = std::make_shared<platform::TrueColourPicture>();
-    picture->width = rendered.width;
-    picture->height = rendered.height;
-    picture->pixels = std::move(rendered.pixels);
-    picture->png = std::move(rendered.png);
+    auto picture = std::make_shared<platform::TrueColourPicture>(renderGraph(s.scene, size->width, size->height));
     picture->rows = kPictureRows;
     console.showPicture(std::move(picture));
   } else {
@@ -103,19 +91,18 @@ void draw(Screen& s) {
     for (const std::string& line : lines) {
       for (const std::string& part : platform::wrapWords(line, kColumns)) {
         if (row >= kKeysRow) return;
-        printAt(console, row++, part);
+        putText(console, row++, 1, part);
       }
     }
   };
-  printLines(answerLines(s.chosen, s.scene.question));
+  printLines(answerLines(s.chosen, s.scene.question, s.answer));
   std::vector<std::string> extra = s.extraLines;
   if (s.approximation >= 0) {
     const ApproximationRule& rule = s.rules[static_cast<std::size_t>(s.approximation)];
-    extra = approximationLines(approximate(s.chosen, s.scene.question, rule),
-                               answerOf(s.chosen, s.scene.question).probability, rule, s.chosen.values());
+    extra = approximationLines(s.approximated, s.answer.probability, rule, s.chosen.values());
   }
   printLines(extra);
-  printAt(console, kKeysRow, keysLine(s.scene.question, !s.rules.empty()));
+  putText(console, kKeysRow, 1, keysLine(s.scene.question, !s.rules.empty()));
 }
 
 }  // namespace
@@ -125,8 +112,8 @@ std::string momentsLine(const ChosenDistribution& d) {
   return "E[X] = " + text(d.mean) + "   Var[X] = " + text(d.variance) + "   σ = " + text(d.deviation);
 }
 
-std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question) {
-  const Answer answer = answerOf(chosen, question);
+std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question,
+                                     const Answer& answer) {
   return {probabilityLine(questionText(question), answer.probability),
           "Complemento: " + probabilityLine(complementText(question), answer.complement), momentsLine(chosen)};
 }
@@ -150,11 +137,12 @@ Question movedBound(const Question& question, bool moveB, int direction, double 
 void showGraph(dialogue::Session& session, ProbkavState& state, const ChosenDistribution& chosen, Question question,
                const std::vector<std::string>& inverseLines) {
   const PlotRange range = plotRange(chosen, question);
+  const Answer answer = answerOf(chosen, question);
   Screen s{.session = session,
-           .state = state,
            .chosen = chosen,
-           .range = range,
-           .scene = graphScene(chosen, question, answerOf(chosen, question), range),
+           .scene = graphScene(chosen, question, answer, range),
+           .answer = answer,
+           .approximated = std::nullopt,
            .rules = approximationsOf(chosen.code()),
            .extraLines = inverseLines};
   platform::Console& console = session.console;

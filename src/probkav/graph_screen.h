@@ -5,6 +5,7 @@
 
 #include "dialogue/session.h"
 #include "probkav/chosen_distribution.h"
+#include "probkav/probability_answer.h"
 #include "probkav/question.h"
 
 namespace probkav {
@@ -18,9 +19,10 @@ struct ProbkavState {
   std::string pendingNotice;
 };
 
-// The lines under the picture: the probability, its complement, the mean, the variance and
-// the standard deviation.
-std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question);
+// The lines under the picture: the question's probability and its complement (its answer),
+// the mean, the variance and the standard deviation.
+std::vector<std::string> answerLines(const ChosenDistribution& chosen, const Question& question,
+                                     const Answer& answer);
 
 // The moments' line: "E[X] = 50   Var[X] = 100   σ = 10", with "no existe" where one does not.
 std::string momentsLine(const ChosenDistribution& chosen);

@@ -20,8 +20,6 @@ using doublelib::Value;
 
 constexpr int kSignificant = 7;
 
-Value quantile(const ChosenDistribution& d, double A, Tail tail) { return tailQuantile(d, A, tail); }
-
 std::string number(double v) { return dialogue::significantText(v, kSignificant); }
 std::string typed(double v) { return dialogue::shortestText(v); }
 
@@ -89,7 +87,7 @@ InverseAnswer noQuantile(const ChosenDistribution& d, double A, Tail tail) {
 }
 
 InverseAnswer leftQuantile(const ChosenDistribution& d, double A) {
-  const Value x = quantile(d, A, Tail::Lower);
+  const Value x = tailQuantile(d, A, Tail::Lower);
   if (!x) return noQuantile(d, A, Tail::Lower);
   const std::string v(d.distribution->variable);
   if (!d.discrete()) {
@@ -106,7 +104,7 @@ InverseAnswer leftQuantile(const ChosenDistribution& d, double A) {
 }
 
 InverseAnswer rightQuantile(const ChosenDistribution& d, double A) {
-  const Value x = quantile(d, A, Tail::Upper);
+  const Value x = tailQuantile(d, A, Tail::Upper);
   if (!x) return noQuantile(d, A, Tail::Upper);
   const std::string v(d.distribution->variable);
   if (!d.discrete()) {
@@ -122,9 +120,9 @@ InverseAnswer rightQuantile(const ChosenDistribution& d, double A) {
 
 InverseAnswer central(const ChosenDistribution& d, double c) {
   const double tail = (1.0 - c) / 2.0;
-  const Value a = quantile(d, tail, Tail::Lower);
+  const Value a = tailQuantile(d, tail, Tail::Lower);
   if (!a) return noQuantile(d, tail, Tail::Lower);
-  const Value b = quantile(d, tail, Tail::Upper);
+  const Value b = tailQuantile(d, tail, Tail::Upper);
   if (!b) return noQuantile(d, tail, Tail::Upper);
   const Question q = plainQuestion(Form::Interval, *a, *b);
   if (!d.discrete()) {
@@ -149,7 +147,7 @@ InverseAnswer fromLower(const ChosenDistribution& d, double a, double c) {
     return none("No hay b: P(X ≥ " + typed(a) + ") = " + number(*atOrAbove) + " no llega a " + typed(c) + ".");
   }
   const double rest = *atOrAbove - c;
-  const Value b = rest <= 0.5 ? quantile(d, rest, Tail::Upper) : quantile(d, *below + c, Tail::Lower);
+  const Value b = rest <= 0.5 ? tailQuantile(d, rest, Tail::Upper) : tailQuantile(d, *below + c, Tail::Lower);
   if (!b) return none("No se encontró b: la biblioteca no da F o G en el camino.");
   const Question q = plainQuestion(Form::Interval, a, *b);
   if (!d.discrete()) {
@@ -171,13 +169,13 @@ InverseAnswer fromUpper(const ChosenDistribution& d, double b, double c) {
   }
   const double rest = *atOrBelow - c;
   if (!d.discrete()) {
-    const Value a = rest <= 0.5 ? quantile(d, rest, Tail::Lower) : quantile(d, *above + c, Tail::Upper);
+    const Value a = rest <= 0.5 ? tailQuantile(d, rest, Tail::Lower) : tailQuantile(d, *above + c, Tail::Upper);
     if (!a) return none("No se encontró a: la biblioteca no da F o G en el camino.");
     return found(d, plainQuestion(Form::Interval, *a, b),
                  {"a = " + number(*a) + "  con P(a ≤ X ≤ " + typed(b) + ") = " + typed(c)}, Solved::A);
   }
   // The largest a with P(X < a) ≤ rest: one above the largest r with P(X ≤ r) ≤ rest.
-  const Value r = quantile(d, rest, Tail::Lower);  // the smallest r with P(X ≤ r) ≥ rest
+  const Value r = tailQuantile(d, rest, Tail::Lower);  // the smallest r with P(X ≤ r) ≥ rest
   if (!r) return none("No se encontró a: la biblioteca no da F en el camino.");
   const Value atR = lowerTail(d, *r, true);
   if (!atR) return none("No se encontró a: la biblioteca no da F en el camino.");

@@ -85,7 +85,24 @@ Value summedRange(const ChosenDistribution& chosen, const WholeRange& range) {
   return total;
 }
 
-Probability tailsInterval(const ChosenDistribution& chosen, const Question& q);
+// The interval from its tails.
+Probability tailsInterval(const ChosenDistribution& chosen, const Question& q) {
+  if (chosen.discrete()) {
+    const WholeRange range = wholeRange(chosen, q.a, q.aIncluded, q.b, q.bIncluded);
+    if (range.empty()) return numberOf(0.0);
+    if (range.last - range.first < kMostSummedValues) return numberOf(summedRange(chosen, range));
+  }
+  const Value leftOfB = lowerTail(chosen, q.b, q.bIncluded);
+  const Value leftOfA = lowerTail(chosen, q.a, !q.aIncluded);
+  const Value rightOfA = upperTail(chosen, q.a, q.aIncluded);
+  const Value rightOfB = upperTail(chosen, q.b, !q.bIncluded);
+  if (leftOfB && *leftOfB <= 0.5) return difference(leftOfB, leftOfA);
+  if (rightOfA && *rightOfA <= 0.5) return difference(rightOfA, rightOfB);
+  // The interval holds the middle of the distribution: one minus the two tails beside it.
+  const Value outside = sum(leftOfA, rightOfB);
+  if (!outside) return {};
+  return difference(1.0, outside);
+}
 
 // ∫ f over [a, b] by Gauss-Legendre rules of 15 and 30 points, where the two agree to far
 // more than 7 digits (a narrow interval over a smooth density); nothing otherwise.
@@ -114,27 +131,8 @@ Probability intervalProbability(const ChosenDistribution& chosen, const Question
   return p;
 }
 
-// The interval from its tails.
-Probability tailsInterval(const ChosenDistribution& chosen, const Question& q) {
-  if (chosen.discrete()) {
-    const WholeRange range = wholeRange(chosen, q.a, q.aIncluded, q.b, q.bIncluded);
-    if (range.empty()) return numberOf(0.0);
-    if (range.last - range.first < kMostSummedValues) return numberOf(summedRange(chosen, range));
-  }
-  const Value leftOfB = lowerTail(chosen, q.b, q.bIncluded);
-  const Value leftOfA = lowerTail(chosen, q.a, !q.aIncluded);
-  const Value rightOfA = upperTail(chosen, q.a, q.aIncluded);
-  const Value rightOfB = upperTail(chosen, q.b, !q.bIncluded);
-  if (leftOfB && *leftOfB <= 0.5) return difference(leftOfB, leftOfA);
-  if (rightOfA && *rightOfA <= 0.5) return difference(rightOfA, rightOfB);
-  // The interval holds the middle of the distribution: one minus the two tails beside it.
-  const Value outside = sum(leftOfA, rightOfB);
-  if (!outside) return {};
-  return difference(1.0, outside);
-}
-
+// The probability of a region that holds mass.
 Probability probabilityOf(const ChosenDistribution& chosen, const Question& q) {
-  if (!regionHoldsMass(chosen, q)) return numberOf(0.0);
   switch (q.form) {
     case Form::Left: return numberOf(lowerTail(chosen, q.a, q.aIncluded));
     case Form::Right: return numberOf(upperTail(chosen, q.a, q.aIncluded));
@@ -159,6 +157,12 @@ Probability withRange(Probability p, bool holdsMass, bool holdsAll) {
   if (holdsAll) return {.kind = Probability::Kind::Number, .value = 1.0, .digits = kSignificant, .exact = true};
   if (p.kind != Probability::Kind::Number || p.value >= DBL_MIN) return p;
   return {.kind = Probability::Kind::BelowRange};
+}
+
+// The probability of the question's region as it is told, worked out only where the region
+// holds mass.
+Probability toldProbability(const ChosenDistribution& chosen, const Question& q, bool holdsMass, bool holdsAll) {
+  return withRange(holdsMass ? probabilityOf(chosen, q) : Probability{}, holdsMass, holdsAll);
 }
 
 }  // namespace
@@ -222,14 +226,14 @@ Answer answerOf(const ChosenDistribution& chosen, const Question& q) {
     const model::Support<double>& s = chosen.support;
     const bool onlyValue = s.lower == s.upper && q.a == s.lower;
     const bool holds = regionHoldsMass(chosen, q);
-    answer.probability = withRange(probabilityOf(chosen, q), holds, onlyValue);
+    answer.probability = toldProbability(chosen, q, holds, onlyValue);
     answer.complement = withRange(pointComplement(chosen, q.a), !onlyValue, !holds);
   } else {
     const Question c = complementOf(q);
     const bool holds = regionHoldsMass(chosen, q);
     const bool complementHolds = regionHoldsMass(chosen, c);
-    answer.probability = withRange(probabilityOf(chosen, q), holds, !complementHolds);
-    answer.complement = withRange(probabilityOf(chosen, c), complementHolds, !holds);
+    answer.probability = toldProbability(chosen, q, holds, !complementHolds);
+    answer.complement = toldProbability(chosen, c, complementHolds, !holds);
   }
   return answer;
 }

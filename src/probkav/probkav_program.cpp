@@ -39,7 +39,6 @@ void startQuestion(platform::Console& console, const ChosenDistribution& chosen,
 // or leaves.
 void runQuestions(dialogue::Session& session, ProbkavState& state, const ChosenDistribution& chosen) {
   platform::Console& console = session.console;
-  const std::string variable(chosen.distribution->variable);
   for (;;) {
     console.setColours(kTextForeground, kTextBackground);
     console.clear();

@@ -75,8 +75,6 @@ bool askIncluded(platform::Console& console, std::string_view line) {
 
 }  // namespace
 
-std::span<const MenuEntry> menuEntries() { return kEntries; }
-
 std::string entryText(const MenuEntry& entry, const ChosenDistribution& chosen) {
   constexpr std::size_t kKeyPart = 4;  // "1 - "
   return withSymbols(entry.text.substr(kKeyPart), *chosen.distribution);

@@ -27,9 +27,6 @@ struct MenuEntry {
   bool discreteOnly = false;
 };
 
-// The menu's entries in the order they are shown.
-std::span<const MenuEntry> menuEntries();
-
 // An entry's text with the distribution's variable in it, without its key: "P(X ≤ r): cola
 // izquierda".
 std::string entryText(const MenuEntry& entry, const ChosenDistribution& chosen);

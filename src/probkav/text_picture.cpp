@@ -23,13 +23,11 @@ constexpr int kLastColumn = 80;
 constexpr int kMostTicks = 7;
 constexpr char32_t kEighths[] = {U' ', U'▁', U'▂', U'▃', U'▄', U'▅', U'▆', U'▇', U'█'};
 
-double padding(const GraphScene& s) { return s.discrete ? 0.5 : 0.0; }
-
 // The variable at the middle of a column.
 double columnValue(const GraphScene& s, int column) {
-  const double lo = s.range.lower - padding(s);
-  const double hi = s.range.upper + padding(s);
-  return lo + (column - kFirstColumn + 0.5) / (kLastColumn - kFirstColumn + 1) * (hi - lo);
+  const PlotRange padded = paddedRange(s);
+  return padded.lower +
+         (column - kFirstColumn + 0.5) / (kLastColumn - kFirstColumn + 1) * (padded.upper - padded.lower);
 }
 
 // The height at x of a curve (between its samples) or of bars (the bar of the whole value
@@ -52,21 +50,20 @@ double heightAt(const std::vector<CurvePoint>& curve, bool bars, bool envelope, 
   return prev->y + (x - prev->x) / (next->x - prev->x) * (next->y - prev->y);
 }
 
-void putText(platform::Console& console, int row, int col, const std::string& text) {
+}  // namespace
+
+void putText(platform::Console& console, int row, int column, const std::string& text) {
   std::u32string chars = platform::decodeUtf8(text);
-  const int room = kLastColumn - col + 1;
+  const int room = kLastColumn - column + 1;
   if (room <= 0) return;
   if (static_cast<int>(chars.size()) > room) chars.resize(static_cast<std::size_t>(room));
-  console.locate(row, col);
+  console.locate(row, column);
   console.print(platform::encodeUtf8(chars));
 }
 
-}  // namespace
-
 int textColumn(const GraphScene& s, double x) {
-  const double lo = s.range.lower - padding(s);
-  const double hi = s.range.upper + padding(s);
-  const double t = (x - lo) / (hi - lo);
+  const PlotRange padded = paddedRange(s);
+  const double t = (x - padded.lower) / (padded.upper - padded.lower);
   const int column = kFirstColumn + static_cast<int>(std::floor(t * (kLastColumn - kFirstColumn + 1)));
   return std::clamp(column, kFirstColumn, kLastColumn);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "probkav/graph_scene.h"
 #include "terminal/console.h"
 
@@ -24,5 +26,8 @@ void drawTextPicture(platform::Console& console, const GraphScene& scene);
 
 // The column (1 to 80) of the text picture where a value of the variable falls.
 int textColumn(const GraphScene& scene, double x);
+
+// Prints the text from the row and column given, cut at the screen's last column (80).
+void putText(platform::Console& console, int row, int column, const std::string& text);
 
 }  // namespace probkav

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "system/files.h"
 
@@ -60,16 +61,39 @@ int highestNumberedFile(const std::string& folder, const NumberedName& name) {
 
 SavedFile saveNumberedFile(const std::string& folder, const NumberedName& name, int atLeast,
                            const std::function<std::string(const std::string& path)>& write) {
-  const int first = std::max(atLeast, highestNumberedFile(folder, name) + 1);
+  const std::string_view suffixes[] = {name.suffix};
+  return saveNumberedFiles(folder, name.prefix, suffixes, atLeast,
+                           [&write](const std::string& path, std::size_t) { return write(path); });
+}
+
+SavedFile saveNumberedFiles(const std::string& folder, std::string_view prefix,
+                            std::span<const std::string_view> suffixes, int atLeast,
+                            const std::function<std::string(const std::string& path, std::size_t suffix)>& write) {
+  int highest = 0;
+  for (const std::string_view suffix : suffixes) {
+    highest = std::max(highest, highestNumberedFile(folder, {.prefix = prefix, .suffix = suffix}));
+  }
+  const int first = std::max(atLeast, highest + 1);
   SavedFile saved;
   for (int n = first; n < first + kTries; ++n) {
-    saved.path = pathIn(folder, name, n);
-    saved.reason = write(saved.path);
+    saved.path = pathIn(folder, {.prefix = prefix, .suffix = suffixes.front()}, n);
+    std::vector<std::string> written;
+    bool taken = false;
+    for (std::size_t k = 0; k < suffixes.size(); ++k) {
+      const std::string path = pathIn(folder, {.prefix = prefix, .suffix = suffixes[k]}, n);
+      saved.reason = write(path, k);
+      if (!saved.reason.empty()) {
+        taken = nameIsTaken(path);
+        break;
+      }
+      written.push_back(path);
+    }
     if (saved.reason.empty()) return saved;
-    // Something took the name first: the next number. Any other failure (a folder that is
+    for (const std::string& path : written) removeFile(path);
+    // Something took a name first: the next number. Any other failure (a folder that is
     // gone, full or closed to this user) is the same for every number: reported as it is,
     // with the name that was tried.
-    if (!nameIsTaken(saved.path)) break;
+    if (!taken) break;
   }
   return saved;
 }

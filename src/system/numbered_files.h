@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,14 @@ struct SavedFile {
 // other failure is given back as it is.
 SavedFile saveNumberedFile(const std::string& folder, const NumberedName& name, int atLeast,
                            const std::function<std::string(const std::string& path)>& write);
+
+// The same for a set of files under one number, prefix + n + each suffix (probabilidad-007.png,
+// .svg, .pdf): the number is above every file of any of the suffixes, `write` is given each
+// path with the index of its suffix, and a name taken moves the whole set to the next number,
+// the files already written of it removed again (so too when any other failure ends the
+// saving). The path given back is that of the first suffix.
+SavedFile saveNumberedFiles(const std::string& folder, std::string_view prefix,
+                            std::span<const std::string_view> suffixes, int atLeast,
+                            const std::function<std::string(const std::string& path, std::size_t suffix)>& write);
 
 }  // namespace platform

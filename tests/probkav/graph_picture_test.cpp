@@ -158,6 +158,9 @@ TEST(GraphRange, HoldsTheMassAndTheBoundsInsideTheSupport) {
   EXPECT_NEAR(r.upper, 80.90, 0.01);
   // A bound far out widens it; a bound outside the support is cut at it.
   EXPECT_EQ(plotRange(chosen(7, {50, 10, 0}), plainQuestion(Form::Right, 150)).upper, 150);
+  // A one-bound question at 0 (where the unused second bound also stands) widens it too.
+  EXPECT_EQ(plotRange(chosen(7, {50, 10, 0}), plainQuestion(Form::Left, 0)).lower, 0);
+  EXPECT_EQ(plotRange(chosen(7, {50, 10, 0}), plainQuestion(Form::Right, 0)).lower, 0);
   EXPECT_EQ(plotRange(chosen(14, {2, 5, 0}), plainQuestion(Form::Interval, -3, 7)).upper, 1);
   EXPECT_EQ(plotRange(chosen(14, {2, 5, 0}), plainQuestion(Form::Interval, -3, 7)).lower, 0);
   // The Cauchy's heavy tails: no farther than 6 interquartile ranges (of 2) from the median.
@@ -215,6 +218,24 @@ TEST(GraphFiles, ThreeFilesUnderOneNumberAfterTheHighestAndNeverOverAnother) {
   // A folder that is not there: the reason, and no file.
   const SavedGraph failed = saveGraphFiles(scene, folder.path() + "/missing", 1);
   EXPECT_NE(failed.reason, "");
+}
+
+// A folder that cannot be looked into (here a path through a file) fails at once, under the
+// first number, and is not tried under a hundred numbers; the folder's name is shown with its
+// control characters escaped, as the other programs show it.
+TEST(GraphFiles, AFolderThatCannotTakeTheFilesIsToldAtOnceAndShownEscaped) {
+  testing_support::TempFolder folder;
+  const GraphScene scene = sceneOf(chosen(7, {50, 10, 0}), plainQuestion(Form::Left, 55));
+  std::ofstream(folder.path() + "/a-file") << "not a folder";
+  const SavedGraph failed = saveGraphFiles(scene, folder.path() + "/a-file", 1);
+  EXPECT_EQ(failed.pngPath, folder.path() + "/a-file/probabilidad-001.png");
+  EXPECT_EQ(savedGraphLine(failed), "No se pudo guardar la gráfica en " + folder.path() +
+                                        "/a-file/probabilidad-001.png: una parte de la ruta no es una carpeta");
+  const std::string odd = folder.path() + "/two\nlines";
+  std::filesystem::create_directory(odd);
+  const SavedGraph saved = saveGraphFiles(scene, odd, 1);
+  EXPECT_EQ(saved.reason, "");
+  EXPECT_EQ(savedGraphLine(saved), "Gráfica guardada: " + folder.path() + "/two\\nlines/probabilidad-001.png, .svg y .pdf");
 }
 
 }  // namespace

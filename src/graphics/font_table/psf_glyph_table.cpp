@@ -52,10 +52,6 @@ struct Font {
   std::map<char32_t, std::size_t> glyphOf;
 };
 
-void name(Font& font, std::size_t glyph, char32_t ch) {
-  if (glyph < font.glyphCount) font.glyphOf.emplace(ch, glyph);
-}
-
 void readTable(Font& font) {
   std::size_t glyph = 0;
   bool inSequences = false;
@@ -67,7 +63,7 @@ void readTable(Font& font) {
     } else if (v == 0xFFFE) {
       inSequences = true;
     } else if (!inSequences) {
-      name(font, glyph, v);
+      font.glyphOf.emplace(v, glyph);
     }
   }
 }
