@@ -39,9 +39,7 @@ dialogue::FractileTable parameterLineTable(const Model& d, bool positiveSupport)
             const float y = numlib::quantile(d, A);
             constexpr float kTolerance = solvers::kQuantileTolerance<Model>;
             std::optional<solvers::FloatRoot> root;
-            if (std::isfinite(y)) {
-              root = solvers::narrowQuantile([&d](float u) { return solvers::trueCdf(d, u); }, A, y, kTolerance);
-            }
+            if (std::isfinite(y)) root = solvers::narrowFractile(d, A, y);
             return fractileRow(y, root, kTolerance, positiveSupport);
           },
   };

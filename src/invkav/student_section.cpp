@@ -34,8 +34,7 @@ dialogue::TableRow fractileRow(float Nu, float A) {
   const float t = numlib::quantile(d, A);
   if (!std::isfinite(t)) return {};
   constexpr float kTolerance = solvers::kQuantileTolerance<model::Student<float>>;
-  const std::optional<solvers::FloatRoot> root =
-      solvers::narrowQuantile([&d](float u) { return solvers::trueCdf(d, u); }, A, t, kTolerance);
+  const std::optional<solvers::FloatRoot> root = solvers::narrowFractile(d, A, t);
   return {{fractileText(root, t, kTolerance)}, {}};
 }
 
