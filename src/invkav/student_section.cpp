@@ -22,11 +22,9 @@ struct DegreesGiven {
   float A, t;
 };
 
-double studentCdfOf(float t, float Nu) { return solvers::trueStudentCdf(t, Nu); }
-
 ResultLines degreesOfFreedom(const DegreesGiven& v) {
   const solvers::DegreesOfFreedomResult result = solvers::searchStudentNu(v.A, v.t);
-  return degreesOfFreedomLines(result, studentNuFacts(result, v.t), v.t, "F(t/Nu)", studentCdfOf);
+  return degreesOfFreedomLines(result, studentNuFacts(result, v.t), v.t, "F(t/Nu)", solvers::trueStudentCdf);
 }
 
 dialogue::TableRow fractileRow(float Nu, float A) {
