@@ -192,22 +192,18 @@ FisherN1Result findEveryN1(const std::function<double(float)>& F, const std::fun
     const std::optional<std::size_t> k = walker.stepHoldingRoot(g, piece);
     const std::optional<FloatRoot> root = k ? walker.walkFrom(g[*k], piece, exact) : std::nullopt;
     if (!root) {
-      out.solutions.clear();
       out.roots.clear();
       return out;
     }
     // A root at a turning point ends two pieces: it is one solution.
-    if (out.solutions.empty() || out.solutions.back() != root->answer()) {
-      out.solutions.push_back(root->answer());
-      out.roots.push_back(*root);
-    }
+    if (out.roots.empty() || out.roots.back().answer() != root->answer()) out.roots.push_back(*root);
   }
 
   // F at the end of the range and its limit on both sides of A: a root lies beyond.
   out.rootBeyondRange = oppositeSigns(d.back(), static_cast<double>(A) - limit);
   out.walk.start = kStart;
   out.walk.end = last;
-  if (!out.solutions.empty()) {
+  if (!out.roots.empty()) {
     out.outcome = numlib::SearchOutcome::Found;
   } else if (out.rootBeyondRange) {
     out.outcome = numlib::SearchOutcome::OutOfRange;

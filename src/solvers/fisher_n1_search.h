@@ -22,7 +22,6 @@ double trueFisherCdf(float y, float N1, float alpha);
 // bounded and checked.
 struct FisherN1Result {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
-  std::vector<float> solutions{};
   // Each solution's root between two neighbouring floats.
   std::vector<FloatRoot> roots{};
   bool rootBeyondRange = false;
@@ -31,6 +30,13 @@ struct FisherN1Result {
   // Constant: A is the value F takes for every N1.
   bool levelIsConstant = false;
   long evaluations = 0;
+
+  // The solutions: the float each root's search answers with.
+  std::vector<float> solutions() const {
+    std::vector<float> out;
+    for (const FloatRoot& root : roots) out.push_back(root.answer());
+    return out;
+  }
 };
 
 // The searched range of N1: from 0.01 to the point the walk in steps of 20 reaches after

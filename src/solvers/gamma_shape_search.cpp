@@ -100,8 +100,6 @@ GammaShapeResult findGammaShape(float A, float x, float L) {
   if (narrowed) {
     result.root = *narrowed;
     result.outcome = SearchOutcome::Found;
-    result.r = result.root.answer();
-    result.betweenFloats = result.root.betweenFloats();
   }
   return result;
 }
