@@ -12,7 +12,7 @@
 namespace invkav {
 
 OutcomeFacts degreesOfFreedomFacts(const solvers::DegreesOfFreedomResult& result) {
-  OutcomeFacts facts = walkFacts(result.walk);
+  OutcomeFacts facts{.walk = result.walk};
   facts.levelIsConstant = result.levelIsConstant;
   return facts;
 }

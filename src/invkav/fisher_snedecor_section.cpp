@@ -74,7 +74,7 @@ std::string fisherN1Line(const solvers::FisherN1Result& result) {
                ? "Hay otra solución, con N1 mayor que " + dialogue::freeFormatText(result.walk.end) + "."
                : "";
   }
-  OutcomeFacts facts = walkFacts(result.walk);
+  OutcomeFacts facts{.walk = result.walk};
   facts.constant = "F(1/N1,N1) = .5";
   facts.levelIsConstant = result.levelIsConstant;
   return outcomeLine(OutcomeSearch::Parameter, result.outcome, facts, "N1", "F(y/N1,N2)");
