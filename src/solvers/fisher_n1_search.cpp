@@ -151,11 +151,12 @@ struct Walker {
   }
 };
 
+// The true F(y/N1,α·N1), N2 formed in double: the function the roots are narrowed with.
+double trueFisherCdf(float y, float N1, float alpha) { return trueSnedecorCdf(y, N1, static_cast<double>(alpha) * N1); }
+
 }  // namespace
 
 double fisherCdf(float y, float N1, float alpha) { return numlib::snedecorCdf(y, N1, alpha * N1); }
-
-double trueFisherCdf(float y, float N1, float alpha) { return trueSnedecorCdf(y, N1, static_cast<double>(alpha) * N1); }
 
 float fisherN1RangeStart() { return kStart; }
 

@@ -9,10 +9,9 @@
 
 namespace solvers {
 
-// F(y/N1,N2) with N2 = α·N1 formed in single precision, as the search walks on it, and the
-// true function (trueSnedecorCdf, N2 in double) its roots are narrowed with.
+// F(y/N1,N2) with N2 = α·N1 formed in single precision, as the search walks on it (its roots
+// are narrowed with the true function, trueSnedecorCdf with N2 in double).
 double fisherCdf(float y, float N1, float alpha);
-double trueFisherCdf(float y, float N1, float alpha);
 
 // What the search for N1 gives: every solution in the searched range, in increasing
 // order, and the outcome: Found with solutions; without them Undefined, NoCrossing (A lies
