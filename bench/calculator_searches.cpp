@@ -220,12 +220,12 @@ void registerOurs() {
     const float nu = static_cast<float>(2.0 * r + 2.0);
     return numlib::chiSquareUpperQuantile(nu, A) / 2.0f;
   });
-  addEach("", gammaShape, [](const Inputs& c) { return solvers::findGammaShape(c.A, c.a, c.b).r; });
-  addEach("", chiSquareNu, [](const Inputs& c) { return solvers::searchChiSquareNu(c.A, c.a).value.value_or(0.0f); });
-  addEach("", studentNu, [](const Inputs& c) { return solvers::searchStudentNu(c.A, c.a).value.value_or(0.0f); });
+  addEach("", gammaShape, [](const Inputs& c) { return solvers::findGammaShape(c.A, c.a, c.b).r(); });
+  addEach("", chiSquareNu, [](const Inputs& c) { return solvers::searchChiSquareNu(c.A, c.a).value().value_or(0.0f); });
+  addEach("", studentNu, [](const Inputs& c) { return solvers::searchStudentNu(c.A, c.a).value().value_or(0.0f); });
   addEach("", fisherN1, [](const Inputs& c) {
     const solvers::FisherN1Result r = solvers::searchFisherN1(c.A, c.a, c.b);
-    return r.solutions.empty() ? 0.0f : r.solutions.back();
+    return r.roots.empty() ? 0.0f : r.roots.back().answer();
   });
 }
 

@@ -31,7 +31,7 @@ Case kCases[] = {
 
 std::string label(const solvers::FisherN1Result& r) {
   std::string text = "solutions=";
-  for (float N1 : r.solutions) {
+  for (float N1 : r.solutions()) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g ", N1);
     text += buffer;

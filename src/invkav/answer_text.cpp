@@ -13,18 +13,29 @@ namespace invkav {
 
 namespace {
 
-int trueDigitsOf(float value, const solvers::FloatRoot& root) {
-  return dialogue::trueSignificantDigits(value, root.low, root.high);
+// All the digits the free format shows of a float.
+constexpr int kAll = 7;
+
+// The float the lines show of a root, and how many of its digits `digitsOf` finds true: the
+// float below the root where all of them are and its check line shows A, else the float
+// above where that holds for it, else the search's answer.
+template <class DigitsOf>
+std::pair<float, int> shownFloat(const solvers::FloatRoot& root, DigitsOf digitsOf) {
+  for (const auto& [agrees, u] : {std::pair{root.belowAgrees, root.below}, std::pair{root.aboveAgrees, root.above}}) {
+    if (!agrees) continue;
+    const int digits = digitsOf(u);
+    if (digits == kAll) return {u, digits};
+  }
+  const float u = root.answer();
+  return {u, digitsOf(u)};
 }
 
 }  // namespace
 
 ShownAnswer shownAnswer(const solvers::FloatRoot& root) {
-  constexpr int kAll = 7;
-  if (root.belowAgrees && trueDigitsOf(root.below, root) == kAll) return {root.below, dialogue::freeFormat(root.below)};
-  if (root.aboveAgrees && trueDigitsOf(root.above, root) == kAll) return {root.above, dialogue::freeFormat(root.above)};
-  const float value = root.answer();
-  return {value, dialogue::freeFormatDigits(value, std::max(1, trueDigitsOf(value, root)))};
+  const auto [value, digits] =
+      shownFloat(root, [&root](float u) { return dialogue::trueSignificantDigits(u, root.low, root.high); });
+  return {value, dialogue::freeFormatDigits(value, std::max(1, digits))};
 }
 
 std::string fractileText(const std::optional<solvers::FloatRoot>& root, float quantile, float tolerance) {
@@ -36,26 +47,13 @@ std::string fractileText(const std::optional<solvers::FloatRoot>& root, float qu
 }
 
 ShownQuantity shownQuotient(const solvers::FloatRoot& root, double divisor) {
-  constexpr int kAll = 7;
   const double low = root.low / divisor, high = root.high / divisor;
-  // The quotient as the lines hold it, and how many of its digits are true.
-  auto quotient = [&](float u) {
-    const double value = numlib::singleOrWide(u / divisor);
-    const int digits = numlib::heldBySingle(value)
-                           ? dialogue::trueSignificantDigits(static_cast<float>(value), low, high)
-                           : dialogue::trueSignificantDigits(value, low, high);
-    return std::pair{value, digits};
-  };
-  auto text = [](double value, int digits) {
-    return numlib::heldBySingle(value) ? dialogue::freeFormatDigits(static_cast<float>(value), std::max(1, digits))
-                                       : dialogue::freeFormatDigits(value, std::max(1, digits));
-  };
-  for (const auto& [agrees, u] : {std::pair{root.belowAgrees, root.below}, std::pair{root.aboveAgrees, root.above}}) {
-    const auto [value, digits] = quotient(u);
-    if (agrees && digits == kAll) return {value, text(value, digits)};
-  }
-  const auto [value, digits] = quotient(root.answer());
-  return {value, text(value, digits)};
+  // The quotient as the lines hold it: a float where one holds its digits, else the double.
+  auto quotient = [divisor](float u) { return numlib::singleOrWide(u / divisor); };
+  const auto [shown, digits] =
+      shownFloat(root, [&](float u) { return dialogue::trueSignificantDigits(quotient(u), low, high); });
+  const double value = quotient(shown);
+  return {value, dialogue::freeFormatDigits(value, std::max(1, digits))};
 }
 
 }  // namespace invkav

@@ -19,9 +19,6 @@ namespace {
 
 using dialogue::freeFormat;
 
-// The absolute tolerance of the beta quantile's search.
-constexpr float kTolerance = 1e-6f;
-
 dialogue::FractileTable table(const model::Beta<float>& d, SectionState&) {
   const numlib::BetaMoments moments = numlib::moments(d);
   const float mu = moments.mean;
@@ -43,8 +40,8 @@ dialogue::FractileTable table(const model::Beta<float>& d, SectionState&) {
               return dialogue::TableRow{
                   {}, "No se pudo calcular el fractil x para el área A = " + dialogue::freeFormatText(A) + "."};
             }
-            const std::optional<solvers::FloatRoot> root = solvers::narrowQuantile(
-                [&d](float u) { return solvers::trueBetaCdf(u, d.a, d.b); }, A, static_cast<float>(x), kTolerance);
+            constexpr float kTolerance = solvers::kQuantileTolerance<model::Beta<float>>;
+            const std::optional<solvers::FloatRoot> root = solvers::narrowFractile(d, A, static_cast<float>(x));
             return dialogue::TableRow{{fractileText(root, static_cast<float>(x), kTolerance)}, {}};
           },
   };

@@ -45,13 +45,14 @@ struct SuccessesGiven {
 constexpr WholeSearchTexts kFb = {.function = "Fb(r/n,p)",
                                   .noValueWhy = "n es demasiado grande para la simple precisión"};
 
-// "Fb( r / n ; p ) = ", the numbers in free format, the counts with all their digits.
-std::string fbText(float r, float n, float p) {
-  return "Fb(" + countText(r) + "/" + countText(n) + ";" + dialogue::freeFormat(p) + ") = ";
+// "Fb( r / n ; p ) = ", the counts with all their digits and p as the line shows it.
+std::string fbText(float r, float n, const std::string& pText) {
+  return "Fb(" + countText(r) + "/" + countText(n) + ";" + pText + ") = ";
 }
 
 std::string fbLine(float r, float n, float p) {
-  return fbText(r, n, p) + dialogue::formatPicture("#.####", solvers::searchedBinomialCdf(r, n, p));
+  return fbText(r, n, dialogue::freeFormat(p)) +
+         dialogue::formatPicture("#.####", solvers::searchedBinomialCdf(r, n, p));
 }
 
 // The line of a p search without a value.
@@ -72,8 +73,7 @@ ResultLines probability(const ProbabilityGiven& v) {
   const ShownAnswer p = shownAnswer(found.root);
   const double F = solvers::trueBinomialCdf(v.r, v.n, p.value);
   return {"La solución es p = " + p.text, "",
-          "es decir Fb(" + countText(v.r) + "/" + countText(v.n) + ";" + p.text +
-              ") = " + dialogue::formatPicture("#.#####", F)};
+          "es decir " + fbText(v.r, v.n, p.text) + dialogue::formatPicture("#.#####", F)};
 }
 
 // Fb falls as n grows: from the start the walk goes down while A > Fb, else up while A ≤ Fb.

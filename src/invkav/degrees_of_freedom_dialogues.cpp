@@ -12,7 +12,7 @@
 namespace invkav {
 
 OutcomeFacts degreesOfFreedomFacts(const solvers::DegreesOfFreedomResult& result) {
-  OutcomeFacts facts = walkFacts(result.walk);
+  OutcomeFacts facts{.walk = result.walk};
   facts.levelIsConstant = result.levelIsConstant;
   return facts;
 }
@@ -24,8 +24,8 @@ std::string degreesOfFreedomLine(const solvers::DegreesOfFreedomResult& result, 
 
 ResultLines degreesOfFreedomLines(const solvers::DegreesOfFreedomResult& result, const OutcomeFacts& facts, float value,
                                   std::string_view function, double (*cdf)(float value, float Nu)) {
-  if (!result.value) return {degreesOfFreedomLine(result, facts, function)};
-  if (result.betweenFloats) return noSingleValueLines("Nu", function, result.root.below, result.root.above);
+  if (!result.value()) return {degreesOfFreedomLine(result, facts, function)};
+  if (result.betweenFloats()) return noSingleValueLines("Nu", function, result.root.below, result.root.above);
   const ShownAnswer Nu = shownAnswer(result.root);
   return {"La solución es Nu = " + Nu.text, "",
           "es decir F(" + dialogue::freeFormat(value) + "/" + Nu.text +

@@ -51,12 +51,12 @@ void addSolution(ResultLines& lines, std::string_view literal, float y, float al
 ResultLines numeratorDegrees(const NumeratorGiven& v) {
   const solvers::FisherN1Result result = solvers::searchFisherN1(v.A, v.y, v.alpha);
   ResultLines lines;
-  for (std::size_t k = 0; k < result.solutions.size(); ++k) {
+  for (std::size_t k = 0; k < result.roots.size(); ++k) {
     if (k > 0) lines.emplace_back();
     addSolution(lines, k == 0 ? "La solución es N1 = " : "Otra solución es N1 = ", v.y, v.alpha, result.roots[k]);
   }
   if (const std::string line = fisherN1Line(result); !line.empty()) {
-    if (!result.solutions.empty()) lines.emplace_back();
+    if (!result.roots.empty()) lines.emplace_back();
     lines.push_back(line);
   }
   return lines;
@@ -69,12 +69,12 @@ dialogue::FractileTable table(const model::FisherSnedecor<float>& d, SectionStat
 }  // namespace
 
 std::string fisherN1Line(const solvers::FisherN1Result& result) {
-  if (!result.solutions.empty()) {
+  if (!result.roots.empty()) {
     return result.rootBeyondRange
                ? "Hay otra solución, con N1 mayor que " + dialogue::freeFormatText(result.walk.end) + "."
                : "";
   }
-  OutcomeFacts facts = walkFacts(result.walk);
+  OutcomeFacts facts{.walk = result.walk};
   facts.constant = "F(1/N1,N1) = .5";
   facts.levelIsConstant = result.levelIsConstant;
   return outcomeLine(OutcomeSearch::Parameter, result.outcome, facts, "N1", "F(y/N1,N2)");

@@ -95,7 +95,7 @@ ResultLines shape(const ShapeGiven& v) {
   if (found.outcome != numlib::SearchOutcome::Found) {
     return {outcomeLine(OutcomeSearch::GammaShape, found.outcome, {}, "r", "Fg(x/r,L)")};
   }
-  if (found.betweenFloats) return noSingleValueLines("r", "Fg(x/r,L)", found.root.below, found.root.above);
+  if (found.betweenFloats()) return noSingleValueLines("r", "Fg(x/r,L)", found.root.below, found.root.above);
   const ShownAnswer r = shownAnswer(found.root);
   return {"La solución es R = " + r.text, "",
           checkLine("es decir Fg(", freeFormat(x), r.text, freeFormat(L), solvers::trueGammaCdf(x, r.value, L))};

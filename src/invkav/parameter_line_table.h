@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/distributions.h"
+#include "catalogue/model_values.h"
 #include "invkav/section_record.h"
 #include "invkav/typed_dialogues.h"
 #include "numlib/models.h"
@@ -31,16 +32,14 @@ dialogue::TableRow fractileRow(float y, const std::optional<solvers::FloatRoot>&
 template <class Model>
 dialogue::FractileTable parameterLineTable(const Model& d, bool positiveSupport) {
   return {
-      .parameterHeader = {parameterLine(catalogue::byCode(Model::kCode).parameterList(), parameterValues(d)), ""},
+      .parameterHeader = {parameterLine(catalogue::byCode(Model::kCode).parameterList(), model::toValues(d)), ""},
       .headings = {{"y"}},
       .row =
           [d, positiveSupport](float A, const dialogue::ColumnTemplates&) {
             const float y = numlib::quantile(d, A);
             constexpr float kTolerance = solvers::kQuantileTolerance<Model>;
             std::optional<solvers::FloatRoot> root;
-            if (std::isfinite(y)) {
-              root = solvers::narrowQuantile([&d](float u) { return solvers::trueCdf(d, u); }, A, y, kTolerance);
-            }
+            if (std::isfinite(y)) root = solvers::narrowFractile(d, A, y);
             return fractileRow(y, root, kTolerance, positiveSupport);
           },
   };

@@ -103,9 +103,9 @@ std::string outcomeLine(OutcomeSearch search, SearchOutcome outcome, const Outco
   const std::array<Slot, 14> slots = {{
       {"name", std::string(name)},
       {"function", std::string(function)},
-      {"side", facts.stayedAbove ? " > A" : " < A"},
-      {"start", dialogue::freeFormatText(facts.walkStart)},
-      {"end", dialogue::freeFormatText(facts.walkEnd)},
+      {"side", facts.walk.stayedAbove ? " > A" : " < A"},
+      {"start", dialogue::freeFormatText(facts.walk.start)},
+      {"end", dialogue::freeFormatText(facts.walk.end)},
       {"unique", facts.levelIsConstant ? " única" : ""},
       {"constant", facts.constant},
       {"condition", facts.condition},

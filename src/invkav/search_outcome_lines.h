@@ -27,10 +27,8 @@ enum class OutcomeSearch {
 // distribution function.
 struct OutcomeFacts {
   // A walk that met no crossing: where it began and ended, and whether the function stayed
-  // above A there. OutOfRange of a parameter: walkEnd is the end of the searched range.
-  float walkStart = 0.0f;
-  float walkEnd = 0.0f;
-  bool stayedAbove = false;
+  // above A there. OutOfRange of a parameter: walk.end is the end of the searched range.
+  solvers::WalkFacts walk{};
   // Constant: what holds for every value of the searched quantity ("F(0/Nu) = .5"), under
   // which condition (" con n menor que 1"; empty for always), and whether A is that value.
   std::string constant{};
@@ -61,11 +59,6 @@ struct OutcomeLine {
   std::optional<numlib::SearchOutcome> outcome;
   std::string_view text;
 };
-
-// The facts of a search's walk.
-inline OutcomeFacts walkFacts(const solvers::WalkFacts& walk) {
-  return {.walkStart = walk.start, .walkEnd = walk.end, .stayedAbove = walk.stayedAbove};
-}
 
 // The one table of the lines that say why a search gave no value.
 std::span<const OutcomeLine> outcomeLines();

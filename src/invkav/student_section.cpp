@@ -22,11 +22,9 @@ struct DegreesGiven {
   float A, t;
 };
 
-double studentCdfOf(float t, float Nu) { return solvers::trueStudentCdf(t, Nu); }
-
 ResultLines degreesOfFreedom(const DegreesGiven& v) {
   const solvers::DegreesOfFreedomResult result = solvers::searchStudentNu(v.A, v.t);
-  return degreesOfFreedomLines(result, studentNuFacts(result, v.t), v.t, "F(t/Nu)", studentCdfOf);
+  return degreesOfFreedomLines(result, studentNuFacts(result, v.t), v.t, "F(t/Nu)", solvers::trueStudentCdf);
 }
 
 dialogue::TableRow fractileRow(float Nu, float A) {
@@ -34,8 +32,7 @@ dialogue::TableRow fractileRow(float Nu, float A) {
   const float t = numlib::quantile(d, A);
   if (!std::isfinite(t)) return {};
   constexpr float kTolerance = solvers::kQuantileTolerance<model::Student<float>>;
-  const std::optional<solvers::FloatRoot> root =
-      solvers::narrowQuantile([&d](float u) { return solvers::trueCdf(d, u); }, A, t, kTolerance);
+  const std::optional<solvers::FloatRoot> root = solvers::narrowFractile(d, A, t);
   return {{fractileText(root, t, kTolerance)}, {}};
 }
 

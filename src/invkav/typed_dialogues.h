@@ -6,7 +6,6 @@
 // unpacked once, here, in the order of the prompts, and the number of prompts is checked
 // against the number of fields when the dialogue is made: at compile time.
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -52,25 +51,6 @@ Values unpackValues(std::span<const float> read) {
   static_assert(detail::isValueAggregate<Values>(), "a dialogue reads into an aggregate of floats");
   return [&]<std::size_t... I>(std::index_sequence<I...>) { return Values{read[I]...}; }
   (std::make_index_sequence<detail::kFieldCount<Values>>());
-}
-
-// A family's parameters in the catalogue's order: what model::fromValues unpacked, as values
-// again (for the lines that print them one by one).
-template <class Model>
-std::array<float, catalogue::byCode(Model::kCode).parameterCount()> parameterValues(const Model& d) {
-  constexpr std::size_t count = catalogue::byCode(Model::kCode).parameterCount();
-  if constexpr (count == 1) {
-    const auto& [a] = d;
-    return {a};
-  } else if constexpr (count == 2) {
-    const auto& [a, b] = d;
-    return {a, b};
-  } else if constexpr (count == 3) {
-    const auto& [a, b, c] = d;
-    return {a, b, c};
-  } else {
-    return {};
-  }
 }
 
 // A dialogue that solves for one quantity: `solve` takes the dialogue's aggregate, whose

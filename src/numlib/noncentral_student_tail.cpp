@@ -9,21 +9,17 @@ namespace numlib {
 
 namespace {
 
-constexpr double kSqrtHalf = 0.70710678118654752440;
 constexpr double kLogSqrtTwoPi = 0.91893853320467274178;
 constexpr int kMostSteps = 100000;
 
 // φ(z)/Φ(z), kept finite far into the lower tail.
 double phiRatio(double z) {
   if (z > -30.0) {
-    const double Phi = 0.5 * std::erfc(-z * kSqrtHalf);
     const double phi = std::exp(-0.5 * z * z - kLogSqrtTwoPi);
-    return phi / Phi;
+    return phi / erfcNormalCdf(z);
   }
-  // Φ(z) = φ(z)/|z|·(1 − 1/z² + 3/z⁴ − 15/z⁶ + 105/z⁸ …) for z ≤ −30.
-  const double w = 1.0 / (z * z);
-  const double series = 1.0 - w * (1.0 - w * (3.0 - w * (15.0 - w * 105.0)));
-  return -z / series;
+  // Φ(z) = φ(z)/|z|·farTailSeries(z) for z ≤ −30.
+  return -z / farTailSeries(z);
 }
 
 // e^(2x) − 1 − 2x, without the cancellation of its terms near x = 0.

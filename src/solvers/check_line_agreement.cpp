@@ -12,11 +12,11 @@ constexpr int kNeighbourWalk = 64;
 
 bool sameSign(double a, double b) { return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0); }
 
-}  // namespace
-
 bool checkLineContradicts(double F, float A) {
   return !(std::fabs(F - static_cast<double>(A)) <= kCheckLineContradiction);
 }
+
+}  // namespace
 
 SingleAnswer singleAnswer(float value, const std::function<double(float)>& F, float A) {
   const double atValue = F(value);

@@ -8,8 +8,6 @@ namespace solvers {
 // differs from A by more than two units of the line's last decimal.
 inline constexpr double kCheckLineContradiction = 0.0002;
 
-bool checkLineContradicts(double F, float A);
-
 // What a formula's single-precision answer becomes once its check line is weighed.
 struct SingleAnswer {
   // The answer to show: the formula's own, or a neighbouring float whose check line agrees

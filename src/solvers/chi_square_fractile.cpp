@@ -15,8 +15,7 @@ std::optional<ChiSquareFractile> chiSquareFractile(float Nu, float A) {
   if (q >= FLT_MIN) {
     ChiSquareFractile out{q, std::log(static_cast<double>(q)), false, std::nullopt};
     // The search is good to its tolerance 1E−5 (less for fractiles near 0).
-    out.root = narrowQuantile([Nu](float x) { return trueChiSquareCdf(x, Nu); }, A, q,
-                              kQuantileTolerance<model::ChiSquare<float>>);
+    out.root = narrowFractile(model::ChiSquare<float>{.nu = Nu}, A, q);
     if (out.root) {
       out.value = out.root->answer();
       out.logValue = std::log(static_cast<double>(out.value));

@@ -16,12 +16,10 @@ namespace solvers {
 // Student Nu) gives: its outcome, the value found, and what the line of an outcome without
 // a value names. The number of evaluations of the distribution function is kept so that the
 // work of a search can be bounded and checked. Where no single-precision Nu gives A (F
-// jumps over it between two neighbouring floats), betweenFloats is set: the root lies
-// between the value and the next float above it.
+// jumps over it between two neighbouring floats), betweenFloats() says so: the root lies
+// between the two floats of root.
 struct DegreesOfFreedomResult {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
-  std::optional<float> value{};
-  bool betweenFloats = false;
   // Found: the root between two neighbouring floats.
   FloatRoot root{};
   // A walk that met no crossing: where it ran.
@@ -33,6 +31,12 @@ struct DegreesOfFreedomResult {
   // The limit of F as Nu grows (Φ(t) for the Student), where the search names it.
   double limit = 0.0;
   long evaluations = 0;
+
+  // The value found: the float the root's search answers with.
+  std::optional<float> value() const {
+    return outcome == numlib::SearchOutcome::Found ? std::optional(root.answer()) : std::nullopt;
+  }
+  bool betweenFloats() const { return outcome == numlib::SearchOutcome::Found && root.betweenFloats(); }
 };
 
 // These searches stop once the step falls below 0.001, tested at the top of the loop.
@@ -68,7 +72,7 @@ numlib::SearchSettings degreesOfFreedomSettings(float start, float step, numlib:
 // the narrowing walks on to the true root. Where the specified search finds nothing, the
 // search runs on the true function. The answer is the float below the root, or the one above
 // it where only that one's check line ("#.####") shows A; where neither does, no float
-// gives A and betweenFloats says so.
+// gives A and betweenFloats() says so.
 template <class F, class Exact>
 DegreesOfFreedomResult searchFromEstimate(F&& function, Exact&& exact, float A, float start, float step,
                                           numlib::Trend trend) {
@@ -102,8 +106,6 @@ DegreesOfFreedomResult searchFromEstimate(F&& function, Exact&& exact, float A, 
     if (root) {
       out.root = *root;
       out.outcome = numlib::SearchOutcome::Found;
-      out.value = out.root.answer();
-      out.betweenFloats = out.root.betweenFloats();
       return out;
     }
     r.outcome = numlib::SearchOutcome::Undefined;

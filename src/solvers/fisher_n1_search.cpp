@@ -151,11 +151,12 @@ struct Walker {
   }
 };
 
+// The true F(y/N1,α·N1), N2 formed in double: the function the roots are narrowed with.
+double trueFisherCdf(float y, float N1, float alpha) { return trueSnedecorCdf(y, N1, static_cast<double>(alpha) * N1); }
+
 }  // namespace
 
 double fisherCdf(float y, float N1, float alpha) { return numlib::snedecorCdf(y, N1, alpha * N1); }
-
-double trueFisherCdf(float y, float N1, float alpha) { return trueSnedecorCdf(y, N1, static_cast<double>(alpha) * N1); }
 
 float fisherN1RangeStart() { return kStart; }
 
@@ -192,22 +193,18 @@ FisherN1Result findEveryN1(const std::function<double(float)>& F, const std::fun
     const std::optional<std::size_t> k = walker.stepHoldingRoot(g, piece);
     const std::optional<FloatRoot> root = k ? walker.walkFrom(g[*k], piece, exact) : std::nullopt;
     if (!root) {
-      out.solutions.clear();
       out.roots.clear();
       return out;
     }
     // A root at a turning point ends two pieces: it is one solution.
-    if (out.solutions.empty() || out.solutions.back() != root->answer()) {
-      out.solutions.push_back(root->answer());
-      out.roots.push_back(*root);
-    }
+    if (out.roots.empty() || out.roots.back().answer() != root->answer()) out.roots.push_back(*root);
   }
 
   // F at the end of the range and its limit on both sides of A: a root lies beyond.
   out.rootBeyondRange = oppositeSigns(d.back(), static_cast<double>(A) - limit);
   out.walk.start = kStart;
   out.walk.end = last;
-  if (!out.solutions.empty()) {
+  if (!out.roots.empty()) {
     out.outcome = numlib::SearchOutcome::Found;
   } else if (out.rootBeyondRange) {
     out.outcome = numlib::SearchOutcome::OutOfRange;

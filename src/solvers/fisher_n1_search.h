@@ -9,10 +9,9 @@
 
 namespace solvers {
 
-// F(y/N1,N2) with N2 = α·N1 formed in single precision, as the search walks on it, and the
-// true function (trueSnedecorCdf, N2 in double) its roots are narrowed with.
+// F(y/N1,N2) with N2 = α·N1 formed in single precision, as the search walks on it (its roots
+// are narrowed with the true function, trueSnedecorCdf with N2 in double).
 double fisherCdf(float y, float N1, float alpha);
-double trueFisherCdf(float y, float N1, float alpha);
 
 // What the search for N1 gives: every solution in the searched range, in increasing
 // order, and the outcome: Found with solutions; without them Undefined, NoCrossing (A lies
@@ -22,7 +21,6 @@ double trueFisherCdf(float y, float N1, float alpha);
 // bounded and checked.
 struct FisherN1Result {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
-  std::vector<float> solutions{};
   // Each solution's root between two neighbouring floats.
   std::vector<FloatRoot> roots{};
   bool rootBeyondRange = false;
@@ -31,6 +29,13 @@ struct FisherN1Result {
   // Constant: A is the value F takes for every N1.
   bool levelIsConstant = false;
   long evaluations = 0;
+
+  // The solutions: the float each root's search answers with.
+  std::vector<float> solutions() const {
+    std::vector<float> out;
+    for (const FloatRoot& root : roots) out.push_back(root.answer());
+    return out;
+  }
 };
 
 // The searched range of N1: from 0.01 to the point the walk in steps of 20 reaches after

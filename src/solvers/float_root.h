@@ -98,6 +98,12 @@ inline FloatRoot placeRoot(double A, float below, double dBelow, double dAbove, 
   return root;
 }
 
+// The spacing of floats at u (the smallest subnormal at 0).
+inline float floatSpacing(float u) {
+  const float magnitude = std::fabs(u);
+  return std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
+}
+
 // The root of A = F(u), F monotone (rising or not), narrowed to neighbouring floats from a
 // search's answer `guess`, good to about `step`: from the guess it steps towards the root,
 // doubling the step, until A − F changes sign, then halves the bracket down to two
@@ -120,7 +126,7 @@ std::optional<FloatRoot> narrowMonotoneRoot(F&& function, double A, float guess,
   const bool up = below(dGuess);
   float lo = guess, hi = guess;
   double dLo = dGuess, dHi = dGuess;
-  float s = std::fmax(std::fabs(step), std::nextafter(std::fabs(guess), kInf) - std::fabs(guess));
+  float s = std::fmax(std::fabs(step), floatSpacing(guess));
   bool bracketed = false;
   for (int k = 0; k < 60 && !bracketed; ++k, s *= 2.0f) {
     float v = up ? hi + s : lo - s;
@@ -164,12 +170,6 @@ std::optional<FloatRoot> narrowMonotoneRoot(F&& function, double A, float guess,
   if (dLo == 0.0) return placeRoot(A, lo, dLo, dHi, agreement);
   return placeRoot(A, lo, dLo, dHi, agreement, neighbour(std::nextafter(lo, -kInf)),
                    neighbour(std::nextafter(hi, kInf)));
-}
-
-// The spacing of floats at u (the smallest subnormal at 0).
-inline float floatSpacing(float u) {
-  const float magnitude = std::fabs(u);
-  return std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
 }
 
 // The root of an upward search's answer (the last position below the root, which lies in

@@ -22,10 +22,6 @@ numlib::SearchSettings upwardSearch(float start, float step, float tolerance) {
   return topOfLoopSettings(start, step, tolerance, numlib::Trend::Falling);
 }
 
-}  // namespace
-
-namespace {
-
 // The search from the start estimate, on the distribution function F: the search's answer,
 // or the outcome that says why there is none.
 template <class F>
@@ -100,8 +96,6 @@ GammaShapeResult findGammaShape(float A, float x, float L) {
   if (narrowed) {
     result.root = *narrowed;
     result.outcome = SearchOutcome::Found;
-    result.r = result.root.answer();
-    result.betweenFloats = result.root.betweenFloats();
   }
   return result;
 }

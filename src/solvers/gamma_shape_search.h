@@ -21,11 +21,11 @@ namespace solvers {
 // The search runs on the specified Fg (L·x in single precision; no value for shapes beyond
 // 2^24), and on the true one (trueGammaCdf) where that finds nothing; the root is then
 // narrowed with the true Fg to two neighbouring floats (narrowMonotoneRoot): root holds
-// them. r is the float below the root, or the one above it where only that one's check line
-// ("#.####") shows A; where neither does, no float gives A and betweenFloats is set.
+// them. r() is the float below the root, or the one above it where only that one's check
+// line ("#.####") shows A; where neither does, no float gives A and betweenFloats() says so.
 //
 // The outcome is one of:
-//   Found            r and root are the answer;
+//   Found            r() and root are the answer;
 //   Constant         L·x is not positive, so Fg(x/r,L) = 0 for every r;
 //   StartBeyondRoot  the root lies below the start and halving found no shape at which Fg
 //                    is above A;
@@ -34,12 +34,14 @@ namespace solvers {
 
 struct GammaShapeResult {
   numlib::SearchOutcome outcome = numlib::SearchOutcome::Undefined;
-  float r = 0;
   // The root lay below the first start.
   bool searchedBelowStart = false;
-  bool betweenFloats = false;
   FloatRoot root{};
   long evaluations = 0;
+
+  // The shape found (0 without one).
+  float r() const { return outcome == numlib::SearchOutcome::Found ? root.answer() : 0.0f; }
+  bool betweenFloats() const { return outcome == numlib::SearchOutcome::Found && root.betweenFloats(); }
 };
 
 GammaShapeResult findGammaShape(float A, float x, float L);

@@ -118,7 +118,7 @@ double trueNoncentralChiSquareCdf(float y, float NU, float Theta) {
   if (std::isnan(y) || !(NU > 0.0f) || !(Theta >= 0.0f) || std::isinf(NU) || std::isinf(Theta)) return kNaN;
   if (y <= 0.0f) return 0.0;
   if (std::isinf(y)) return 1.0;
-  if (Theta == 0.0f) return gammaP(NU / 2.0, y / 2.0);
+  if (Theta == 0.0f) return trueChiSquareCdf(y, NU);
   const boost::math::non_central_chi_squared_distribution<double, Policy> d(NU, Theta);
   return boost::math::cdf(d, static_cast<double>(y));
 }

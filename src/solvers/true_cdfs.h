@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "catalogue/models.h"
 #include "numlib/noncentral_student_cdf.h"
+#include "solvers/float_root.h"
 
 namespace solvers {
 
@@ -80,5 +83,12 @@ template <>
 inline constexpr float kQuantileTolerance<model::Student<float>> = 1e-5f;
 template <>
 inline constexpr float kQuantileTolerance<model::Beta<float>> = 1e-6f;
+
+// The root of A = F(u) narrowed to neighbouring floats with the true function of a family,
+// from its quantile's answer y, good to the tolerance of that family's search.
+template <class Model>
+std::optional<FloatRoot> narrowFractile(const Model& d, double A, float y) {
+  return narrowQuantile([&d](float u) { return trueCdf(d, u); }, A, y, kQuantileTolerance<Model>);
+}
 
 }  // namespace solvers

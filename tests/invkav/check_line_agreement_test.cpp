@@ -113,18 +113,18 @@ double jumpNearlyToA(float Nu) { return Nu < 0.5f ? 0.9 : 0.4999; }
 
 TEST(CheckLineAgreement, DegreesOfFreedomWithoutASingleValueSaySo) {
   const DegreesOfFreedomResult r = searchFromEstimate(jumpAtOneHalf, 0.5f, 0.25f, 1.0f, numlib::Trend::Falling);
-  ASSERT_TRUE(r.value.has_value());
-  EXPECT_EQ(*r.value, std::nextafter(0.5f, 0.0f));
-  EXPECT_TRUE(r.betweenFloats);
+  ASSERT_TRUE(r.value().has_value());
+  EXPECT_EQ(*r.value(), std::nextafter(0.5f, 0.0f));
+  EXPECT_TRUE(r.betweenFloats());
   EXPECT_EQ(degreesOfFreedomLines(r, degreesOfFreedomFacts(r), 1.0f, "F(x/Nu)", nullptr),
             (ResultLines{"No se puede dar Nu: ningún valor de simple precisión da F(x/Nu) = A.",
                          "La raíz está entre los valores vecinos Nu = .49999997 y Nu = .5."}));
 
   // Where the float above the jump shows A on the check line, it is the answer.
   const DegreesOfFreedomResult above = searchFromEstimate(jumpNearlyToA, 0.5f, 0.25f, 1.0f, numlib::Trend::Falling);
-  ASSERT_TRUE(above.value.has_value());
-  EXPECT_EQ(*above.value, 0.5f);
-  EXPECT_FALSE(above.betweenFloats);
+  ASSERT_TRUE(above.value().has_value());
+  EXPECT_EQ(*above.value(), 0.5f);
+  EXPECT_FALSE(above.betweenFloats());
 }
 
 TEST(CheckLineAgreement, SingleAnswerOfAFormula) {

@@ -56,7 +56,7 @@ TEST(ChiSquareNuSearch, StatedSolutionsAndCheckValues) {
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchChiSquareNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
+    ASSERT_TRUE(r.value().has_value()) << chiSquareLine(r);
     const ShownAnswer Nu = shownAnswer(r.root);
     EXPECT_EQ(Nu.text, std::string(" ") + c.value + " ");
     EXPECT_EQ(dialogue::formatPicture("#.####", solvers::trueChiSquareCdf(c.variable, Nu.value)), c.check);
@@ -73,7 +73,7 @@ TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.value);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.variable);
-    ASSERT_TRUE(r.value.has_value()) << studentLine(r, c.variable);
+    ASSERT_TRUE(r.value().has_value()) << studentLine(r, c.variable);
     const ShownAnswer Nu = shownAnswer(r.root);
     EXPECT_EQ(Nu.text, std::string(" ") + c.value + " ");
     EXPECT_EQ(dialogue::formatPicture("#.####", solvers::trueStudentCdf(c.variable, Nu.value)), c.check);
@@ -83,7 +83,7 @@ TEST(StudentNuSearch, StatedSolutionsAndCheckValues) {
 // The root lies between the two floats the search ends with, and the screen's digits are
 // true of it.
 void expectRootBetweenFloats(const DegreesOfFreedomResult& r, double root) {
-  ASSERT_TRUE(r.value.has_value());
+  ASSERT_TRUE(r.value().has_value());
   EXPECT_LE(r.root.below, root * (1 + 1e-12));
   EXPECT_GE(r.root.above, root * (1 - 1e-12));
   const std::string text = shownAnswer(r.root).text;
@@ -138,10 +138,10 @@ TEST(StudentNuSearch, RootBelowTheStartIsFoundFromZero) {
 // there, and the answer is the one just below the root.
 TEST(StudentNuSearch, ALargeRootKeepsItsDigits) {
   const DegreesOfFreedomResult r = searchStudentNu(0.975f, 1.96f);
-  ASSERT_TRUE(r.value.has_value()) << studentLine(r, 1.96f);
-  EXPECT_EQ(dialogue::freeFormatText(*r.value), "66552.68");
-  EXPECT_LE(*r.value, 66552.680289349636);
-  EXPECT_GT(std::nextafter(*r.value, INFINITY), 66552.680289349636);
+  ASSERT_TRUE(r.value().has_value()) << studentLine(r, 1.96f);
+  EXPECT_EQ(dialogue::freeFormatText(*r.value()), "66552.68");
+  EXPECT_LE(*r.value(), 66552.680289349636);
+  EXPECT_GT(std::nextafter(*r.value(), INFINITY), 66552.680289349636);
 }
 
 struct NoSolutionCase {
@@ -164,7 +164,7 @@ TEST(StudentNuSearch, LevelsTheDistributionFunctionNeverTakes) {
   for (const NoSolutionCase& c : cases) {
     SCOPED_TRACE(c.reason);
     const DegreesOfFreedomResult r = searchStudentNu(c.A, c.t);
-    EXPECT_FALSE(r.value.has_value());
+    EXPECT_FALSE(r.value().has_value());
     EXPECT_EQ(studentLine(r, c.t), c.reason);
     EXPECT_EQ(r.evaluations, 0);
   }
@@ -176,7 +176,7 @@ TEST(StudentNuSearch, LevelNextToPhiOfTGivesNoStartEstimate) {
   float A = static_cast<float>(numlib::normalCdf(-2.0f));
   while (!(A > numlib::normalCdf(-2.0f))) A = std::nextafter(A, 1.0f);
   const DegreesOfFreedomResult r = searchStudentNu(A, -2.0f);
-  EXPECT_FALSE(r.value.has_value());
+  EXPECT_FALSE(r.value().has_value());
   EXPECT_EQ(studentLine(r, -2.0f), "No se encontró solución: A está demasiado cerca de Φ(t).");
 }
 
@@ -184,7 +184,7 @@ TEST(StudentNuSearch, LevelNextToPhiOfTGivesNoStartEstimate) {
 // 1E+30 + 2/3 is 1E+30 to seven digits.
 TEST(ChiSquareNuSearch, LargeValueOfTheVariable) {
   const DegreesOfFreedomResult r = searchChiSquareNu(0.5f, 1e30f);
-  ASSERT_TRUE(r.value.has_value()) << chiSquareLine(r);
+  ASSERT_TRUE(r.value().has_value()) << chiSquareLine(r);
   EXPECT_EQ(shownAnswer(r.root).text, " 1E+30 ");
 }
 
@@ -195,8 +195,8 @@ TEST(DegreesOfFreedomSearches, AwkwardInputsAllEndWithAValueOrALine) {
   const float variables[] = {1e-38f, 1e-30f, 1e-7f, 0.1f, 1.0f, 1e7f, 1e30f, 3.4e38f};
   auto check = [](const DegreesOfFreedomResult& r) {
     const std::string line = chiSquareLine(r);
-    if (r.value) {
-      EXPECT_TRUE(std::isfinite(*r.value) && *r.value > 0) << *r.value;
+    if (r.value()) {
+      EXPECT_TRUE(std::isfinite(*r.value()) && *r.value() > 0) << *r.value();
       EXPECT_EQ(r.outcome, numlib::SearchOutcome::Found);
       EXPECT_TRUE(line.empty());
     } else {

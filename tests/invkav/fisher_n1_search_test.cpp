@@ -85,10 +85,10 @@ TEST(FisherN1Search, FindsEveryRootInTheRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "A = " << c.A << ", y = " << c.y << ", alpha = " << c.alpha);
     const FisherN1Result r = searchExact(c.A, c.y, c.alpha);
-    ASSERT_EQ(r.solutions.size(), c.roots.size()) << fisherN1Line(r);
+    ASSERT_EQ(r.solutions().size(), c.roots.size()) << fisherN1Line(r);
     EXPECT_EQ(fisherN1Line(r), "");
     for (std::size_t k = 0; k < c.roots.size(); ++k) {
-      const float N1 = r.solutions[k];
+      const float N1 = r.solutions()[k];
       // The last point below the root, less than 0.002 below it.
       EXPECT_LE(N1, c.roots[k] * (1 + 1e-6));
       EXPECT_LT(c.roots[k] - N1, 0.002);
@@ -116,7 +116,7 @@ TEST(FisherN1Search, StatedSolutionsAndCheckValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const FisherN1Result r = searchFisherN1(c.A, c.y, c.alpha);
-    ASSERT_EQ(r.solutions.size(), 1u) << fisherN1Line(r);
+    ASSERT_EQ(r.solutions().size(), 1u) << fisherN1Line(r);
     const invkav::ShownAnswer N1 = invkav::shownAnswer(r.roots[0]);
     EXPECT_EQ(N1.text, c.value);
     EXPECT_EQ(dialogue::formatPicture("#.####", fisherCdf(c.y, N1.value, c.alpha)), c.check);
@@ -147,13 +147,13 @@ TEST(FisherN1Search, LinesForLevelsWithoutASolutionInTheRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const FisherN1Result r = searchExact(c.A, c.y, c.alpha);
-    EXPECT_EQ(r.solutions.size(), c.solutions);
+    EXPECT_EQ(r.solutions().size(), c.solutions);
     EXPECT_EQ(fisherN1Line(r), c.line);
   }
   const FisherN1Result dip = searchExact(0.85f, 1.001f, 10.0f);
-  ASSERT_EQ(dip.solutions.size(), 1u);
-  EXPECT_LE(dip.solutions[0], 0.07163636426565165);
-  EXPECT_LT(0.07163636426565165 - dip.solutions[0], 0.002);
+  ASSERT_EQ(dip.solutions().size(), 1u);
+  EXPECT_LE(dip.solutions()[0], 0.07163636426565165);
+  EXPECT_LT(0.07163636426565165 - dip.solutions()[0], 0.002);
 }
 
 TEST(FisherN1Search, LinesOfTheSectionsOwnCases) {
@@ -174,7 +174,7 @@ TEST(FisherN1Search, LinesOfTheSectionsOwnCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const FisherN1Result r = searchFisherN1(c.A, c.y, c.alpha);
-    EXPECT_TRUE(r.solutions.empty());
+    EXPECT_TRUE(r.solutions().empty());
     EXPECT_EQ(fisherN1Line(r), c.line);
     EXPECT_LT(r.evaluations, 1000);
   }
@@ -210,9 +210,9 @@ TEST(FisherN1Search, AgreesWithAFineScanOverAGrid) {
         for (std::size_t j = 0; j + 1 < grid.size(); ++j) {
           if ((F[j] - A) * (F[j + 1] - A) <= 0) brackets.push_back({grid[j], grid[j + 1]});
         }
-        ASSERT_EQ(r.solutions.size(), brackets.size()) << fisherN1Line(r);
+        ASSERT_EQ(r.solutions().size(), brackets.size()) << fisherN1Line(r);
         for (std::size_t k = 0; k < brackets.size(); ++k) {
-          const float N1 = r.solutions[k];
+          const float N1 = r.solutions()[k];
           EXPECT_GE(N1, brackets[k].first - 0.002f);
           EXPECT_LE(N1, brackets[k].second);
           EXPECT_LE(std::fabs(exactFisherCdf(y, N1, alpha) - A), 0.0002) << N1;
@@ -221,10 +221,10 @@ TEST(FisherN1Search, AgreesWithAFineScanOverAGrid) {
         // F at the end and the limit lie on both sides of A.
         const bool beyond = (F.back() - A) * (limitFor(y) - A) < 0;
         if (beyond) {
-          const std::string expected = r.solutions.empty() ? "No se encontró solución: N1 es mayor que 399980."
-                                                           : "Hay otra solución, con N1 mayor que 399980.";
+          const std::string expected = r.solutions().empty() ? "No se encontró solución: N1 es mayor que 399980."
+                                                             : "Hay otra solución, con N1 mayor que 399980.";
           EXPECT_EQ(fisherN1Line(r), expected);
-        } else if (r.solutions.empty()) {
+        } else if (r.solutions().empty()) {
           const std::string side = F.front() > A ? " > A" : " < A";
           EXPECT_EQ(fisherN1Line(r),
                     "No se encontró solución: F(y/N1,N2)" + side + " desde N1 = .01 hasta N1 = 399980.");
@@ -248,8 +248,8 @@ TEST(FisherN1Search, AwkwardInputsEndWithSolutionsOrALine) {
       for (float alpha : ratios) {
         SCOPED_TRACE(testing::Message() << "A = " << A << ", y = " << y << ", alpha = " << alpha);
         const FisherN1Result r = searchFisherN1(A, y, alpha);
-        for (float N1 : r.solutions) EXPECT_TRUE(std::isfinite(N1) && N1 > 0) << N1;
-        if (r.solutions.empty()) {
+        for (float N1 : r.solutions()) EXPECT_TRUE(std::isfinite(N1) && N1 > 0) << N1;
+        if (r.solutions().empty()) {
           EXPECT_EQ(fisherN1Line(r).rfind("No ", 0), 0u) << fisherN1Line(r);
         } else if (!fisherN1Line(r).empty()) {
           EXPECT_EQ(fisherN1Line(r).rfind("Hay otra solución", 0), 0u) << fisherN1Line(r);

@@ -59,8 +59,8 @@ TEST(SearchOutcomeLines, EveryOutcomeHasALineWithItsFactsFilledIn) {
 
 // Each row with the facts of a search that ends there, as the dialogues show them.
 TEST(SearchOutcomeLines, LinesWithTheirFacts) {
-  const OutcomeFacts walked{.walkStart = 0.25f, .walkEnd = 399980.0f, .stayedAbove = true};
-  const OutcomeFacts below{.walkStart = 0.0f, .walkEnd = 1e30f, .stayedAbove = false};
+  const OutcomeFacts walked{.walk = {.start = 0.25f, .end = 399980.0f, .stayedAbove = true}};
+  const OutcomeFacts below{.walk = {.start = 0.0f, .end = 1e30f, .stayedAbove = false}};
   const OutcomeFacts noValue{.noValueWhy = "n es demasiado grande para la simple precisión"};
   struct Case {
     Search search;

@@ -27,11 +27,11 @@ TEST_P(GammaShape, FindsTheRootJustAboveTheAnswer) {
   const GammaShapeResult found = findGammaShape(c.A, c.x, c.L);
   ASSERT_EQ(found.outcome, Outcome::Found);
   EXPECT_EQ(found.searchedBelowStart, c.belowStart);
-  EXPECT_GT(found.r, 0.0f);
-  EXPECT_GE(numlib::gammaCdf(c.x, found.r, c.L), c.A);
+  EXPECT_GT(found.r(), 0.0f);
+  EXPECT_GE(numlib::gammaCdf(c.x, found.r(), c.L), c.A);
   // Within the last step that failed: below 0.002 from the upward search, and within
   // 0.2 % (r1/512 with r1 ≤ r) from the search that starts below the root.
-  const float beyond = c.belowStart ? found.r * 1.002f : found.r + 0.002f;
+  const float beyond = c.belowStart ? found.r() * 1.002f : found.r() + 0.002f;
   EXPECT_LT(numlib::gammaCdf(c.x, beyond, c.L), c.A);
   EXPECT_LT(found.evaluations, 200);
 }
@@ -53,7 +53,7 @@ TEST(GammaShape, TheFirstSearchAloneCouldNotFindARootBelowItsStart) {
   ASSERT_EQ(found.outcome, Outcome::Found);
   EXPECT_TRUE(found.searchedBelowStart);
   EXPECT_LT(numlib::gammaCdf(1, 0.345f, 0.01f), 0.99);
-  EXPECT_NEAR(found.r, 0.0024867f, 0.00001f);
+  EXPECT_NEAR(found.r(), 0.0024867f, 0.00001f);
 }
 
 TEST(GammaShape, ShapeWhereLxIsBelowTheSingleRange) {
@@ -62,7 +62,7 @@ TEST(GammaShape, ShapeWhereLxIsBelowTheSingleRange) {
   // values).
   const GammaShapeResult found = findGammaShape(0.5f, 1e-30f, 1e-30f);
   ASSERT_EQ(found.outcome, Outcome::Found);
-  EXPECT_NEAR(found.r, 0.00503806502735, 1e-9);
+  EXPECT_NEAR(found.r(), 0.00503806502735, 1e-9);
 }
 
 TEST(GammaShape, ShapesBeyondTheReachOfTheSpecifiedSeries) {
@@ -71,7 +71,7 @@ TEST(GammaShape, ShapesBeyondTheReachOfTheSpecifiedSeries) {
   // r lies near r − 1/3). L·x beyond the largest float makes r0 itself overflow.
   const GammaShapeResult large = findGammaShape(0.5f, 1e8f, 1.0f);
   ASSERT_EQ(large.outcome, Outcome::Found);
-  EXPECT_NEAR(large.r, 1e8 + 1.0 / 3.0, 16.0);
+  EXPECT_NEAR(large.r(), 1e8 + 1.0 / 3.0, 16.0);
   const GammaShapeResult beyond = findGammaShape(0.5f, 3e38f, 3e38f);
   EXPECT_EQ(beyond.outcome, Outcome::Undefined);
   EXPECT_LT(beyond.evaluations, 200);
@@ -85,7 +85,7 @@ TEST(GammaShape, EveryPathEndsAfterABoundedNumberOfEvaluations) {
         const GammaShapeResult found = findGammaShape(A, x, L);
         EXPECT_LT(found.evaluations, 100000) << A << " " << x << " " << L;
         if (found.outcome == Outcome::Found) {
-          EXPECT_TRUE(found.betweenFloats || std::fabs(trueGammaCdf(x, found.r, L) - A) <= kCheckLineContradiction)
+          EXPECT_TRUE(found.betweenFloats() || std::fabs(trueGammaCdf(x, found.r(), L) - A) <= kCheckLineContradiction)
               << A << " " << x << " " << L;
         }
       }
