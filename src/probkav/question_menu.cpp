@@ -102,10 +102,7 @@ Question askQuestion(platform::Console& console, const ChosenDistribution& chose
         boundRule(chosen, "b", "Extremo b = ", {.lower = catalogue::fromEarlier(1)}),
     };
     std::array<double, 2> values{};
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-      values[i] = dialogue::readExplained(console, rules[i], std::span<const double>(values).first(i),
-                                          std::span<const catalogue::Parameter>(rules).first(i));
-    }
+    dialogue::readExplainedAll(console, rules, values);
     q = plainQuestion(form, values[0], values[1]);
     if (chosen.discrete()) {
       if (form == Form::Interval) {

@@ -61,10 +61,7 @@ TableRun askTableRun(platform::Console& console, std::string_view variable, bool
        .emptyLines = 0},
   }};
   std::array<double, 3> values{};
-  for (std::size_t i = 0; i < rules.size(); ++i) {
-    values[i] = dialogue::readExplained(console, rules[i], std::span<const double>(values).first(i),
-                                        std::span<const catalogue::Parameter>(rules).first(i));
-  }
+  dialogue::readExplainedAll(console, rules, values);
   return TableRun{.first = values[0],
                   .step = values[1],
                   .count = static_cast<std::int64_t>(values[2]),
