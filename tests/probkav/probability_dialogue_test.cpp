@@ -78,16 +78,15 @@ TEST(ProbabilityDialogue, TheArrowKeysMoveTheBoundAndTheProbabilityFollows) {
 // A discrete bound is whole and at most 1E+15, where a double still holds every whole number;
 // a continuous one may be larger.
 TEST(ProbabilityDialogue, ADiscreteBoundIsAtMostTheLargestWholeValue) {
-  ScriptedSession discrete;
-  discrete.console.typeLine("20");
-  discrete.console.typeLine("0.3");
-  discrete.console.type("1");
+  ScriptedSession discrete;  // Poisson, m = 3: P(X > 4) = 1 − 0.8152632
+  discrete.console.typeLine("3");
+  discrete.console.type("2");
   discrete.console.typeLine("2E15");
   discrete.console.typeLine("4");
-  discrete.console.type("2");  // strict
-  EXPECT_EQ(run(discrete, 1), Ending::InputEnded);
+  discrete.console.type("1");  // X > r
+  EXPECT_EQ(run(discrete, 5), Ending::InputEnded);
   EXPECT_TRUE(transcriptHas(discrete, "r debe ser a lo sumo 1E+15: más allá, los valores perderían cifras.\n"));
-  EXPECT_TRUE(transcriptHas(discrete, "P(X < 4) = 0.1070868"));
+  EXPECT_TRUE(transcriptHas(discrete, "P(X > 4) = 0.1847368"));
 
   ScriptedSession continuous;
   continuous.console.typeLine("50");
