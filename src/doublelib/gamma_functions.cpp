@@ -25,6 +25,21 @@ double temmeSmallerTail(double a, double x) {
   return boost::math::detail::igamma_temme_large(a, x, BoostPolicy(), static_cast<const Precision53*>(nullptr));
 }
 
+// P (or, upper, Q) alone at y + e: the tail at y moved by e times its derivative, ±density.
+double gammaTail(double a, const GammaPoint& point, bool upper) {
+  double tail;
+  if (a < kTemmeFromShape) {
+    tail = upper ? boost::math::gamma_q(a, point.y, BoostPolicy()) : boost::math::gamma_p(a, point.y, BoostPolicy());
+  } else {
+    const GammaTails tails = gammaTails(a, point.y);
+    tail = upper ? tails.Q : tails.P;
+  }
+  if (point.e == 0.0) return tail;
+  const double density = gammaDensity(a, point.y);
+  if (!std::isfinite(density)) return tail;
+  return upper ? tail - point.e * density : tail + point.e * density;
+}
+
 }  // namespace
 
 GammaTails gammaTails(double a, double x) {
@@ -70,25 +85,6 @@ GammaValues gammaValues(double a, const GammaPoint& point) {
           .P = tails.P + e * density,
           .Q = tails.Q - e * density};
 }
-
-namespace {
-
-// P (or, upper, Q) alone at y + e: the tail at y moved by e times its derivative, ±density.
-double gammaTail(double a, const GammaPoint& point, bool upper) {
-  double tail;
-  if (a < kTemmeFromShape) {
-    tail = upper ? boost::math::gamma_q(a, point.y, BoostPolicy()) : boost::math::gamma_p(a, point.y, BoostPolicy());
-  } else {
-    const GammaTails tails = gammaTails(a, point.y);
-    tail = upper ? tails.Q : tails.P;
-  }
-  if (point.e == 0.0) return tail;
-  const double density = gammaDensity(a, point.y);
-  if (!std::isfinite(density)) return tail;
-  return upper ? tail - point.e * density : tail + point.e * density;
-}
-
-}  // namespace
 
 double gammaLower(double a, const GammaPoint& point) { return gammaTail(a, point, false); }
 double gammaUpper(double a, const GammaPoint& point) { return gammaTail(a, point, true); }

@@ -54,11 +54,9 @@ double tailFrom(double k, const Counts& c, bool downwards) {
   double term = density(k, c);
   double sum = term;
   const model::Support<double> ends = model::support(c);
-  const double lowest = ends.lower;
-  const double highest = ends.upper;
   constexpr double kNegligible = std::numeric_limits<double>::epsilon() / 2.0;
   while (term > kNegligible * sum) {
-    if (downwards ? k <= lowest : k >= highest) break;
+    if (downwards ? k <= ends.lower : k >= ends.upper) break;
     term *= downwards ? ratioDown(k, c) : ratioUp(k, c);
     k += downwards ? -1.0 : 1.0;
     sum += term;
