@@ -22,4 +22,16 @@ struct Parameter {
   int emptyLines = 1;
 };
 
+// The largest whole value a discrete distribution's variable is asked for (a table's first r
+// and step, a probability's bound): beyond it a double no longer holds every whole number.
+inline constexpr double kLargestWholeVariable = 1e15;
+
+// The rule for a value of a distribution's variable: `rule` with, for a discrete distribution,
+// a whole value of at most kLargestWholeVariable; for a continuous one any finite value.
+constexpr Parameter variableRule(Parameter rule, bool discrete) {
+  rule.whole = discrete;
+  rule.largest = discrete ? kLargestWholeVariable : std::numeric_limits<double>::infinity();
+  return rule;
+}
+
 }  // namespace catalogue

@@ -48,6 +48,17 @@ std::string domainText(const Domain& domain, std::span<const Parameter> earlierP
   return text;
 }
 
+// The rules a value is tested against, in the order the first broken one is named.
+enum class BrokenRule { None, NotFinite, Domain, NotWhole, TooLarge };
+
+BrokenRule firstBrokenRule(const Parameter& parameter, double value, std::span<const double> earlier) {
+  if (!std::isfinite(value)) return BrokenRule::NotFinite;
+  if (!accepts(parameter.domain, value, earlier)) return BrokenRule::Domain;
+  if (parameter.whole && value != std::floor(value)) return BrokenRule::NotWhole;
+  if (value > parameter.largest) return BrokenRule::TooLarge;
+  return BrokenRule::None;
+}
+
 std::string line(const Parameter& parameter, std::string_view rule) {
   return std::string(parameter.symbol) + " " + std::string(rule) + ".";
 }
@@ -61,18 +72,23 @@ std::string constantText(double v) {
 }
 
 bool parameterAccepts(const Parameter& parameter, double value, std::span<const double> earlier) {
-  return std::isfinite(value) && accepts(parameter.domain, value, earlier) &&
-         (!parameter.whole || value == std::floor(value)) && value <= parameter.largest;
+  return firstBrokenRule(parameter, value, earlier) == BrokenRule::None;
 }
 
 std::string refusalLine(const Parameter& parameter, double value, std::span<const double> earlier,
                         std::span<const Parameter> earlierParameters) {
-  if (!std::isfinite(value)) return line(parameter, "debe ser un número");
-  if (!accepts(parameter.domain, value, earlier)) return line(parameter, domainText(parameter.domain, earlierParameters));
-  if (parameter.whole && value != std::floor(value)) return line(parameter, "debe ser un número entero");
-  if (value > parameter.largest) {
-    return line(parameter, "debe ser a lo sumo " + constantText(parameter.largest) +
-                               ": más allá, los valores perderían cifras");
+  switch (firstBrokenRule(parameter, value, earlier)) {
+    case BrokenRule::None:
+      return {};
+    case BrokenRule::NotFinite:
+      return line(parameter, "debe ser un número");
+    case BrokenRule::Domain:
+      return line(parameter, domainText(parameter.domain, earlierParameters));
+    case BrokenRule::NotWhole:
+      return line(parameter, "debe ser un número entero");
+    case BrokenRule::TooLarge:
+      return line(parameter, "debe ser a lo sumo " + constantText(parameter.largest) +
+                                 ": más allá, los valores perderían cifras");
   }
   return {};
 }

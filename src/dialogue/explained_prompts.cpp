@@ -1,8 +1,10 @@
 #include "dialogue/explained_prompts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/refusal.h"
 #include "dialogue/dialogue.h"
@@ -74,15 +76,22 @@ double readExplained(platform::Console& console, const catalogue::Parameter& rul
   }
 }
 
+void readExplainedAll(platform::Console& console, std::span<const catalogue::Parameter> rules,
+                      std::span<double> values) {
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    values[i] = readExplained(console, rules[i], std::span<const double>(values.first(i)), rules.first(i));
+  }
+}
+
 void readParameters(platform::Console& console, const catalogue::Distribution& distribution,
                     std::span<double> values) {
   const std::span<const catalogue::Parameter> parameters = distribution.parameterList();
-  for (std::size_t i = 0; i < parameters.size() && i < values.size(); ++i) {
-    const std::string prompt = promptShowingLimits(parameters[i]);
-    catalogue::Parameter asked = parameters[i];
-    asked.prompt = prompt;
-    values[i] = readExplained(console, asked, std::span<const double>(values.first(i)), parameters.first(i));
-  }
+  const std::size_t count = std::min(parameters.size(), values.size());
+  std::vector<std::string> prompts;
+  for (std::size_t i = 0; i < count; ++i) prompts.push_back(promptShowingLimits(parameters[i]));
+  std::vector<catalogue::Parameter> asked(parameters.begin(), parameters.begin() + count);
+  for (std::size_t i = 0; i < count; ++i) asked[i].prompt = prompts[i];
+  readExplainedAll(console, asked, values);
 }
 
 }  // namespace dialogue

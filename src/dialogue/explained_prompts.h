@@ -25,6 +25,11 @@ double promptDouble(platform::Console& console, std::string_view prompt);
 double readExplained(platform::Console& console, const catalogue::Parameter& rule, std::span<const double> earlier,
                      std::span<const catalogue::Parameter> earlierRules);
 
+// Asks for one value for each rule in turn into values[0], values[1], ..., each against the
+// values and rules before it (values holds at least as many as there are rules).
+void readExplainedAll(platform::Console& console, std::span<const catalogue::Parameter> rules,
+                      std::span<double> values);
+
 // Asks for a distribution's parameters in order into values[0], values[1], ...
 void readParameters(platform::Console& console, const catalogue::Distribution& distribution,
                     std::span<double> values);

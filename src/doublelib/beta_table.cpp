@@ -1,5 +1,3 @@
-#include <array>
-
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/special_functions/beta.hpp>
 

@@ -14,17 +14,6 @@ namespace doublelib {
 
 namespace {
 
-// Boost's incomplete gamma functions choose, for x > 1000 and a < x + 50, the asymptotic
-// series in 1/x, which takes about 8·√x terms where a is near x and stops at its limit of
-// 10^6 terms with the sum it has: the seventh digit goes near x = 4E10 (P(1E12, 1E12) came
-// out 0.6586553 for 0.5000001), the first digit near 1E12, and a value costs milliseconds
-// from x = 1E9 on. For large shapes Temme's uniform expansion, which Boost has but reaches
-// only where a > x + 50, is good to about 1E−13 relative over the whole range where the
-// values are normal doubles (checked against R's pgamma for shapes of 3E3 to 1E15 from −38
-// to +38 standard deviations) and costs a hundred nanoseconds, where Boost's series cost
-// microseconds from shapes of 1E4 on: from this shape on it gives P and Q.
-constexpr double kTemmeFromShape = 1e4;
-
 #if BOOST_VERSION < 107600
 using Precision53 = boost::integral_constant<int, 53>;
 #else
@@ -34,6 +23,21 @@ using Precision53 = std::integral_constant<int, 53>;
 // Temme's expansion gives the smaller tail: P where x < a, Q otherwise.
 double temmeSmallerTail(double a, double x) {
   return boost::math::detail::igamma_temme_large(a, x, BoostPolicy(), static_cast<const Precision53*>(nullptr));
+}
+
+// P (or, upper, Q) alone at y + e: the tail at y moved by e times its derivative, ±density.
+double gammaTail(double a, const GammaPoint& point, bool upper) {
+  double tail;
+  if (a < kTemmeFromShape) {
+    tail = upper ? boost::math::gamma_q(a, point.y, BoostPolicy()) : boost::math::gamma_p(a, point.y, BoostPolicy());
+  } else {
+    const GammaTails tails = gammaTails(a, point.y);
+    tail = upper ? tails.Q : tails.P;
+  }
+  if (point.e == 0.0) return tail;
+  const double density = gammaDensity(a, point.y);
+  if (!std::isfinite(density)) return tail;
+  return upper ? tail - point.e * density : tail + point.e * density;
 }
 
 }  // namespace
@@ -82,18 +86,7 @@ GammaValues gammaValues(double a, const GammaPoint& point) {
           .Q = tails.Q - e * density};
 }
 
-double gammaLower(double a, const GammaPoint& point) {
-  const double P = a < kTemmeFromShape ? boost::math::gamma_p(a, point.y, BoostPolicy()) : gammaTails(a, point.y).P;
-  if (point.e == 0.0) return P;
-  const double density = gammaDensity(a, point.y);
-  return std::isfinite(density) ? P + point.e * density : P;
-}
-
-double gammaUpper(double a, const GammaPoint& point) {
-  const double Q = a < kTemmeFromShape ? boost::math::gamma_q(a, point.y, BoostPolicy()) : gammaTails(a, point.y).Q;
-  if (point.e == 0.0) return Q;
-  const double density = gammaDensity(a, point.y);
-  return std::isfinite(density) ? Q - point.e * density : Q;
-}
+double gammaLower(double a, const GammaPoint& point) { return gammaTail(a, point, false); }
+double gammaUpper(double a, const GammaPoint& point) { return gammaTail(a, point, true); }
 
 }  // namespace doublelib

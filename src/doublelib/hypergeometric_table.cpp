@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include <boost/math/distributions/hypergeometric.hpp>
 
+#include "catalogue/model_support.h"
 #include "doublelib/boost_policy.h"
 #include "doublelib/saddle_point.h"
 #include "doublelib/table_entries.h"
@@ -17,14 +17,7 @@ namespace {
 using Hypergeometric = boost::math::hypergeometric_distribution<double, BoostPolicy>;
 
 // The sample n, the population N and the successes K in it: whole numbers with n ≤ N, K ≤ N.
-struct Counts {
-  double n, N, K;
-};
-
-Counts countsOf(const model::Hypergeometric<double>& p) { return {.n = p.n, .N = p.N, .K = p.K}; }
-
-double lowestCount(const Counts& c) { return std::max(0.0, c.n + c.K - c.N); }
-double highestCount(const Counts& c) { return std::min(c.n, c.K); }
+using Counts = model::Hypergeometric<double>;
 
 // Boost's hypergeometric density works with a table of factorials up to a population of 170;
 // beyond it, it factorises its counts into primes, at a cost that grows with the population
@@ -60,11 +53,10 @@ double ratioUp(double k, const Counts& c) { return (c.n - k) * (c.K - k) / ((k +
 double tailFrom(double k, const Counts& c, bool downwards) {
   double term = density(k, c);
   double sum = term;
-  const double lowest = lowestCount(c);
-  const double highest = highestCount(c);
+  const model::Support<double> ends = model::support(c);
   constexpr double kNegligible = std::numeric_limits<double>::epsilon() / 2.0;
   while (term > kNegligible * sum) {
-    if (downwards ? k <= lowest : k >= highest) break;
+    if (downwards ? k <= ends.lower : k >= ends.upper) break;
     term *= downwards ? ratioDown(k, c) : ratioUp(k, c);
     k += downwards ? -1.0 : 1.0;
     sum += term;
@@ -83,8 +75,9 @@ struct Tails {
 // successes of 0 (a factor 0 then multiplies it). The smaller tail is summed; the other is its
 // complement, which then lies above one half and keeps every digit.
 Tails tailsAt(double k, const Counts& c) {
-  if (k < lowestCount(c)) return {.F = 0.0, .G = 1.0};
-  if (k >= highestCount(c)) return {.F = 1.0, .G = 0.0};
+  const model::Support<double> ends = model::support(c);
+  if (k < ends.lower) return {.F = 0.0, .G = 1.0};
+  if (k >= ends.upper) return {.F = 1.0, .G = 0.0};
   if (k < modeOf(c)) {
     const double F = std::min(1.0, tailFrom(k, c, true));
     return {.F = F, .G = 1.0 - F};
@@ -103,9 +96,9 @@ double secondFactorialMoment(const Counts& c) {
   return c.n * (c.n - 1.0) * c.K * (c.K - 1.0) / (c.N * (c.N - 1.0));
 }
 
-RawRow row(const model::Hypergeometric<double>& p, double r) {
-  const Counts c = countsOf(p);
-  const double P = (r < lowestCount(c) || r > highestCount(c)) ? 0.0 : density(r, c);
+RawRow row(const Counts& c, double r) {
+  const model::Support<double> ends = model::support(c);
+  const double P = (r < ends.lower || r > ends.upper) ? 0.0 : density(r, c);
   const Tails tails = tailsAt(r, c);
   const double H = firstFactorialMoment(c) * tailsAt(r - 1.0, oneFewer(c)).F;
   return {.density = P,
@@ -115,8 +108,7 @@ RawRow row(const model::Hypergeometric<double>& p, double r) {
           .J = secondFactorialMoment(c) * tailsAt(r - 2.0, oneFewer(oneFewer(c))).F + H};
 }
 
-RawMoments moments(const model::Hypergeometric<double>& p) {
-  const Counts c = countsOf(p);
+RawMoments moments(const Counts& c) {
   return {.mean = firstFactorialMoment(c), .meanSquare = secondFactorialMoment(c) + firstFactorialMoment(c)};
 }
 

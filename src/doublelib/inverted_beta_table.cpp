@@ -1,4 +1,3 @@
-#include <array>
 #include <cmath>
 
 #include <boost/math/distributions/fisher_f.hpp>

@@ -1,4 +1,3 @@
-#include <array>
 #include <cmath>
 
 #include <boost/math/special_functions/gamma.hpp>

@@ -10,6 +10,7 @@
 #include "doublelib/gamma_functions.h"
 #include "doublelib/incomplete_integrals.h"
 #include "doublelib/poisson_mixture.h"
+#include "doublelib/row_forms.h"
 
 namespace doublelib {
 
@@ -17,20 +18,14 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Shapes from which the central gamma values are Temme's (see gamma_functions.cpp).
-constexpr double kLargeShape = 1e4;
-
 // Both tails from the mixtures of the central lower and upper tails: the lower first and, where
 // it comes out above one half, the upper instead.
 template <class LogLower, class LogUpper>
 void tails(double lambda, const LogLower& logLower, const LogUpper& logUpper, MixtureValues& values) {
-  values.F = poissonMixture(lambda, logLower);
-  if (values.F > 0.5) {
-    values.G = poissonMixture(lambda, logUpper);
-    values.F = 1.0 - values.G;
-  } else {
-    values.G = 1.0 - values.F;
-  }
+  const BothTails both = smallerTailFirst([&] { return poissonMixture(lambda, logLower); },
+                                          [&] { return poissonMixture(lambda, logUpper); });
+  values.F = both.F;
+  values.G = both.G;
 }
 
 }  // namespace
@@ -39,7 +34,7 @@ void tails(double lambda, const LogLower& logLower, const LogUpper& logUpper, Mi
 constexpr double kBoostSumsUpToHalfTheta = 5000.0;
 
 bool noncentralChiSquareNeedsMixture(double nu, double theta) {
-  return nu / 2.0 >= kLargeShape || theta / 2.0 >= kBoostSumsUpToHalfTheta;
+  return nu / 2.0 >= kTemmeFromShape || theta / 2.0 >= kBoostSumsUpToHalfTheta;
 }
 
 MixtureValues noncentralChiSquareMixture(double nu, double theta, double y) {

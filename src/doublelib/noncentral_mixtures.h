@@ -11,7 +11,7 @@ struct MixtureValues {
 
 // The noncentral chi-square from the central gamma values of shape NU/2 + j at y/2, for the
 // shapes and noncentralities where Boost's own sum loses its digits or takes milliseconds:
-// NU/2 of 1E4 or more (its central incomplete gamma functions, see gamma_functions.cpp), or
+// NU/2 of 1E4 or more (its central incomplete gamma functions, see gamma_functions.h), or
 // Θ/2 of 5E3 or more.
 MixtureValues noncentralChiSquareMixture(double nu, double theta, double y);
 bool noncentralChiSquareNeedsMixture(double nu, double theta);

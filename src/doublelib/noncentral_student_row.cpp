@@ -69,13 +69,10 @@ RawRow noncentralStudentRow(double nu, double delta, double t) {
         F = 1.0 - G;
       }
     } else {
-      F = lowerTail(nu, delta, t);
-      if (F > 0.5) {
-        G = upperTail(nu, delta, t);
-        F = 1.0 - G;
-      } else {
-        G = 1.0 - F;
-      }
+      const BothTails both =
+          smallerTailFirst([&] { return lowerTail(nu, delta, t); }, [&] { return upperTail(nu, delta, t); });
+      F = both.F;
+      G = both.G;
     }
   }
   return {.density = numlib::noncentralStudentDensity(t, nu, delta), .F = F, .G = G, .H = kNaN, .J = kNaN};

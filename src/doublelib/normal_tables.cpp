@@ -1,6 +1,3 @@
-#include <array>
-#include <span>
-
 #include <boost/math/distributions/normal.hpp>
 
 #include "doublelib/boost_policy.h"

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "doublelib/gamma_functions.h"
 #include "doublelib/table_entries.h"
 #include "doublelib/typed_entry.h"

@@ -20,4 +20,20 @@ RawRow densityAndTails(const Distribution& d, double x) {
           .J = std::numeric_limits<double>::quiet_NaN()};
 }
 
+// Both tails from two ways of forming them: the lower tail first and, where it comes out above
+// one half, the upper tail instead; the other is 1 minus the one formed, which keeps every
+// digit of a tail below one half.
+struct BothTails {
+  double F, G;
+};
+template <class LowerTail, class UpperTail>
+BothTails smallerTailFirst(const LowerTail& lowerTail, const UpperTail& upperTail) {
+  const double F = lowerTail();
+  if (F > 0.5) {
+    const double G = upperTail();
+    return {.F = 1.0 - G, .G = G};
+  }
+  return {.F = F, .G = 1.0 - F};
+}
+
 }  // namespace doublelib

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <limits>
-#include <span>
 
 #include "doublelib/table_value.h"
 
@@ -64,11 +62,8 @@ struct TableEntry {
   RawMoments (*moments)(const ParameterValues& p);
 };
 
-// True when parameter i (with the ones before it) keeps the catalogue's rules for it: a finite
-// value in its domain, whole where it must be, at most its largest.
-bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p);
-
-// True when every parameter passes its rule, in order.
+// True when every parameter, in order and with the ones before it, keeps the catalogue's rules
+// for it: a finite value in its domain, whole where it must be, at most its largest.
 bool parametersAccepted(const TableEntry& entry, const ParameterValues& p);
 
 // The row at x (a whole r for a discrete distribution). Every value is empty when the

@@ -56,17 +56,11 @@ Value notNegativeOf(double v, double logarithm = kNoLogarithm) {
 
 }  // namespace
 
-bool parameterAccepted(const TableEntry& entry, std::size_t i, const ParameterValues& p) {
-  const catalogue::Distribution* d = catalogue::find(static_cast<float>(entry.code));
-  if (d == nullptr || i >= d->parameterCount()) return false;
-  return catalogue::parameterAccepts(d->parameters[i], p[i], std::span<const double>(p).first(i));
-}
-
 bool parametersAccepted(const TableEntry& entry, const ParameterValues& p) {
   const catalogue::Distribution* d = catalogue::find(static_cast<float>(entry.code));
   if (d == nullptr) return false;
   for (std::size_t i = 0; i < d->parameterCount(); ++i) {
-    if (!parameterAccepted(entry, i, p)) return false;
+    if (!catalogue::parameterAccepts(d->parameters[i], p[i], std::span<const double>(p).first(i))) return false;
   }
   return true;
 }

@@ -102,16 +102,11 @@ RawSpread spreadOf(const NoncentralChiSquare<double>& d) {
   const double v = 2.0 * (d.nu + 2.0 * d.theta);
   return {v, std::log(v)};
 }
-// The Student's c² = (ν/2)·(Γ((ν − 1)/2)/Γ(ν/2))² (E[T] = δ·c) and ν/(ν − 2) − c², which is about
-// 1/(2ν): for many degrees of freedom both terms agree in their leading digits, and the
-// difference comes from the series in u = 2/ν of ln c² and of ln(ν/(ν − 2)) − ln c², the
+// The Student's excess ν/(ν − 2) − c², with c² = (ν/2)·(Γ((ν − 1)/2)/Γ(ν/2))² (E[T] = δ·c),
+// which is about 1/(2ν): for many degrees of freedom both terms agree in their leading digits,
+// and the difference comes from the series in u = 2/ν of ln c² and of ln(ν/(ν − 2)) − ln c², the
 // asymptotic series of ln Γ (Bernoulli polynomials at −1/2), which cancel nothing: with ten
 // terms they hold 17 digits from ν = 100 on.
-struct StudentMoments {
-  double c2;
-  double excess;
-};
-
 constexpr double kSeriesDegrees = 100.0;
 constexpr std::array<double, 10> kLogC2Series = {3.0 / 4,  1.0 / 4,    3.0 / 32,   1.0 / 32,    3.0 / 320,
                                                  1.0 / 192, 33.0 / 7168, 1.0 / 1024, -3.0 / 1024, 1.0 / 5120};
@@ -125,16 +120,16 @@ double seriesAt(const std::array<double, 10>& c, double u) {
   return sum;
 }
 
-StudentMoments studentMoments(double nu) {
+double studentExcess(double nu) {
   if (nu >= kSeriesDegrees) {
     const double u = 2.0 / nu;
     const double c2 = std::exp(seriesAt(kLogC2Series, u));
-    return {c2, c2 * std::expm1(seriesAt(kExcessSeries, u))};
+    return c2 * std::expm1(seriesAt(kExcessSeries, u));
   }
   const BoostPolicy policy;
   const double ratio = boost::math::tgamma_delta_ratio((nu - 1.0) / 2.0, 0.5, policy);
   const double c2 = nu / 2.0 * ratio * ratio;
-  return {c2, nu / (nu - 2.0) - c2};
+  return nu / (nu - 2.0) - c2;
 }
 
 // ν(1 + δ²)/(ν − 2) − E[T]² = ν/(ν − 2) + δ²·(ν/(ν − 2) − c²); for a δ whose square leaves the
@@ -142,7 +137,7 @@ StudentMoments studentMoments(double nu) {
 RawSpread spreadOf(const NoncentralStudent<double>& d) {
   if (d.nu <= 2.0) return {kNone};
   const double scale = d.nu / (d.nu - 2.0);
-  const double excess = studentMoments(d.nu).excess;
+  const double excess = studentExcess(d.nu);
   const double logShifted = logScaled(std::fabs(d.delta), std::log(excess));
   return {scale + d.delta * d.delta * excess, logShifted + std::log1p(scale * std::exp(-logShifted))};
 }

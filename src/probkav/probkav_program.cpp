@@ -24,7 +24,7 @@ ChosenDistribution askParameters(platform::Console& console, const catalogue::Di
   dialogue::printLine(console);
   std::array<double, 3> values{};
   dialogue::readParameters(console, d, values);
-  return chooseDistribution(d, std::span<const double>(values).first(d.parameterCount()));
+  return chooseDistribution(d, values);
 }
 
 void startQuestion(platform::Console& console, const ChosenDistribution& chosen, std::string_view line) {

@@ -1,7 +1,6 @@
 #include "probkav/question_menu.h"
 
 #include <array>
-#include <cmath>
 
 #include "catalogue/domain.h"
 #include "catalogue/parameter.h"
@@ -12,9 +11,6 @@
 namespace probkav {
 
 namespace {
-
-// A discrete bound is a whole number a double holds exactly.
-constexpr double kLargestWholeBound = 1e15;
 
 constexpr std::array<MenuEntry, 11> kEntries = {{
     {.key = U'1', .text = "1 - P(X ≤ {v}): cola izquierda", .choice = MenuChoice::Probability, .form = Form::Left},
@@ -58,12 +54,8 @@ bool keyChooses(const platform::Key& key, const MenuEntry& entry) {
 
 catalogue::Parameter boundRule(const ChosenDistribution& chosen, std::string_view symbol, std::string_view prompt,
                                catalogue::Domain domain = {}) {
-  return {.symbol = symbol,
-          .prompt = prompt,
-          .domain = domain,
-          .whole = chosen.discrete(),
-          .largest = chosen.discrete() ? kLargestWholeBound : HUGE_VAL,
-          .emptyLines = 0};
+  return catalogue::variableRule({.symbol = symbol, .prompt = prompt, .domain = domain, .emptyLines = 0},
+                                 chosen.discrete());
 }
 
 // One key between two readings of an end: '2' gives the second, any other key the first.
@@ -108,10 +100,7 @@ Question askQuestion(platform::Console& console, const ChosenDistribution& chose
         boundRule(chosen, "b", "Extremo b = ", {.lower = catalogue::fromEarlier(1)}),
     };
     std::array<double, 2> values{};
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-      values[i] = dialogue::readExplained(console, rules[i], std::span<const double>(values).first(i),
-                                          std::span<const catalogue::Parameter>(rules).first(i));
-    }
+    dialogue::readExplainedAll(console, rules, values);
     q = plainQuestion(form, values[0], values[1]);
     if (chosen.discrete()) {
       if (form == Form::Interval) {

@@ -57,18 +57,16 @@ std::vector<doublelib::Value> valuesOf(const doublelib::Row& row, bool moments) 
 
 }  // namespace
 
-void showFunctionTable(dialogue::Session& session, const TableSection& section, std::span<const double> parameters,
-                       const TableRun& run) {
+void showFunctionTable(dialogue::Session& session, const TableSection& section,
+                       const doublelib::ParameterValues& parameters, const TableRun& run) {
   platform::Console& console = session.console;
   const catalogue::Distribution& d = *section.distribution;
   const doublelib::TableEntry& entry = *section.values;
   const TableLayout layout = tableLayout(entry.kind, d.variable);
   const bool moments = entry.kind != doublelib::TableKind::TwoFunctions;
-  doublelib::ParameterValues p{};
-  std::copy_n(parameters.begin(), std::min(parameters.size(), p.size()), p.begin());
 
   std::vector<dialogue::TableParameter> named;
-  for (std::size_t i = 0; i < parameters.size() && i < d.parameterCount(); ++i) {
+  for (std::size_t i = 0; i < d.parameterCount(); ++i) {
     named.push_back({.symbol = std::string(d.parameters[i].symbol), .value = dialogue::shortestText(parameters[i])});
   }
   std::vector<std::string> header;
@@ -83,7 +81,7 @@ void showFunctionTable(dialogue::Session& session, const TableSection& section, 
                                        " no cabe en la doble precisión: la tabla termina aquí.");
       return {.outcome = dialogue::PagedRow::Outcome::Stopped};
     }
-    const std::vector<doublelib::Value> values = valuesOf(doublelib::tableRow(entry, p, x->value), moments);
+    const std::vector<doublelib::Value> values = valuesOf(doublelib::tableRow(entry, parameters, x->value), moments);
     std::vector<std::string> cells = {x->text};
     std::vector<std::string> saved = cells;
     const bool none = std::none_of(values.begin(), values.end(), [](const doublelib::Value& v) { return v.has_value(); });
@@ -103,7 +101,7 @@ void showFunctionTable(dialogue::Session& session, const TableSection& section, 
        .paging = dialogue::Paging::KeysAtTheFootOfEachPage,
        .row = row,
        .rows = run.count,
-       .footer = [&] { return std::vector<std::string>{"", momentsLine(layout, doublelib::tableMoments(entry, p))}; },
+       .footer = [&] { return std::vector<std::string>{"", momentsLine(layout, doublelib::tableMoments(entry, parameters))}; },
        .saved = {.columns = layout.columns, .parameters = named, .rows = {}}});
 }
 

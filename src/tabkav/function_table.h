@@ -1,8 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include "dialogue/session.h"
+#include "doublelib/table_entry.h"
 #include "tabkav/table_run.h"
 #include "tabkav/table_section.h"
 
@@ -17,7 +16,7 @@ namespace tabkav {
 // its place; a value of the variable the table cannot hold ends the table with a line. When
 // the session has a folder for tables, the rows shown are also saved there as CSV, and a file
 // that cannot be written is said in one line before the key wait.
-void showFunctionTable(dialogue::Session& session, const TableSection& section, std::span<const double> parameters,
-                       const TableRun& run);
+void showFunctionTable(dialogue::Session& session, const TableSection& section,
+                       const doublelib::ParameterValues& parameters, const TableRun& run);
 
 }  // namespace tabkav

@@ -38,7 +38,7 @@ std::optional<RunValue> runValue(const TableRun& run, std::int64_t i) {
   const double sum = run.first + static_cast<double>(i) * run.step;
   if (!std::isfinite(sum)) return std::nullopt;
   if (run.whole) {
-    if (std::fabs(sum) > kLargestCount) return std::nullopt;
+    if (std::fabs(sum) > catalogue::kLargestWholeVariable) return std::nullopt;
     return RunValue{.text = fixedText(sum, 0), .value = sum == 0.0 ? 0.0 : sum};
   }
   const int decimals = std::max(dialogue::shortestDecimals(run.first), dialogue::shortestDecimals(run.step));
@@ -52,8 +52,8 @@ std::optional<RunValue> runValue(const TableRun& run, std::int64_t i) {
 TableRun askTableRun(platform::Console& console, std::string_view variable, bool discrete) {
   const std::string firstPrompt = "Primer valor de " + std::string(variable) + " = ";
   const std::array<catalogue::Parameter, 3> rules = {{
-      {.symbol = variable, .prompt = firstPrompt, .whole = discrete, .largest = discrete ? kLargestCount : HUGE_VAL},
-      {.symbol = "h", .prompt = "Incremento h = ", .whole = discrete, .largest = discrete ? kLargestCount : HUGE_VAL},
+      catalogue::variableRule({.symbol = variable, .prompt = firstPrompt}, discrete),
+      catalogue::variableRule({.symbol = "h", .prompt = "Incremento h = "}, discrete),
       {.symbol = "La cantidad de valores",
        .prompt = "Cantidad de valores (entero, de 1 a 10000) = ",
        .domain = {.lower = catalogue::from(1.0), .upper = catalogue::upTo(static_cast<double>(kMostRows))},
@@ -61,10 +61,7 @@ TableRun askTableRun(platform::Console& console, std::string_view variable, bool
        .emptyLines = 0},
   }};
   std::array<double, 3> values{};
-  for (std::size_t i = 0; i < rules.size(); ++i) {
-    values[i] = dialogue::readExplained(console, rules[i], std::span<const double>(values).first(i),
-                                        std::span<const catalogue::Parameter>(rules).first(i));
-  }
+  dialogue::readExplainedAll(console, rules, values);
   return TableRun{.first = values[0],
                   .step = values[1],
                   .count = static_cast<std::int64_t>(values[2]),

@@ -12,10 +12,6 @@ namespace tabkav {
 // The most rows a table prints.
 inline constexpr std::int64_t kMostRows = 10000;
 
-// The largest whole r a discrete table runs over: beyond it a double no longer holds every
-// whole number.
-inline constexpr double kLargestCount = 1e15;
-
 // The values of the variable a table runs over: first, first + step, ... as many as count,
 // formed in double precision.
 struct TableRun {

@@ -1,7 +1,6 @@
 #include "tabkav/table_section_loop.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -38,10 +37,10 @@ void runDialogue(dialogue::Session& session, const TableSection& section) {
   console.clear();
   dialogue::printLine(console, d.heading);
   dialogue::printLine(console);
-  std::array<double, 3> parameters{};
+  doublelib::ParameterValues parameters{};
   dialogue::readParameters(console, d, parameters);
   const TableRun run = askTableRun(console, d.variable, d.discrete);
-  showFunctionTable(session, section, std::span<const double>(parameters).first(d.parameterCount()), run);
+  showFunctionTable(session, section, parameters, run);
 }
 
 }  // namespace

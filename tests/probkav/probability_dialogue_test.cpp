@@ -75,6 +75,28 @@ TEST(ProbabilityDialogue, TheArrowKeysMoveTheBoundAndTheProbabilityFollows) {
   EXPECT_TRUE(shows(s, "Complemento: P(X ≥ 5) = 0.7624922"));
 }
 
+// A discrete bound is whole and at most 1E+15, where a double still holds every whole number;
+// a continuous one may be larger.
+TEST(ProbabilityDialogue, ADiscreteBoundIsAtMostTheLargestWholeValue) {
+  ScriptedSession discrete;  // Poisson, m = 3: P(X > 4) = 1 − 0.8152632
+  discrete.console.typeLine("3");
+  discrete.console.type("2");
+  discrete.console.typeLine("2E15");
+  discrete.console.typeLine("4");
+  discrete.console.type("1");  // X > r
+  EXPECT_EQ(run(discrete, 5), Ending::InputEnded);
+  EXPECT_TRUE(transcriptHas(discrete, "r debe ser a lo sumo 1E+15: más allá, los valores perderían cifras.\n"));
+  EXPECT_TRUE(transcriptHas(discrete, "P(X > 4) = 0.1847368"));
+
+  ScriptedSession continuous;
+  continuous.console.typeLine("50");
+  continuous.console.typeLine("10");
+  continuous.console.type("1");
+  continuous.console.typeLine("2E15");
+  EXPECT_EQ(run(continuous, 7), Ending::InputEnded);
+  EXPECT_FALSE(transcriptHas(continuous, "a lo sumo"));
+}
+
 // P(4 ≤ X < 9) = 0.7795817 (mpmath, the sum of P(4) to P(8)).
 TEST(ProbabilityDialogue, AnIntervalsSecondBoundMovesAfterTabAndTheApproximationIsLaidOver) {
   ScriptedSession s;

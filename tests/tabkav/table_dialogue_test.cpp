@@ -37,6 +37,8 @@ TEST(TableDialogue, ARefusedValueIsAnsweredWithItsRuleAndAskedAgain) {
       {1, {"10", "1"}, "p debe estar entre 0 y 1, sin incluirlos.", "Probabilidad dada de éxito p = "},
       {1, {"10", ".3", ".5"}, "r debe ser un número entero.", "Primer valor de r = "},
       {1, {"10", ".3", "0", "1.5"}, "h debe ser un número entero.", "Incremento h = "},
+      {1, {"10", ".3", "2E15"}, "r debe ser a lo sumo 1E+15: más allá, los valores perderían cifras.", "Primer valor de r = "},
+      {1, {"10", ".3", "0", "2E15"}, "h debe ser a lo sumo 1E+15: más allá, los valores perderían cifras.", "Incremento h = "},
       {3, {"10", "5"}, "N debe ser mayor o igual que n.", "Tamaño dado de la población N (entero, hasta 1E+07) = "},
       {3,
        {"5", "10", "11"},
