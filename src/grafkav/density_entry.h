@@ -161,9 +161,12 @@ HeightFunction heightFor(const Graph& g) {
 // The height H = 120·f(x)/M of an entry's density: double density(const Model&, const
 // Graph&, float x).
 template <auto Density>
+float heightOfDensity(const typename FamilyOfFormula<decltype(Density)>::type& m, const Graph& g, float x) {
+  return heightOf(Density(m, g, x), g.M);
+}
+template <auto Density>
 HeightFunction heightOverPeak(const Graph& g) {
-  using Model = typename FamilyOfFormula<decltype(Density)>::type;
-  return [m = familyOf<Model>(g), &g](float x) { return heightOf(Density(m, g, x), g.M); };
+  return heightFor<heightOfDensity<Density>>(g);
 }
 
 // The entry of a family from its formulas over the family's struct (compute, and height as
