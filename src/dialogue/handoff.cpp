@@ -10,10 +10,6 @@ namespace dialogue {
 
 namespace {
 
-// Enough for any record this suite writes; what lies beyond is not part of the first
-// record's code or option.
-constexpr std::size_t kRecordReadLimit = 64 * 1024;
-
 [[noreturn]] void fail(Session& session, const std::string& what, const std::string& path, const std::string& reason) {
   session.console.releaseTerminal();
   throw HandoffError("no se pudo " + what + " el archivo de intercambio " + path + ": " + reason);

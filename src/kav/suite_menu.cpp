@@ -12,8 +12,6 @@ namespace kav {
 
 namespace {
 
-constexpr std::size_t kRecordReadLimit = 64 * 1024;
-
 std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
@@ -32,7 +30,7 @@ int lastCode(platform::Console& console, const std::string& handoffPath, const s
   float code = left.record.code;
   if (!left.file.failure.empty()) {
     std::string contents;
-    code = platform::readFileStart(left.path, contents, kRecordReadLimit).empty()
+    code = platform::readFileStart(left.path, contents, dialogue::kRecordReadLimit).empty()
                ? dialogue::parseHandoffRecord(contents).code
                : 0;
   }
