@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dialogue/handoff.h"
+#include "dialogue/picture_folder.h"
 #include "dialogue/suite_handoff.h"
 #include "dialogue/table_file.h"
 #include "terminal/end_of_input.h"
@@ -40,6 +41,7 @@ int runSuiteProgram(const std::function<void(Session&)>& body) {
   Session session{console, menu};
   session.suiteHandoffPath = suiteHandoffPath(session.handoffPath);
   session.tableFolder = tableFolderFromEnvironment();
+  session.pictureFolder = pictureFolderFromEnvironment();
   return runProgram(session, body);
 }
 

@@ -13,8 +13,8 @@ namespace dialogue {
 int runProgram(Session& session, const std::function<void(Session&)>& body);
 
 // A program of the suite as it runs for a user: the real terminal, the menu program started
-// by replacing this process, the suite's hand-off file and the table folder from the
-// environment, and the body run through runProgram. Returns the exit status.
+// by replacing this process, the suite's hand-off file and the table and picture folders
+// from the environment, and the body run through runProgram. Returns the exit status.
 int runSuiteProgram(const std::function<void(Session&)>& body);
 
 }  // namespace dialogue

@@ -55,6 +55,8 @@ struct Session {
   std::string suiteHandoffPath;
   // The folder every table is also saved to as CSV (KAV_TABLE_DIR); none when empty.
   std::string tableFolder;
+  // The folder every graph is also saved to as a picture (GRAFKAV_PNG_DIR); none when empty.
+  std::string pictureFolder;
 };
 
 }  // namespace dialogue
