@@ -11,16 +11,12 @@
 
 namespace dialogue {
 
-namespace {
-
-int reportFailure(Session& session, const HandoffError& error) {
-  session.console.releaseTerminal();
+int reportFailure(platform::Console& console, const HandoffError& error) {
+  console.releaseTerminal();
   std::fprintf(stderr, "Error: %s\n", error.what());
   std::fflush(stderr);
   return 1;
 }
-
-}  // namespace
 
 int runProgram(Session& session, const std::function<void(Session&)>& body) {
   try {
@@ -31,7 +27,7 @@ int runProgram(Session& session, const std::function<void(Session&)>& body) {
       returnToMenu(session, "1");
     }
   } catch (const HandoffError& error) {
-    return reportFailure(session, error);
+    return reportFailure(session.console, error);
   }
 }
 
