@@ -21,10 +21,9 @@ std::string folderOf(const std::string& path) {
 // anything but a regular file (a link, a named pipe, a folder) is not read nor waited on:
 // the menu program does not start. A record that cannot be taken away (a read-only folder,
 // which the list then tells) is read where it stands.
-int lastCode(platform::Console& console, const std::string& handoffPath, const std::string& suitePath) {
+int lastCode(const std::string& handoffPath, const std::string& suitePath) {
   const dialogue::LeftRecord left = dialogue::takeLeftRecord(handoffPath, suitePath);
   if (!left.file.refusal.empty()) {
-    console.releaseTerminal();
     throw dialogue::HandoffError("no se pudo leer el archivo de intercambio " + left.path + ": " + left.file.refusal);
   }
   float code = left.record.code;
@@ -60,7 +59,7 @@ const char* programName(Activity activity) {
 
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath,
                                    const std::string& suitePath) {
-  int selected = lastCode(console, handoffPath, suitePath);
+  int selected = lastCode(handoffPath, suitePath);
   std::string notice = folderNotice(handoffPath);
   const auto marked = [&handoffPath](int code) {
     platform::armExitRecord(handoffPath, dialogue::formatHandoffRecord(static_cast<float>(code), "1"));
