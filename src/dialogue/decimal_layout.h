@@ -17,7 +17,8 @@ std::string fixedLayout(const std::string& digits, int exponent, bool zeroBefore
 // sign and at least two digits: "E+07", "E-300", "D-02".
 std::string exponentSuffix(long long power, char letter);
 
-// Exponent notation with one digit before the point: "1.5E+07", "1E-300", "5.000000074505806D-02".
+// Exponent notation with one digit before the point, whose power is exponent − 1: "1.5E+07",
+// "1E-300", "5.000000074505806D-02".
 std::string exponentLayout(const std::string& digits, long long exponent, char letter);
 
 }  // namespace dialogue
