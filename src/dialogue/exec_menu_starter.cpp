@@ -16,25 +16,29 @@ const char* standIn() {
 
 }  // namespace
 
+std::string suiteProgramPath(const std::string& name, const std::string& shown) {
+  std::string path = platform::programBeside(name);
+  if (path.empty()) {
+    throw HandoffError("no se pudo iniciar el programa " + shown + ": no se encontró la carpeta del programa");
+  }
+  return path;
+}
+
 bool ExecMenuStarter::startsSuiteMenu() const { return standIn() == nullptr; }
 
 void ExecMenuStarter::startMenu(platform::Console& console) {
+  // Whether the menu program starts or not, the terminal goes back first.
+  console.releaseTerminal();
   std::string path;
   if (const char* chosen = standIn()) {
     path = chosen;
     if (path.front() != '/') {
-      console.releaseTerminal();
       throw HandoffError("no se pudo iniciar el programa del menú \"" + path +
                          "\": KAV_PROGRAM debe dar una ruta completa, que empiece por /");
     }
   } else {
-    path = platform::programBeside("KAV");
-    if (path.empty()) {
-      console.releaseTerminal();
-      throw HandoffError("no se pudo iniciar el programa del menú KAV: no se encontró la carpeta del programa");
-    }
+    path = suiteProgramPath("KAV", "del menú KAV");
   }
-  console.releaseTerminal();
   const std::string reason = platform::replaceProcess(path);
   throw HandoffError("no se pudo iniciar el programa del menú " + path + ": " + reason);
 }

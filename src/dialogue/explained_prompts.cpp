@@ -16,10 +16,7 @@ namespace {
 
 // "Escriba los decimales con punto: 2.5 y no 2,5.", with the line as it was typed.
 std::string decimalCommaHint(std::string_view typed) {
-  std::string pointed(typed);
-  for (char& c : pointed) {
-    if (c == ',') c = '.';
-  }
+  std::string pointed = withPoints(typed);
   const auto trim = [](std::string& s) {
     s.erase(0, s.find_first_not_of(" \t"));
     s.erase(s.find_last_not_of(" \t") + 1);

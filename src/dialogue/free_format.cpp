@@ -1,9 +1,9 @@
 #include "dialogue/free_format.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "dialogue/decimal_digits.h"
+#include "dialogue/decimal_layout.h"
 #include "numlib/single_precision_limits.h"
 
 namespace dialogue {
@@ -18,40 +18,13 @@ std::string freeFormatBody(double v, int digits, int significant, char exponentL
   const DecimalDigits r = roundToSignificant(exactDecimal(v), digits);
   if (r.digits.empty()) return "0";  // -0 included: no sign
 
-  const std::string& d = r.digits;
-  const int count = static_cast<int>(d.size());
+  const int count = static_cast<int>(r.digits.size());
   const int e = r.exponent;  // digits before the point when positive
   const int afterPoint = count > e ? count - e : 0;
 
-  std::string out = v < 0 ? "-" : "";
-  if (e <= significant && afterPoint <= significant) {
-    if (e <= 0) {
-      out += '.';
-      out.append(static_cast<std::size_t>(-e), '0');
-      out += d;
-    } else if (e < count) {
-      out.append(d, 0, static_cast<std::size_t>(e));
-      out += '.';
-      out.append(d, static_cast<std::size_t>(e));
-    } else {
-      out += d;
-      out.append(static_cast<std::size_t>(e - count), '0');
-    }
-    return out;
-  }
-
-  out += d[0];
-  if (count > 1) {
-    out += '.';
-    out.append(d, 1);
-  }
-  const int power = e - 1;
-  out += exponentLetter;
-  out += power < 0 ? '-' : '+';
-  std::string powerDigits = std::to_string(std::abs(power));
-  if (powerDigits.size() < 2) powerDigits.insert(0, 1, '0');
-  out += powerDigits;
-  return out;
+  const std::string sign = v < 0 ? "-" : "";
+  if (e <= significant && afterPoint <= significant) return sign + fixedLayout(r.digits, e, false);
+  return sign + exponentLayout(r.digits, e, exponentLetter);
 }
 
 std::string withBlanks(double v, const std::string& body) {
@@ -67,7 +40,7 @@ std::string freeFormatDouble(double v) { return withBlanks(v, freeFormatBody(v, 
 
 std::string freeFormatWide(double v) {
   if (numlib::fitsSingle(v)) return freeFormat(static_cast<float>(v));
-  return withBlanks(v, freeFormatBody(v, 7, 7, 'E'));
+  return freeFormatDigits(v, 7);
 }
 
 std::string freeFormatText(float v) { return freeFormatBody(v, 7, 7, 'E'); }

@@ -10,12 +10,8 @@ namespace dialogue {
 
 namespace {
 
-// Enough for any record this suite writes; what lies beyond is not part of the first
-// record's code or option.
-constexpr std::size_t kRecordReadLimit = 64 * 1024;
-
-[[noreturn]] void fail(Session& session, const std::string& what, const std::string& path, const std::string& reason) {
-  session.console.releaseTerminal();
+// The terminal is given back where the error is caught and reported (runProgram).
+[[noreturn]] void fail(const std::string& what, const std::string& path, const std::string& reason) {
   throw HandoffError("no se pudo " + what + " el archivo de intercambio " + path + ": " + reason);
 }
 
@@ -37,9 +33,9 @@ void startSequence(Session& session) {
   session.console.setColours(7, 1);
   const LeftRecord left = takeLeftRecord(session.handoffPath, session.suiteHandoffPath);
   using Step = platform::ClaimedFile::Step;
-  if (!left.file.refusal.empty()) fail(session, "abrir", left.path, left.file.refusal);
+  if (!left.file.refusal.empty()) fail("abrir", left.path, left.file.refusal);
   if (!left.file.failure.empty()) {
-    fail(session, left.file.failedStep == Step::Read ? "leer" : "borrar", left.path, left.file.failure);
+    fail(left.file.failedStep == Step::Read ? "leer" : "borrar", left.path, left.file.failure);
   }
   session.code = left.record.code;
   session.optionRead = left.record.option;
@@ -55,7 +51,7 @@ void returnToMenu(Session& session, std::string_view option) {
   platform::armExitRecord(session.handoffPath, record);
   const bool toSuite = !session.suiteHandoffPath.empty() && session.menu.startsSuiteMenu();
   const std::string& path = toSuite ? session.suiteHandoffPath : session.handoffPath;
-  if (std::string why = platform::replaceFile(path, record); !why.empty()) fail(session, "escribir", path, why);
+  if (std::string why = platform::replaceFile(path, record); !why.empty()) fail("escribir", path, why);
   try {
     session.menu.startMenu(session.console);
   } catch (const HandoffError&) {

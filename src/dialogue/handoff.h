@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@
 #include "system/files.h"
 
 namespace dialogue {
+
+// How much of a hand-off file is read: enough for any record this suite writes; what lies
+// beyond is not part of the first record's code or option.
+inline constexpr std::size_t kRecordReadLimit = 64 * 1024;
 
 // What was left for a process at its start, taken so that no other process gets it.
 struct LeftRecord {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "dialogue/decimal_layout.h"
+
 namespace dialogue {
 
 std::optional<std::string> textFromLogarithm(double L, int significant) {
@@ -30,9 +32,7 @@ std::optional<std::string> textFromLogarithm(double L, int significant) {
     rest.insert(0, static_cast<std::size_t>(digits - 1) - rest.size(), '0');
     text += "." + rest;
   }
-  std::string power = std::to_string(e < 0 ? -e : e);
-  if (power.size() < 2) power.insert(0, 1, '0');
-  return text + "E" + (e < 0 ? "-" : "+") + power;
+  return text + exponentSuffix(e, 'E');
 }
 
 }  // namespace dialogue

@@ -1,7 +1,5 @@
 #include "dialogue/number_parser.h"
 
-#include <string>
-
 #include "dialogue/numeric_prefix.h"
 
 namespace dialogue {
@@ -40,11 +38,15 @@ std::optional<double> parseTypedDouble(std::string_view line) {
 
 bool hasDecimalComma(std::string_view line) {
   if (line.find(',') == std::string_view::npos) return false;
+  return parseTypedDouble(withPoints(line)).has_value();
+}
+
+std::string withPoints(std::string_view line) {
   std::string pointed(line);
   for (char& c : pointed) {
     if (c == ',') c = '.';
   }
-  return parseTypedDouble(pointed).has_value();
+  return pointed;
 }
 
 }  // namespace dialogue

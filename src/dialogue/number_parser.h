@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dialogue {
@@ -23,5 +24,8 @@ std::optional<double> parseTypedDouble(std::string_view line);
 // decimal comma, the usual way to write a decimal in Spanish, which the dialogues answer with
 // a hint to use the point.
 bool hasDecimalComma(std::string_view line);
+
+// The line with each comma a point: "2,5" is "2.5".
+std::string withPoints(std::string_view line);
 
 }  // namespace dialogue

@@ -1,12 +1,9 @@
 #include "dialogue/picture_folder.h"
 
-#include <cstdlib>
+#include "system/environment.h"
 
 namespace dialogue {
 
-std::string pictureFolderFromEnvironment() {
-  const char* folder = std::getenv("GRAFKAV_PNG_DIR");
-  return folder != nullptr ? folder : "";
-}
+std::string pictureFolderFromEnvironment() { return platform::environmentValue(kPictureFolderVariable); }
 
 }  // namespace dialogue

@@ -1,9 +1,9 @@
 #include "dialogue/picture_format.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "dialogue/decimal_digits.h"
+#include "dialogue/decimal_layout.h"
 
 namespace dialogue {
 
@@ -83,12 +83,9 @@ Field exponentField(double v, PictureShape shape, bool leadingDigit) {
   if (shape.point) field.text += '.';
   field.text.append(mantissa, static_cast<std::size_t>(digitsBefore));
 
-  std::string powerDigits = std::to_string(std::abs(power));
-  if (powerDigits.size() < 2) powerDigits.insert(0, 1, '0');
-  if (powerDigits.size() > 2) field.widened = true;
-  field.text += 'E';
-  field.text += power < 0 ? '-' : '+';
-  field.text += powerDigits;
+  const std::string suffix = exponentSuffix(power, 'E');
+  if (suffix.size() > 4) field.widened = true;  // more than two exponent digits
+  field.text += suffix;
   return field;
 }
 

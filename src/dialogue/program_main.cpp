@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dialogue/handoff.h"
+#include "dialogue/picture_folder.h"
 #include "dialogue/suite_handoff.h"
 #include "dialogue/table_file.h"
 #include "terminal/end_of_input.h"
@@ -10,16 +11,12 @@
 
 namespace dialogue {
 
-namespace {
-
-int reportFailure(Session& session, const HandoffError& error) {
-  session.console.releaseTerminal();
+int reportFailure(platform::Console& console, const HandoffError& error) {
+  console.releaseTerminal();
   std::fprintf(stderr, "Error: %s\n", error.what());
   std::fflush(stderr);
   return 1;
 }
-
-}  // namespace
 
 int runProgram(Session& session, const std::function<void(Session&)>& body) {
   try {
@@ -30,7 +27,7 @@ int runProgram(Session& session, const std::function<void(Session&)>& body) {
       returnToMenu(session, "1");
     }
   } catch (const HandoffError& error) {
-    return reportFailure(session, error);
+    return reportFailure(session.console, error);
   }
 }
 
@@ -40,6 +37,7 @@ int runSuiteProgram(const std::function<void(Session&)>& body) {
   Session session{console, menu};
   session.suiteHandoffPath = suiteHandoffPath(session.handoffPath);
   session.tableFolder = tableFolderFromEnvironment();
+  session.pictureFolder = pictureFolderFromEnvironment();
   return runProgram(session, body);
 }
 

@@ -12,9 +12,13 @@ namespace dialogue {
 // ending with status 1. Returns the exit status.
 int runProgram(Session& session, const std::function<void(Session&)>& body);
 
+// Reports a failed hand-off step: gives the terminal back, writes "Error: " and the message
+// on the standard error, and returns the exit status 1.
+int reportFailure(platform::Console& console, const HandoffError& error);
+
 // A program of the suite as it runs for a user: the real terminal, the menu program started
-// by replacing this process, the suite's hand-off file and the table folder from the
-// environment, and the body run through runProgram. Returns the exit status.
+// by replacing this process, the suite's hand-off file and the table and picture folders
+// from the environment, and the body run through runProgram. Returns the exit status.
 int runSuiteProgram(const std::function<void(Session&)>& body);
 
 }  // namespace dialogue

@@ -36,6 +36,11 @@ class HandoffError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The full path of the suite's program `name`, beside the running one (never looked up in
+// PATH). Throws HandoffError "no se pudo iniciar el programa <shown>: no se encontró la
+// carpeta del programa" when the folder of the running program cannot be found.
+std::string suiteProgramPath(const std::string& name, const std::string& shown);
+
 // What a program holds for its whole run besides its sections' own values.
 struct Session {
   Session(platform::Console& console, MenuStarter& menu) : console(console), menu(menu) {}
@@ -55,6 +60,8 @@ struct Session {
   std::string suiteHandoffPath;
   // The folder every table is also saved to as CSV (KAV_TABLE_DIR); none when empty.
   std::string tableFolder;
+  // The folder every graph is also saved to as a picture (GRAFKAV_PNG_DIR); none when empty.
+  std::string pictureFolder;
 };
 
 }  // namespace dialogue

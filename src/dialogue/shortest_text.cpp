@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "dialogue/decimal_layout.h"
+
 namespace dialogue {
 
 namespace {
@@ -32,30 +34,11 @@ DecimalDigits shortestDigits(double v) {
 std::string shortestText(double v) {
   const DecimalDigits d = shortestDigits(v);
   if (d.digits.empty()) return "0";
-  std::string out = v < 0 ? "-" : "";
-  const int count = static_cast<int>(d.digits.size());
-  const int e = d.exponent;
-  if (e >= kSmallestFixedExponent && e <= kLargestFixedExponent) {
-    if (e <= 0) {
-      out += "0.";
-      out.append(static_cast<std::size_t>(-e), '0');
-      out += d.digits;
-    } else if (e < count) {
-      out.append(d.digits, 0, static_cast<std::size_t>(e));
-      out += '.';
-      out.append(d.digits, static_cast<std::size_t>(e));
-    } else {
-      out += d.digits;
-      out.append(static_cast<std::size_t>(e - count), '0');
-    }
-    return out;
+  const std::string sign = v < 0 ? "-" : "";
+  if (d.exponent >= kSmallestFixedExponent && d.exponent <= kLargestFixedExponent) {
+    return sign + fixedLayout(d.digits, d.exponent, true);
   }
-  out += d.digits[0];
-  if (count > 1) out += "." + d.digits.substr(1);
-  const int power = e - 1;
-  std::string powerDigits = std::to_string(std::abs(power));
-  if (powerDigits.size() < 2) powerDigits.insert(0, 1, '0');
-  return out + "E" + (power < 0 ? "-" : "+") + powerDigits;
+  return sign + exponentLayout(d.digits, d.exponent, 'E');
 }
 
 int shortestDecimals(double v) {

@@ -1,10 +1,9 @@
 #include "dialogue/significant_text.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "dialogue/decimal_digits.h"
+#include "dialogue/decimal_layout.h"
 
 namespace dialogue {
 
@@ -21,23 +20,11 @@ std::string significantText(double v, int significant) {
   if (r.digits.empty()) return "0";
   std::string digits = r.digits;
   digits.append(static_cast<std::size_t>(significant) - digits.size(), '0');
-  std::string out = v < 0 ? "-" : "";
-  const int e = r.exponent;
-  if (e >= kSmallestFixedExponent && e <= significant) {
-    if (e <= 0) {
-      out += "0.";
-      out.append(static_cast<std::size_t>(-e), '0');
-      out += digits;
-    } else {
-      out.append(digits, 0, static_cast<std::size_t>(e));
-      if (e < significant) out += "." + digits.substr(static_cast<std::size_t>(e));
-    }
-    return out;
+  const std::string sign = v < 0 ? "-" : "";
+  if (r.exponent >= kSmallestFixedExponent && r.exponent <= significant) {
+    return sign + fixedLayout(digits, r.exponent, true);
   }
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", e - 1 < 0 ? '-' : '+', std::abs(e - 1));
-  const std::string fraction = digits.size() > 1 ? "." + digits.substr(1) : "";
-  return out + digits.substr(0, 1) + fraction + exponent;
+  return sign + exponentLayout(digits, r.exponent, 'E');
 }
 
 }  // namespace dialogue

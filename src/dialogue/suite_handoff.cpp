@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "system/files.h"
+
 namespace dialogue {
 
 namespace {
@@ -22,13 +24,6 @@ bool validIdentifier(std::string_view id) {
     if (!letterOrDigit) return false;
   }
   return true;
-}
-
-std::string pathFor(const std::string& sharedPath, std::string_view id) {
-  const auto slash = sharedPath.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : sharedPath.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? sharedPath : sharedPath.substr(slash + 1);
-  return folder + "." + name + "." + std::string(id);
 }
 
 // 64 random bits in hexadecimal; where the system has no random source, the process number
@@ -51,14 +46,14 @@ std::string newIdentifier() {
 std::string suiteHandoffPath(const std::string& sharedPath) {
   const char* id = std::getenv(kSuiteVariable);
   if (id == nullptr || !validIdentifier(id)) return {};
-  return pathFor(sharedPath, id);
+  return platform::hiddenBeside(sharedPath, "." + std::string(id));
 }
 
 std::string joinOrStartSuite(const std::string& sharedPath) {
   if (std::string path = suiteHandoffPath(sharedPath); !path.empty()) return path;
   const std::string id = newIdentifier();
   ::setenv(kSuiteVariable, id.c_str(), 1);
-  return pathFor(sharedPath, id);
+  return platform::hiddenBeside(sharedPath, "." + std::string(id));
 }
 
 void leaveRecordForNextSuite(const std::string& suitePath, const std::string& sharedPath) {

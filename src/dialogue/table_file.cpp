@@ -1,7 +1,6 @@
 #include "dialogue/table_file.h"
 
-#include <cstdlib>
-
+#include "system/environment.h"
 #include "system/files.h"
 #include "system/numbered_files.h"
 #include "system/utf8.h"
@@ -64,10 +63,7 @@ std::string csvNumber(std::string_view text) {
   return out;
 }
 
-std::string tableFolderFromEnvironment() {
-  const char* folder = std::getenv("KAV_TABLE_DIR");
-  return folder != nullptr ? folder : "";
-}
+std::string tableFolderFromEnvironment() { return platform::environmentValue(kTableFolderVariable); }
 
 std::string saveTableFile(const std::string& folder, const TableFile& table) {
   const std::string text = csvText(table);

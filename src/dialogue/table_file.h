@@ -40,6 +40,9 @@ std::string csvText(const TableFile& table);
 // " 5.000000074505806D-02 " gives "5.000000074505806E-02", "%12.5000" gives "12.5000").
 std::string csvNumber(std::string_view text);
 
+// The environment variable that names the folder tables are saved to.
+inline constexpr const char* kTableFolderVariable = "KAV_TABLE_DIR";
+
 // The folder tables are saved to: the environment variable KAV_TABLE_DIR, or empty.
 std::string tableFolderFromEnvironment();
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "dialogue/decimal_digits.h"
+#include "dialogue/decimal_layout.h"
 #include "dialogue/free_format.h"
 #include "numlib/single_precision_limits.h"
 
@@ -17,32 +18,11 @@ namespace {
 constexpr double kLargestExponent = 1e8;
 constexpr const char* kOutOfRange = " fuera de rango ";
 
-// " d.dddddd" + "E" + sign + at least two exponent digits + " ", from 7 significant
-// digits 0.d1d2... × 10^exponent.
-std::string exponentForm(const DecimalDigits& digits, long long exponent, bool negative) {
-  std::string text = negative ? "-" : " ";
-  text += digits.digits[0];
-  if (digits.digits.size() > 1) {
-    text += '.';
-    text.append(digits.digits, 1);
-  }
-  const long long power = exponent - 1;
-  text += power < 0 ? "E-" : "E+";
-  std::string powerDigits = std::to_string(power < 0 ? -power : power);
-  if (powerDigits.size() < 2) powerDigits.insert(0, 1, '0');
-  text += powerDigits;
-  text += ' ';
-  return text;
-}
-
 }  // namespace
 
-std::string freeFormatQuantity(double v) {
-  if (!numlib::fitsSingle(v)) return freeFormatWide(v);
-  if (numlib::heldBySingle(v)) return freeFormat(static_cast<float>(v));
-  const DecimalDigits digits = roundToSignificant(exactDecimal(v), 7);
-  return exponentForm(digits, digits.exponent, v < 0);
-}
+// Below the smallest normal float (and beyond the largest) the free format of 7 digits is
+// the E form of the value's own digits.
+std::string freeFormatQuantity(double v) { return freeFormatDigits(numlib::singleOrWide(v), 7); }
 
 bool printableFromLog(double lnMagnitude) {
   return lnMagnitude == -std::numeric_limits<double>::infinity() ||
@@ -62,7 +42,8 @@ std::string freeFormatFromLog(double lnMagnitude, bool negative) {
   const double mantissa = std::exp((exponent10 - power) * std::numbers::ln10);
   const DecimalDigits digits = roundToSignificant(exactDecimal(mantissa), 7);
   // A mantissa from 1 to 10 has the exponent 1 (2 when it rounds up to 10).
-  return exponentForm(digits, static_cast<long long>(power) + digits.exponent, negative);
+  const long long exponent = static_cast<long long>(power) + digits.exponent;
+  return (negative ? "-" : " ") + exponentLayout(digits.digits, exponent, 'E') + " ";
 }
 
 std::string belowSingleText() { return " menor que" + freeFormat(FLT_MIN) + "(fuera de rango) "; }

@@ -158,12 +158,17 @@ HeightFunction heightFor(const Graph& g) {
   return [m = familyOf<Model>(g), &g](float x) { return Height(m, g, x); };
 }
 
+// The height of an entry's density at x, as heightFor takes it.
+template <auto Density>
+float heightOfDensity(const typename FamilyOfFormula<decltype(Density)>::type& m, const Graph& g, float x) {
+  return heightOf(Density(m, g, x), g.M);
+}
+
 // The height H = 120·f(x)/M of an entry's density: double density(const Model&, const
 // Graph&, float x).
 template <auto Density>
 HeightFunction heightOverPeak(const Graph& g) {
-  using Model = typename FamilyOfFormula<decltype(Density)>::type;
-  return [m = familyOf<Model>(g), &g](float x) { return heightOf(Density(m, g, x), g.M); };
+  return heightFor<heightOfDensity<Density>>(g);
 }
 
 // The entry of a family from its formulas over the family's struct (compute, and height as

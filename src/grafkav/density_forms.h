@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "grafkav/density_entry.h"
+#include "grafkav/legend_fractiles.h"
 
 namespace grafkav {
 
@@ -36,5 +38,18 @@ float peakTheCurveMeets(float M, float L, float U, int firstStep, const std::fun
 // (a scale of a million on an F fractile searched to 1E-4). True fractiles without a value
 // leave the range as it is.
 void keepScaleLabelsTrue(Graph& g, double trueL, double trueU);
+
+// The range's ends found at the probabilities pL and pU, checked against their true
+// fractiles (keepScaleLabelsTrue), which the legend then names as its two items, each after
+// its closing text.
+template <class Model>
+void keepRangeEndsTrue(Graph& g, const Model& m, float pL, float pU, std::string_view closingL,
+                       std::string_view closingU) {
+  const double trueL = trueFractile(m, pL);
+  const double trueU = trueFractile(m, pU);
+  keepScaleLabelsTrue(g, trueL, trueU);
+  g.addItem({.probability = pL, .closing = closingL, .value = trueL});
+  g.addItem({.probability = pU, .closing = closingU, .value = trueU});
+}
 
 }  // namespace grafkav

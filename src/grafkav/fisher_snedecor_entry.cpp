@@ -2,7 +2,6 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
-#include "grafkav/legend_fractiles.h"
 #include "numlib/models.h"
 
 namespace grafkav {
@@ -37,9 +36,7 @@ void compute(const Model& m, Graph& g) {
   }
   g.L = numlib::quantile(m, pL);
   g.U = numlib::quantile(m, pU);
-  const double trueL = trueFractile(m, pL);
-  const double trueU = trueFractile(m, pU);
-  keepScaleLabelsTrue(g, trueL, trueU);
+  keepRangeEndsTrue(g, m, pL, pU, ")=", ")=");
   g.C = numlib::densityConstant(m);
   const auto curve = [&](float x) { return density(m, g, x); };
   if (m.n1 < 2.0f) {
@@ -50,8 +47,6 @@ void compute(const Model& m, Graph& g) {
     // the range starts.
     g.M = peakTheCurveMeets(static_cast<float>(density(m, g, numlib::mode(m))), g.L, g.U, kFirstStep, curve);
   }
-  g.addItem({.probability = pL, .closing = ")=", .value = trueL});
-  g.addItem({.probability = pU, .closing = ")=", .value = trueU});
 }
 
 }  // namespace

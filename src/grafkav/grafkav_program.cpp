@@ -8,7 +8,6 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/free_format.h"
 #include "dialogue/handoff.h"
-#include "dialogue/picture_folder.h"
 
 namespace grafkav {
 
@@ -41,7 +40,7 @@ void runGrafkav(dialogue::Session& session) {
     stopWithoutGraph(session);
     return;
   }
-  PlotterState state = makePlotterState(dialogue::pictureFolderFromEnvironment());
+  PlotterState state = makePlotterState(session.pictureFolder);
   if (const DensityEntry* entry = findDensityEntry(session.code)) {
     runDistributionSection(session, state, *entry);
   }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "dialogue/free_format.h"
-#include "dialogue/picture_format.h"
 #include "grafkav/parameter_dialogue.h"
 #include "grafkav/scale_labels.h"
 
@@ -40,15 +39,8 @@ std::string freeFormatWithDigits(double v, int digits) {
 }
 
 int freeFormatDigitsOf(float v) {
-  int count = 0;
-  bool started = false;
   const std::string text = dialogue::freeFormatText(v);
-  for (char c : text.substr(0, text.find('E'))) {
-    if (c < '0' || c > '9') continue;
-    if (c != '0') started = true;
-    if (started) ++count;
-  }
-  return std::max(count, 1);
+  return std::max(significantDigits(text.substr(0, text.find('E'))), 1);
 }
 
 void drawLegend(platform::Framebuffer& fb, const DensityEntry& entry, const Graph& g) {

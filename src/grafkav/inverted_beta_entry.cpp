@@ -3,7 +3,6 @@
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
 #include "grafkav/graph_maps.h"
-#include "grafkav/legend_fractiles.h"
 #include "numlib/models.h"
 
 namespace grafkav {
@@ -29,9 +28,7 @@ void compute(const Model& m, Graph& g) {
   const float pU = m.b <= 1.0f ? 0.8f : 0.99f;
   g.L = rangeEnd(m, pL);
   g.U = rangeEnd(m, pU);
-  const double trueL = trueFractile(m, pL);
-  const double trueU = trueFractile(m, pU);
-  keepScaleLabelsTrue(g, trueL, trueU);
+  keepRangeEndsTrue(g, m, pL, pU, ")=", ")=");
   g.C = numlib::densityConstant(m);
   const auto density = [&](float x) { return numlib::density(m, x, g.C); };
   if (m.a < 1.0f) {
@@ -41,8 +38,6 @@ void compute(const Model& m, Graph& g) {
     // For a = 1 the mode 0 lies left of the 0.2 quantile where the range starts.
     g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m, g.C)), g.L, g.U, kFirstStep, density);
   }
-  g.addItem({.probability = pL, .closing = ")=", .value = trueL});
-  g.addItem({.probability = pU, .closing = ")=", .value = trueU});
 }
 
 float height(const Model& m, const Graph& g, float x) {

@@ -2,7 +2,6 @@
 
 #include "grafkav/density_catalogue.h"
 #include "grafkav/density_forms.h"
-#include "grafkav/legend_fractiles.h"
 #include "numlib/models.h"
 
 namespace grafkav {
@@ -40,13 +39,9 @@ void compute(const Model& m, Graph& g) {
   const float pU = longTail ? 0.8f : 0.99f;
   g.L = rangeEnd(m, 0.99f);
   g.U = rangeEnd(m, longTail ? 0.2f : 0.01f);
-  const double trueL = trueFractile(m, pL);
-  const double trueU = trueFractile(m, pU);
-  keepScaleLabelsTrue(g, trueL, trueU);
+  keepRangeEndsTrue(g, m, pL, pU, ")= ", ") = ");
   g.M = peakTheCurveMeets(static_cast<float>(numlib::modeDensity(m)), g.L, g.U, kFirstStep,
                           [&](float x) { return density(m, g, x); });
-  g.addItem({.probability = pL, .closing = ")= ", .value = trueL});
-  g.addItem({.probability = pU, .closing = ") = ", .value = trueU});
 }
 
 }  // namespace

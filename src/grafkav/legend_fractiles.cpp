@@ -29,12 +29,12 @@ using Policy = doublelib::BoostPolicy;
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-// Some of Boost's root finders raise their errors under the default policy, which throws,
-// whatever policy the distribution has (newton_raphson_iterate for shapes near the single
-// range's ends): those are fractiles without a value too.
 // The decimal probability that the single p prints as: 0.995 for 0.995f.
 double decimalOf(float p) { return std::strtod(dialogue::freeFormatText(p).c_str(), nullptr); }
 
+// Some of Boost's root finders raise their errors under the default policy, which throws,
+// whatever policy the distribution has (newton_raphson_iterate for shapes near the single
+// range's ends): those are fractiles without a value too.
 template <class Distribution>
 double quantileOf(const Distribution& d, float p) {
   try {

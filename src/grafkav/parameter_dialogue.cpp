@@ -4,6 +4,10 @@
 
 namespace grafkav {
 
+namespace {
+
+// The prompt of one of an entry's parameters: its own text or the catalogue's, its empty
+// lines and notice, and the catalogue parameter's domain as the values it accepts.
 dialogue::Prompt promptOf(const PlotterParameter& parameter) {
   return {.text = parameter.text.empty() ? parameter.fills->prompt : parameter.text,
           .emptyLines = parameter.emptyLines,
@@ -12,6 +16,8 @@ dialogue::Prompt promptOf(const PlotterParameter& parameter) {
           .noticeLabel = parameter.noticeLabel,
           .notice = parameter.notice};
 }
+
+}  // namespace
 
 void placeValues(const DensityEntry& entry, std::span<const float> asked, Graph& g) {
   const catalogue::Distribution& d = distributionOf(entry);

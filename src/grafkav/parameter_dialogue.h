@@ -7,10 +7,6 @@
 
 namespace grafkav {
 
-// The prompt of one of an entry's parameters: its own text or the catalogue's, its empty
-// lines and notice, and the catalogue parameter's domain as the values it accepts.
-dialogue::Prompt promptOf(const PlotterParameter& parameter);
-
 // Puts the values read for an entry's parameters, in the order the entry asks them, into
 // the graph's values in the catalogue's order.
 void placeValues(const DensityEntry& entry, std::span<const float> asked, Graph& g);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialogue/picture_format.h"
+#include "dialogue/wide_quantity.h"
 #include "grafkav/label_picture.h"
 
 namespace grafkav {
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int kSignificantDigits = 7;
 constexpr int kMostDecimals = 7;
-
-std::string withoutBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
 
 // The number a label shows, "%" and blanks left out; NaN for a text of asterisks.
 double shownValue(const std::string& text) {
@@ -42,10 +38,11 @@ int alikeNeighbours(const std::vector<std::string>& texts) {
 std::string withDecimals(double v, int d) {
   std::string picture(9, '#');
   if (d > 0) picture += "." + std::string(static_cast<std::size_t>(d), '#');
-  return withoutBlanks(dialogue::formatPicture(picture, v));
+  return dialogue::withoutBlanks(dialogue::formatPicture(picture, v));
 }
 
-// The significant digits a fixed text shows: every digit from the first that is not 0.
+}  // namespace
+
 int significantDigits(std::string_view text) {
   int count = 0;
   bool started = false;
@@ -56,8 +53,6 @@ int significantDigits(std::string_view text) {
   }
   return count;
 }
-
-}  // namespace
 
 std::vector<std::string> scaleLabelTexts(const std::vector<double>& values) {
   std::vector<std::string> best;

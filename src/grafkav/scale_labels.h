@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grafkav {
@@ -16,6 +17,10 @@ namespace grafkav {
 // that tell the most apart are kept, the pictures themselves where none does better (a
 // range of 1E-35 around -1E-30 has labels of -1.00E-30 alike, but not of 0.0000000).
 std::vector<std::string> scaleLabelTexts(const std::vector<double>& values);
+
+// The significant digits a fixed text shows: every digit from the first that is not 0
+// ("0.0250" has 3).
+int significantDigits(std::string_view text);
 
 // The widest label a scale row holds.
 inline constexpr std::size_t kWidestScaleLabel = 9;

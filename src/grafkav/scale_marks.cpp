@@ -73,10 +73,10 @@ bool labelsApart(const std::vector<IntegerMark>& marks, Choice labelled) {
   return true;
 }
 
-// Prints the labels of marks k (1 to 7) at row 12, column 10k − 1, each ending its line.
+// Prints the labels of marks k (1 to 7), the texts in their order, at row 12, column 10k − 1,
+// each ending its line.
 // Returns the text column of the last printed label's last visible character (0 for none).
-int printScaleLabels(platform::Framebuffer& fb, const std::vector<int>& marks, const std::vector<double>& values) {
-  const std::vector<std::string> texts = scaleLabelTexts(values);
+int printScaleLabels(platform::Framebuffer& fb, const std::vector<int>& marks, const std::vector<std::string>& texts) {
   int lastUsed = 0;
   for (std::size_t j = 0; j < marks.size(); ++j) {
     fb.locate(kLabelRow, 10 * marks[j] - 1);
@@ -98,12 +98,7 @@ std::vector<std::string> standardScaleLabels(float L, float U) {
 
 void drawStandardMarks(platform::Framebuffer& fb, float L, float U, float value) {
   for (int k = 1; k <= 7; ++k) drawStroke(fb, static_cast<float>(80 * k));
-  const std::vector<std::string> texts = standardScaleLabels(L, U);
-  for (int k = 1; k <= 7; ++k) {
-    fb.locate(kLabelRow, 10 * k - 1);
-    fb.print(texts[static_cast<std::size_t>(k - 1)]);
-    fb.newline();
-  }
+  printScaleLabels(fb, {1, 2, 3, 4, 5, 6, 7}, standardScaleLabels(L, U));
   fb.line(45, 30, 55, 30);
   fb.locate(2, 9);
   printLabel(fb, value);
@@ -150,7 +145,7 @@ void drawBetaMarks(platform::Framebuffer& fb, float L, float U, float value) {
       values.push_back(v);
     }
   }
-  const int lastUsed = printScaleLabels(fb, marks, values);
+  const int lastUsed = printScaleLabels(fb, marks, scaleLabelTexts(values));
   const float p1 = oneColumn(L, U);
   const float c = p1 / 8.0f;
   if (c <= 80.0f) {

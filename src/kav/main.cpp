@@ -7,6 +7,7 @@
 #include "kav/suite_menu.h"
 #include "system/program_start.h"
 #include "terminal/terminal_console.h"
+#include "dialogue/program_main.h"
 #include "dialogue/session.h"
 #include "dialogue/suite_handoff.h"
 
@@ -20,19 +21,12 @@ int main(int argc, char** argv) {
     console.releaseTerminal();
     if (!choice) return 0;
     const std::string name = kav::programName(choice->activity);
-    const std::string program = platform::programBeside(name);
-    if (program.empty()) {
-      std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: no se encontró la carpeta del programa\n",
-                   name.c_str());
-      return 1;
-    }
+    const std::string program = dialogue::suiteProgramPath(name, name);
     const std::string reason = platform::replaceProcess(program);
     dialogue::leaveRecordForNextSuite(suitePath, handoffPath);
     std::fprintf(stderr, "Error: no se pudo iniciar el programa %s: %s\n", program.c_str(), reason.c_str());
     return 1;
   } catch (const dialogue::HandoffError& error) {
-    console.releaseTerminal();
-    std::fprintf(stderr, "Error: %s\n", error.what());
-    return 1;
+    return dialogue::reportFailure(console, error);
   }
 }

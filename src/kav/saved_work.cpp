@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "dialogue/picture_folder.h"
+#include "dialogue/table_file.h"
 #include "system/files.h"
 #include "system/system_reason.h"
 #include "system/utf8.h"
@@ -14,8 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr const char* kTableVariable = "KAV_TABLE_DIR";
-constexpr const char* kPictureVariable = "GRAFKAV_PNG_DIR";
 constexpr int kTextWidth = 75;
 constexpr std::size_t kLongestShownPath = 44;
 
@@ -58,14 +58,9 @@ std::string resolved(const std::string& typed, std::string& why) {
   return folder;
 }
 
-std::string variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
 }  // namespace
 
-std::string savedWorkFolder() { return variable(kTableVariable); }
+std::string savedWorkFolder() { return dialogue::tableFolderFromEnvironment(); }
 
 std::string savedWorkRefusal(const std::string& folder) {
   struct stat info {};
@@ -75,7 +70,7 @@ std::string savedWorkRefusal(const std::string& folder) {
 }
 
 void setSavedWorkFolder(const std::string& folder) {
-  for (const char* variable : {kTableVariable, kPictureVariable}) {
+  for (const char* variable : {dialogue::kTableFolderVariable, dialogue::kPictureFolderVariable}) {
     if (folder.empty()) {
       ::unsetenv(variable);
     } else {
@@ -86,8 +81,8 @@ void setSavedWorkFolder(const std::string& folder) {
 
 std::string savedWorkLine() {
   // The variables may also come set from outside the suite, one without the other.
-  const std::string tables = variable(kTableVariable);
-  const std::string pictures = variable(kPictureVariable);
+  const std::string tables = dialogue::tableFolderFromEnvironment();
+  const std::string pictures = dialogue::pictureFolderFromEnvironment();
   if (tables.empty() && pictures.empty()) return "Tablas y gráficas: no se guardan (A: elegir una carpeta)";
   if (tables == pictures) return "Tablas y gráficas se guardan en " + shownPath(tables);
   constexpr std::size_t kOneOfTwo = 40, kBothOfTwo = 25;

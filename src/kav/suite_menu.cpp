@@ -12,8 +12,6 @@ namespace kav {
 
 namespace {
 
-constexpr std::size_t kRecordReadLimit = 64 * 1024;
-
 std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
@@ -23,16 +21,15 @@ std::string folderOf(const std::string& path) {
 // anything but a regular file (a link, a named pipe, a folder) is not read nor waited on:
 // the menu program does not start. A record that cannot be taken away (a read-only folder,
 // which the list then tells) is read where it stands.
-int lastCode(platform::Console& console, const std::string& handoffPath, const std::string& suitePath) {
+int lastCode(const std::string& handoffPath, const std::string& suitePath) {
   const dialogue::LeftRecord left = dialogue::takeLeftRecord(handoffPath, suitePath);
   if (!left.file.refusal.empty()) {
-    console.releaseTerminal();
     throw dialogue::HandoffError("no se pudo leer el archivo de intercambio " + left.path + ": " + left.file.refusal);
   }
   float code = left.record.code;
   if (!left.file.failure.empty()) {
     std::string contents;
-    code = platform::readFileStart(left.path, contents, kRecordReadLimit).empty()
+    code = platform::readFileStart(left.path, contents, dialogue::kRecordReadLimit).empty()
                ? dialogue::parseHandoffRecord(contents).code
                : 0;
   }
@@ -62,7 +59,7 @@ const char* programName(Activity activity) {
 
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath,
                                    const std::string& suitePath) {
-  int selected = lastCode(console, handoffPath, suitePath);
+  int selected = lastCode(handoffPath, suitePath);
   std::string notice = folderNotice(handoffPath);
   const auto marked = [&handoffPath](int code) {
     platform::armExitRecord(handoffPath, dialogue::formatHandoffRecord(static_cast<float>(code), "1"));

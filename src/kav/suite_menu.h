@@ -26,7 +26,7 @@ namespace kav {
 std::optional<Choice> runSuiteMenu(platform::Console& console, const std::string& handoffPath,
                                    const std::string& suitePath = {});
 
-// The program that serves a choice: INVKAV, GRAFKAV or TABKAV.
+// The program that serves a choice: INVKAV, GRAFKAV, TABKAV or PROBKAV.
 const char* programName(Activity activity);
 
 }  // namespace kav

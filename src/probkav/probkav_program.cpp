@@ -81,7 +81,7 @@ void runProbkav(dialogue::Session& session) {
   const catalogue::Distribution* d = catalogue::find(session.code);
   if (d == nullptr || !d->serves.probabilities) dialogue::returnToMenu(session, "1");
   ProbkavState state;
-  state.pictureFolder = dialogue::pictureFolderFromEnvironment();
+  state.pictureFolder = session.pictureFolder;
   for (;;) {
     const ChosenDistribution chosen = askParameters(session.console, *d);
     runQuestions(session, state, chosen);

@@ -99,11 +99,15 @@ int replaceFileRaw(const char* path, const char* newPath, const char* data, std:
   return error;
 }
 
-std::string replacementName(const std::string& path, std::string_view tag) {
+std::string hiddenBeside(const std::string& path, std::string_view suffix) {
   const auto slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "." + name + "-" + std::to_string(::getpid()) + "-" + std::string(tag) + ".nuevo";
+  return folder + "." + name + std::string(suffix);
+}
+
+std::string replacementName(const std::string& path, std::string_view tag) {
+  return hiddenBeside(path, "-" + std::to_string(::getpid()) + "-" + std::string(tag) + ".nuevo");
 }
 
 std::string replaceFile(const std::string& path, std::string_view bytes) {

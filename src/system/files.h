@@ -75,6 +75,10 @@ std::string writeNewFile(const std::string& path, std::string_view bytes);
 // Empty when it can, otherwise the reason.
 std::string folderWritable(const std::string& folder);
 
+// The hidden name beside `path`: in its folder, "." + its name + `suffix` ("dir/TRANS" with
+// ".x" gives "dir/.TRANS.x").
+std::string hiddenBeside(const std::string& path, std::string_view suffix);
+
 // The name of the file replaceFile writes before renaming it: beside `path`, hidden, told
 // apart by the process and `tag`.
 std::string replacementName(const std::string& path, std::string_view tag);

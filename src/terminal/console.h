@@ -6,18 +6,13 @@
 #include <string_view>
 
 #include "terminal/key.h"
+#include "terminal/pixel_size.h"
 #include "terminal/text_screen.h"
 
 namespace platform {
 
 class Framebuffer;
 struct TrueColourPicture;
-
-// The size in pixels of a picture.
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-};
 
 // A line typed at the console. `cut` is true when a key was dropped because the line had
 // reached the last column (since it was last empty): the text is then not what was typed.

@@ -72,7 +72,7 @@ class TerminalConsole : public Console {
   TerminalRenderer renderer_;
   std::optional<GraphicsProtocol> protocol_;
   // The cell size the terminal gave in its answers, if it did.
-  std::optional<CellPixels> cellPixels_;
+  std::optional<PixelSize> cellPixels_;
   // What the terminal shows of the graphics screen, to redraw only on change.
   std::unique_ptr<Framebuffer> shownGraphics_;
   // The true-colour picture the terminal shows now.

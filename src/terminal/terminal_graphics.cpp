@@ -13,7 +13,7 @@ constexpr std::string_view kCellSizeReply = "\x1b[6;";
 
 // The numbers "a;b" of a cell size reply that starts at `start` ("ESC [ 6 ; a ; b t"), and the
 // position after it; nothing where the bytes there are not such a reply.
-std::optional<std::pair<CellPixels, std::size_t>> cellSizeReplyAt(std::string_view bytes, std::size_t start) {
+std::optional<std::pair<PixelSize, std::size_t>> cellSizeReplyAt(std::string_view bytes, std::size_t start) {
   if (bytes.substr(start, kCellSizeReply.size()) != kCellSizeReply) return std::nullopt;
   std::size_t i = start + kCellSizeReply.size();
   int numbers[2] = {0, 0};
@@ -26,14 +26,14 @@ std::optional<std::pair<CellPixels, std::size_t>> cellSizeReplyAt(std::string_vi
     if (i == first || i >= bytes.size() || bytes[i] != (k == 0 ? ';' : 't')) return std::nullopt;
     ++i;
   }
-  return std::make_pair(CellPixels{.width = numbers[1], .height = numbers[0]}, i);
+  return std::make_pair(PixelSize{.width = numbers[1], .height = numbers[0]}, i);
 }
 
 }  // namespace
 
 std::string graphicsQueries() { return kittyQuery() + std::string(kCellSizeQuery) + primaryDeviceAttributesQuery(); }
 
-std::optional<CellPixels> cellPixelsFromReplies(std::string_view replies) {
+std::optional<PixelSize> cellPixelsFromReplies(std::string_view replies) {
   for (std::size_t start = replies.find(kCellSizeReply); start != std::string_view::npos;
        start = replies.find(kCellSizeReply, start + 1)) {
     if (const auto reply = cellSizeReplyAt(replies, start); reply && reply->first.width > 0 && reply->first.height > 0) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "graphics/framebuffer.h"
+#include "terminal/pixel_size.h"
 #include "terminal/text_screen.h"
 
 namespace platform {
@@ -26,11 +27,7 @@ GraphicsProtocol protocolFromReplies(std::string_view replies);
 
 // The size of a character cell in pixels, where the terminal answered the cell size query
 // ("ESC [ 6 ; height ; width t").
-struct CellPixels {
-  int width = 0;
-  int height = 0;
-};
-std::optional<CellPixels> cellPixelsFromReplies(std::string_view replies);
+std::optional<PixelSize> cellPixelsFromReplies(std::string_view replies);
 
 // The bytes read while waiting for the answers, without the answers themselves: what the
 // user typed meanwhile, to be read as keys.

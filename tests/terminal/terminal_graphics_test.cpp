@@ -60,11 +60,11 @@ TEST(GraphicsQueries, AskKittyThenTheCellSizeThenDeviceAttributes) {
 TEST(GraphicsReplies, TheCellSizeIsHeightThenWidth) {
   struct Case {
     std::string replies;
-    std::optional<CellPixels> cell;
+    std::optional<PixelSize> cell;
   };
   const Case cases[] = {
-      {"\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;4c", CellPixels{.width = 10, .height = 20}},
-      {"\x1b[6;17;8t", CellPixels{.width = 8, .height = 17}},
+      {"\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;4c", PixelSize{.width = 10, .height = 20}},
+      {"\x1b[6;17;8t", PixelSize{.width = 8, .height = 17}},
       {"\x1b[?62;4c", std::nullopt},            // not answered
       {"\x1b[6;0;0t\x1b[?62;4c", std::nullopt},  // answered without a size
       {"\x1b[6;20t", std::nullopt},
@@ -72,7 +72,7 @@ TEST(GraphicsReplies, TheCellSizeIsHeightThenWidth) {
       {"\x1b[4;400;800t", std::nullopt},         // the text area, another answer
   };
   for (const Case& c : cases) {
-    const std::optional<CellPixels> cell = cellPixelsFromReplies(c.replies);
+    const std::optional<PixelSize> cell = cellPixelsFromReplies(c.replies);
     ASSERT_EQ(cell.has_value(), c.cell.has_value()) << c.replies.substr(1);
     if (cell) {
       EXPECT_EQ(cell->width, c.cell->width) << c.replies.substr(1);
