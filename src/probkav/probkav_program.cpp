@@ -6,7 +6,6 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/explained_prompts.h"
 #include "dialogue/handoff.h"
-#include "dialogue/picture_folder.h"
 #include "probkav/chosen_distribution.h"
 #include "probkav/graph_screen.h"
 #include "probkav/inverse_question.h"
