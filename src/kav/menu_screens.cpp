@@ -162,9 +162,11 @@ std::optional<Choice> runMenu(platform::Console& console, int selectedCode, cons
   std::string message;
   bool askingToLeave = false;
   for (;;) {
+    // The mark is armed before the list shows the highlight: a signal that comes once the
+    // student sees a code leaves that code, never the one highlighted before it.
+    if (marked) marked(catalogue::distributions()[static_cast<std::size_t>(selected)].code);
     drawList(console, selected, typed, askingToLeave ? kLeaveQuestion : message, notice);
     message.clear();
-    if (marked) marked(catalogue::distributions()[static_cast<std::size_t>(selected)].code);
     const platform::Key key = console.readKey();
     if (askingToLeave) {
       if (platform::isLetterKey(key, 'S')) return std::nullopt;

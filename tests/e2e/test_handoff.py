@@ -6,7 +6,6 @@ import subprocess
 import tempfile
 import shutil
 import threading
-import time
 import unittest
 
 from harness import SuiteTestMixin, codes_not_served_by, program, record, wait_state
@@ -382,8 +381,8 @@ class RecordBackOnSignals(SuiteTestMixin, unittest.TestCase):
                 t = self.start("KAV", recorder=False, before="ulimit -c 0")
                 t.wait_for("SUITE KAV")
                 t.send_keys("Down")
+                # The mark is armed before the highlight is shown: no wait is needed here.
                 t.wait_until(lambda screen: any(" 14  Beta (0;1)" in line for line in screen), what="Beta shown")
-                time.sleep(0.2)
                 if sig == "INT":
                     t.send_keys("C-c")
                 elif sig == "QUIT":
